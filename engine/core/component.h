@@ -1,0 +1,63 @@
+// The component base and the behaviour base with every hook the world calls.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+struct Contact;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    GameObject& gameObject() const { return *object_; }
+    World& world() const;
+    ObjectHandle handle() const;
+
+    bool enabled = true;
+
+private:
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+};
+
+// Game rules are behaviours on named objects. The world calls the hooks in the frame order of
+// the engine: awake at creation, start before the first update, then update every tick.
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDestroy() {}
+
+    // Contacts: `other` is the object on the other side; trigger or solid as the colliders say.
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    virtual void onTriggerExit(GameObject& /*other*/) {}
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
+    virtual void onCollisionExit(GameObject& /*other*/) {}
+    virtual void onParticleCollision(GameObject& /*other*/) {}
+
+    // Pointer events on the object's UI rectangle.
+    virtual void onPointerEnter() {}
+    virtual void onPointerExit() {}
+    virtual void onPointerClick() {}
+
+    // Named operations reached by animation events and engine messages. Returns whether this
+    // behaviour has an operation of that name.
+    virtual bool message(std::string_view /*name*/) { return false; }
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    bool awoken_ = false;
+    bool started_ = false;
+    uint64_t createdFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Handles to world objects and their components: a handle resolves to nothing once its object
+// is destroyed, so a stale reference is an ordinary, checkable case and never a dangling pointer.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class World;
+class GameObject;
+
+class ObjectHandle {
+public:
+    ObjectHandle() = default;
+    ObjectHandle(World* world, uint32_t index, uint32_t generation)
+        : world_(world), index_(index), generation_(generation) {}
+
+    // The live object, or nullptr when the handle is empty or the object is gone.
+    GameObject* get() const;
+    GameObject* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const ObjectHandle& o) const {
+        return world_ == o.world_ && index_ == o.index_ && generation_ == o.generation_;
+    }
+    bool empty() const { return world_ == nullptr; }
+    uint32_t index() const { return index_; }
+
+private:
+    World* world_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// A component lives exactly as long as its object, so the object's handle guards the pointer.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(ObjectHandle owner, T* ptr) : owner_(owner), ptr_(ptr) {}
+    template <class U>
+    Ref(const Ref<U>& o) : owner_(o.owner()), ptr_(o.raw()) {}
+
+    T* get() const { return ptr_ && owner_ ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    ObjectHandle owner() const { return owner_; }
+    T* raw() const { return ptr_; }
+    bool operator==(const Ref& o) const { return owner_ == o.owner_ && ptr_ == o.ptr_; }
+
+private:
+    ObjectHandle owner_;
+    T* ptr_ = nullptr;
+};
+
+// Bit set of collision layers; bit n stands for layer n.
+using LayerMask = uint32_t;
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+// The world owns every object and runs the frame: time, start, update, animation, contacts,
+// routines and messages, removals, then a requested scene load, in that order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+
+namespace engine {
+
+class Animator;
+class PhysicsWorld;
+class PreferenceStore;
+class Resources;
+struct Platform;
+
+// Scenes are built by content: a builder creates the root objects of the named scene.
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects ---
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Builds a copy of the template named template name + "(Clone)"; its behaviours are awake
+    // when this returns and first tick in the next frame.
+    GameObject& instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 euler = {},
+                            GameObject* parent = nullptr);
+    GameObject& instantiate(const TemplateRef& tpl, Vec3 position, Vec3 euler = {},
+                            GameObject* parent = nullptr) {
+        return instantiate(*tpl, position, euler, parent);
+    }
+    // Removes the object and its children at the removal step of this frame; the object takes
+    // no further part in the frame and handles to it resolve to nothing from now on.
+    void destroy(GameObject& obj);
+    // Removes the object once `delay` seconds of game time have passed.
+    void destroy(GameObject& obj, float delay);
+    void keepOnLoad(GameObject& obj);
+
+    GameObject* get(ObjectHandle h) const;
+    // An active object by name, or by a path "3/UnitRoot" from an active root object.
+    GameObject* find(std::string_view path) const;
+    template <class T>
+    T* findComponent(std::string_view path) const {
+        GameObject* o = find(path);
+        return o ? o->get<T>() : nullptr;
+    }
+    // Every live object in creation order (roots and children alike).
+    template <class Fn>
+    void forEachObject(Fn&& fn) const {
+        for (const auto& s : slots_)
+            if (s.obj && !s.obj->destroyed_) fn(*s.obj);
+    }
+    size_t objectCount() const { return liveCount_; }
+
+    // --- scenes ---
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Loads at the end of the current frame (or of the next tick when called between ticks).
+    void loadScene(std::string name);
+    // Loads now: used at start-up and by tests, never from inside a tick.
+    void loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // --- the frame ---
+    void tick(float frameSeconds = Time::kFixedStep);
+    const Time& time() const { return time_; }
+    void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Runs awake for every behaviour added since the last call whose object is active.
+    void awakePending();
+
+    // --- routines and messages ---
+    void startRoutine(GameObject& owner, Routine r);
+    // Delivers a named message to the object at the message step of this frame.
+    void post(ObjectHandle target, std::string message);
+
+    // --- services the engine owns; each can be replaced by a test ---
+    Random& random() { return *random_; }
+    void setRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
+    Log& log() { return *log_; }
+    void setLog(std::shared_ptr<Log> l) { log_ = std::move(l); }
+    PreferenceStore& store() { return *store_; }
+    void setStore(std::shared_ptr<PreferenceStore> s);
+    Resources& resources() { return *resources_; }
+    void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
+    PhysicsWorld& physics() { return *physics_; }
+    Platform* platform() const { return platform_; }
+    void setPlatform(Platform* p) { platform_ = p; }
+
+    // Internal: called by GameObject when a component is attached or its name changes.
+    void registerComponent(GameObject& obj, Component& c);
+    void renamed(GameObject& obj, const std::string& oldName);
+
+private:
+    struct Slot {
+        std::unique_ptr<GameObject> obj;
+        uint32_t generation = 1;
+    };
+    struct RoutineSlot {
+        ObjectHandle owner;
+        Routine routine;
+        bool armed = false;
+    };
+
+    void runStarts();
+    void runUpdates();
+    void runAnimators();
+    void runRoutines();
+    void deliverMessages();
+    void removeDue();
+    void markDestroyed(GameObject& obj);
+    void erase(uint32_t index);
+    void armWait(RoutineSlot& r);
+    bool waitOver(RoutineSlot& r) const;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t liveCount_ = 0;
+    uint64_t nextSerial_ = 1;
+    std::unordered_multimap<std::string, uint32_t> byName_;
+
+    std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+    std::vector<Behaviour*> toAwake_;
+    std::vector<Animator*> animators_;
+    std::vector<RoutineSlot> routines_;
+    std::vector<std::pair<ObjectHandle, std::string>> messages_;
+    std::vector<uint32_t> dueRemovals_;
+    bool removalsPending_ = false;
+    bool inTick_ = false;
+
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::string sceneName_;
+    std::string pendingScene_;
+
+    Time time_;
+    std::unique_ptr<Random> random_;
+    std::shared_ptr<Log> log_;
+    std::shared_ptr<PreferenceStore> store_;
+    std::shared_ptr<Resources> resources_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Platform* platform_ = nullptr;
+};
+
+}  // namespace engine

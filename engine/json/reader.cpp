@@ -1,0 +1,173 @@
+// Parsing, value checks and error messages of the JSON reader.
+#include "engine/json/reader.h"
+
+#include <rapidjson/error/en.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/json/writer.h"
+
+namespace engine::json::detail {
+
+namespace {
+
+// Full precision is not optional: the default number parser loses the last bit of some doubles.
+// Iterative parsing keeps deeply nested hostile input from exhausting the stack.
+constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag |
+                                 rapidjson::kParseIterativeFlag |
+                                 rapidjson::kParseValidateEncodingFlag |
+                                 rapidjson::kParseNanAndInfFlag;
+
+constexpr std::size_t kShownStringBytes = 40;
+
+// Cuts at a character boundary so the message stays valid UTF-8.
+std::string_view clip(std::string_view s) {
+    if (s.size() <= kShownStringBytes) return s;
+    std::size_t n = kShownStringBytes;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+std::string describe(const Value& v) {
+    switch (v.GetType()) {
+        case rapidjson::kNullType:
+            return "null";
+        case rapidjson::kFalseType:
+            return "false";
+        case rapidjson::kTrueType:
+            return "true";
+        case rapidjson::kObjectType:
+            return "an object";
+        case rapidjson::kArrayType:
+            return "an array";
+        case rapidjson::kStringType: {
+            std::string_view s(v.GetString(), v.GetStringLength());
+            std::string_view shown = clip(s);
+            rapidjson::StringBuffer buffer;
+            RapidWriter w(buffer);
+            w.String(shown.data(), static_cast<rapidjson::SizeType>(shown.size()));
+            std::string out(buffer.GetString(), buffer.GetSize());
+            if (shown.size() < s.size()) out.insert(out.size() - 1, "...");
+            return out;
+        }
+        case rapidjson::kNumberType:
+            break;
+    }
+    if (v.IsInt64()) return std::to_string(v.GetInt64());
+    if (v.IsUint64()) return std::to_string(v.GetUint64());
+    rapidjson::StringBuffer buffer;
+    RapidWriter w(buffer);
+    writeDouble(w, v.GetDouble());
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+void appendEscaped(std::string& out, std::string_view name) {
+    for (char ch : name) {
+        if (ch == '~')
+            out += "~0";
+        else if (ch == '/')
+            out += "~1";
+        else
+            out += ch;
+    }
+}
+
+}  // namespace
+
+std::string ReadContext::pointer() const {
+    std::string p;
+    for (const Step& s : path_) {
+        p += '/';
+        if (s.isIndex)
+            p += std::to_string(s.index);
+        else
+            appendEscaped(p, s.name);
+    }
+    return p;
+}
+
+void ReadContext::expected(std::string_view what, const Value& found) const {
+    std::string detail = "expected ";
+    detail += what;
+    detail += ", found ";
+    detail += describe(found);
+    fail(std::move(detail));
+}
+
+void ReadContext::fail(std::string detail) const {
+    throw DataError(std::string(source_), pointer(), std::move(detail));
+}
+
+void parse(rapidjson::Document& doc, std::string_view text, std::string_view source) {
+    // Editors on some systems start UTF-8 files with a byte order mark; it carries no data.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::size_t skipped = 0;
+    if (text.substr(0, kBom.size()) == kBom) skipped = kBom.size();
+    doc.Parse<kParseFlags>(text.data() + skipped, text.size() - skipped);
+    if (doc.HasParseError()) {
+        throw DataError(std::string(source), "",
+                        "syntax error at byte " + std::to_string(doc.GetErrorOffset() + skipped) +
+                            ": " + rapidjson::GetParseError_En(doc.GetParseError()));
+    }
+}
+
+int64_t readSigned(const Value& v, const ReadContext& c, int64_t lo, int64_t hi) {
+    if (v.IsInt64()) {
+        int64_t x = v.GetInt64();
+        if (x >= lo && x <= hi) return x;
+    }
+    c.expected("an integer from " + std::to_string(lo) + " to " + std::to_string(hi), v);
+}
+
+uint64_t readUnsigned(const Value& v, const ReadContext& c, uint64_t hi) {
+    if (v.IsUint64()) {
+        uint64_t x = v.GetUint64();
+        if (x <= hi) return x;
+    }
+    c.expected("an integer from 0 to " + std::to_string(hi), v);
+}
+
+double readDouble(const Value& v, const ReadContext& c) {
+    if (!v.IsNumber()) c.expected("a number", v);
+    return v.GetDouble();
+}
+
+float readFloat(const Value& v, const ReadContext& c) {
+    // Halfway between the largest float and 2^128: from here on a double rounds to infinity, and
+    // converting it would be undefined.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    double d = readDouble(v, c);
+    if (std::isfinite(d) && std::fabs(d) >= kOverflow)
+        c.expected("a number in the range of a float", v);
+    return static_cast<float>(d);
+}
+
+bool readBool(const Value& v, const ReadContext& c) {
+    if (!v.IsBool()) c.expected("true or false", v);
+    return v.GetBool();
+}
+
+void readString(const Value& v, const ReadContext& c, std::string& out) {
+    if (!v.IsString()) c.expected("a string", v);
+    out.assign(v.GetString(), v.GetStringLength());
+}
+
+void requireObject(const Value& v, const ReadContext& c) {
+    if (!v.IsObject()) c.expected("an object", v);
+}
+
+void requireArray(const Value& v, const ReadContext& c) {
+    if (!v.IsArray()) c.expected("an array", v);
+    std::size_t limit = c.options().maxArrayLength;
+    if (v.Size() > limit) {
+        c.fail("expected an array of at most " + std::to_string(limit) + " elements, found " +
+               std::to_string(v.Size()));
+    }
+}
+
+void missingField(const ReadContext& c, std::string_view name) {
+    c.fail("missing field \"" + std::string(name) + "\"");
+}
+
+}  // namespace engine::json::detail

@@ -1,0 +1,62 @@
+// Number and string output of the JSON writer.
+#include "engine/json/writer.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "engine/json/data_error.h"
+
+namespace engine::json::detail {
+
+namespace {
+
+// Names the reader parses back; JSON itself has no spelling for them.
+bool writeSpecial(RapidWriter& w, double v) {
+    std::string_view text;
+    if (std::isnan(v))
+        text = "NaN";
+    else if (std::isinf(v))
+        text = v > 0 ? "Infinity" : "-Infinity";
+    else if (v == 0 && std::signbit(v))
+        text = "-0.0";  // "-0" would read back as the integer 0 and lose the sign
+    else
+        return false;
+    w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+    return true;
+}
+
+template <class F>
+void writeShortest(RapidWriter& w, F v) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+}
+
+}  // namespace
+
+void writeDouble(RapidWriter& w, double v) {
+    if (!writeSpecial(w, v)) writeShortest(w, v);
+}
+
+void writeFloat(RapidWriter& w, float v) {
+    if (writeSpecial(w, v)) return;
+    // The reader turns the text into the nearest double and then into a float. For a handful of
+    // floats the shortest float digits sit so close to a rounding midpoint that this double
+    // rounding picks the neighbour; those are written as the exact double instead.
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    if (std::bit_cast<uint32_t>(static_cast<float>(back)) == std::bit_cast<uint32_t>(v))
+        w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+    else
+        writeShortest(w, static_cast<double>(v));
+}
+
+void writeString(RapidWriter& w, std::string_view v) {
+    if (!w.String(v.data(), static_cast<rapidjson::SizeType>(v.size()), true))
+        throw DataError("JSON writer", "", "text is not valid UTF-8");
+}
+
+}  // namespace engine::json::detail

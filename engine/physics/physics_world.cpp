@@ -1,0 +1,232 @@
+// Contact detection: sort-and-sweep on x, exact circle and box tests, and the begin/end diff
+// against the previous step's contacts.
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t pairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t{a} << 32) | b;
+}
+
+bool onLayer(const GameObject& o, LayerMask mask) {
+    return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)) != 0;
+}
+
+bool byKey(const auto& p, const auto& q) { return p.key < q.key; }
+
+}  // namespace
+
+void PhysicsWorld::add(Collider& c) {
+    c.id_ = nextId_++;
+    c.slot_ = static_cast<uint32_t>(colliders_.size());
+    colliders_.push_back(&c);
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    if (c.slot_ >= colliders_.size() || colliders_[c.slot_] != &c) return;
+    Collider* last = colliders_.back();
+    colliders_[c.slot_] = last;
+    last->slot_ = c.slot_;
+    colliders_.pop_back();
+    removed_.push_back(c.id_);
+}
+
+void PhysicsWorld::endRemovedContacts() {
+    if (removed_.empty()) return;
+    std::sort(removed_.begin(), removed_.end());
+    auto isRemoved = [&](const Collider* c) {
+        return std::binary_search(removed_.begin(), removed_.end(), c->id_);
+    };
+    std::vector<Pair> ended;
+    std::erase_if(touching_, [&](const Pair& p) {
+        bool gone = isRemoved(p.a) || isRemoved(p.b);
+        if (gone) ended.push_back(p);
+        return gone;
+    });
+    removed_.clear();
+    for (const Pair& p : ended) {
+        GameObject& a = p.a->gameObject();
+        GameObject& b = p.b->gameObject();
+        if (!a.destroyed()) notify(a, b, p.trigger, false);
+        if (!b.destroyed()) notify(b, a, p.trigger, false);
+    }
+}
+
+bool PhysicsWorld::takesPart(const Collider& c) {
+    const GameObject& o = c.gameObject();
+    return c.enabled && !o.destroyed() && o.activeInHierarchy();
+}
+
+PhysicsWorld::Placed PhysicsWorld::place(Collider& c) {
+    const GameObject& o = c.gameObject();
+    Vec3 s = o.lossyScale();
+    float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    Vec3 p = o.position();
+    // The offset is a point in the object's local frame, so it scales and mirrors with it.
+    float ox = c.offset.x * sx * (o.mirrored() ? -1.0f : 1.0f);
+    Placed r{};
+    r.collider = &c;
+    r.cx = p.x + ox;
+    r.cy = p.y + c.offset.y * sy;
+    if (c.shape == Collider::Shape::Circle) {
+        r.circle = true;
+        r.radius = std::fabs(c.radius) * std::max(sx, sy);
+        r.hw = r.hh = r.radius;
+    } else {
+        r.circle = false;
+        r.hw = std::fabs(c.size.x) * sx * 0.5f;
+        r.hh = std::fabs(c.size.y) * sy * 0.5f;
+    }
+    r.minX = r.cx - r.hw;
+    r.maxX = r.cx + r.hw;
+    r.minY = r.cy - r.hh;
+    r.maxY = r.cy + r.hh;
+    return r;
+}
+
+// Shapes that only touch count as overlapping, in the contacts and in the query alike.
+bool PhysicsWorld::overlaps(const Placed& p, const Placed& q) {
+    if (p.maxX < q.minX || q.maxX < p.minX || p.maxY < q.minY || q.maxY < p.minY) return false;
+    if (!p.circle && !q.circle) return true;
+    if (p.circle && q.circle) {
+        float dx = p.cx - q.cx, dy = p.cy - q.cy, r = p.radius + q.radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    const Placed& circle = p.circle ? p : q;
+    const Placed& box = p.circle ? q : p;
+    float nx = std::clamp(circle.cx, box.minX, box.maxX);
+    float ny = std::clamp(circle.cy, box.minY, box.maxY);
+    float dx = circle.cx - nx, dy = circle.cy - ny;
+    return dx * dx + dy * dy <= circle.radius * circle.radius;
+}
+
+void PhysicsWorld::findPairs() {
+    placed_.clear();
+    for (Collider* c : colliders_)
+        if (takesPart(*c)) placed_.push_back(place(*c));
+    std::sort(placed_.begin(), placed_.end(),
+              [](const Placed& p, const Placed& q) { return p.minX < q.minX; });
+    found_.clear();
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        for (size_t j = i + 1; j < placed_.size() && placed_[j].minX <= p.maxX; ++j) {
+            const Placed& q = placed_[j];
+            if (&p.collider->gameObject() == &q.collider->gameObject()) continue;
+            if (!overlaps(p, q)) continue;
+            Collider* a = p.collider;
+            Collider* b = q.collider;
+            if (a->id_ > b->id_) std::swap(a, b);
+            found_.push_back({pairKey(a->id_, b->id_), a, b, a->isTrigger || b->isTrigger});
+        }
+    }
+    // Reporting in key order makes the hook order follow creation, not positions.
+    std::sort(found_.begin(), found_.end(), byKey<Pair, Pair>);
+}
+
+void PhysicsWorld::step() {
+    findPairs();
+    // Split into continuing, ended and begun contacts; both lists are sorted by key.
+    next_.clear();
+    ended_.clear();
+    begun_.clear();
+    size_t i = 0, j = 0;
+    while (i < touching_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < touching_.size() && touching_[i].key < found_[j].key)) {
+            ended_.push_back(touching_[i++]);
+        } else if (i == touching_.size() || found_[j].key < touching_[i].key) {
+            begun_.push_back(found_[j++]);
+        } else {
+            next_.push_back(touching_[i++]);
+            ++j;
+        }
+    }
+    touching_.swap(next_);
+
+    // Hooks may destroy objects, create them or add colliders; none of that changes the lists
+    // walked here, and destroyed objects are checked before each call.
+    for (const Pair& p : ended_) {
+        GameObject& a = p.a->gameObject();
+        GameObject& b = p.b->gameObject();
+        if (!a.destroyed()) notify(a, b, p.trigger, false);
+        if (!b.destroyed()) notify(b, a, p.trigger, false);
+    }
+    size_t kept = touching_.size();
+    for (const Pair& p : begun_) {
+        GameObject& a = p.a->gameObject();
+        GameObject& b = p.b->gameObject();
+        if (a.destroyed() || b.destroyed()) continue;
+        touching_.push_back(p);
+        notify(a, b, p.trigger, true);
+        // The contact happened even if a's hook removed a; b hears of it unless b is gone.
+        if (!b.destroyed()) notify(b, a, p.trigger, true);
+    }
+    std::inplace_merge(touching_.begin(), touching_.begin() + kept, touching_.end(),
+                       byKey<Pair, Pair>);
+}
+
+void PhysicsWorld::notify(GameObject& self, GameObject& other, bool trigger, bool begin) {
+    // Collected first: a hook may add components to its own object. Indexed from a base so
+    // that a hook reaching another notify cannot disturb this one.
+    size_t base = receivers_.size();
+    self.forEachComponent([&](Component& c) {
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) receivers_.push_back(b);
+    });
+    for (size_t k = base; k < receivers_.size(); ++k) {
+        Behaviour* b = receivers_[k];
+        if (trigger)
+            begin ? b->onTriggerEnter(other) : b->onTriggerExit(other);
+        else
+            begin ? b->onCollisionEnter(other) : b->onCollisionExit(other);
+    }
+    receivers_.resize(base);
+}
+
+PhysicsWorld::Placed PhysicsWorld::circleProbe(Vec3 centre, float radius) {
+    Placed probe{};
+    probe.circle = true;
+    probe.cx = centre.x;
+    probe.cy = centre.y;
+    probe.radius = probe.hw = probe.hh = std::fabs(radius);
+    probe.minX = centre.x - probe.radius;
+    probe.maxX = centre.x + probe.radius;
+    probe.minY = centre.y - probe.radius;
+    probe.maxY = centre.y + probe.radius;
+    return probe;
+}
+
+bool PhysicsWorld::hits(const Placed& probe, Collider& c, LayerMask mask) {
+    return takesPart(c) && onLayer(c.gameObject(), mask) && overlaps(probe, place(c));
+}
+
+bool PhysicsWorld::overlapCircle(Vec3 centre, float radius, LayerMask mask) const {
+    Placed probe = circleProbe(centre, radius);
+    return std::any_of(colliders_.begin(), colliders_.end(),
+                       [&](Collider* c) { return hits(probe, *c, mask); });
+}
+
+std::vector<GameObject*> PhysicsWorld::overlapCircleAll(Vec3 centre, float radius,
+                                                        LayerMask mask) const {
+    Placed probe = circleProbe(centre, radius);
+    std::vector<const Collider*> found;
+    for (Collider* c : colliders_)
+        if (hits(probe, *c, mask)) found.push_back(c);
+    std::sort(found.begin(), found.end(),
+              [](const Collider* p, const Collider* q) { return p->id_ < q->id_; });
+    std::vector<GameObject*> out;
+    for (const Collider* c : found) {
+        GameObject* o = &c->gameObject();
+        if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+    }
+    return out;
+}
+
+}  // namespace engine

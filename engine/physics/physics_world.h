@@ -1,0 +1,85 @@
+// Contact detection for the world's colliders and the circle overlap query. No dynamics: the
+// rules move objects themselves and only ask what touches what.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/util/math.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+class GameObject;
+class World;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(World& /*world*/) {}
+
+    void add(Collider& c);
+    // Called when an object with colliders is about to be freed; constant time. Its contacts
+    // end at the next endRemovedContacts().
+    void remove(Collider& c);
+    // Reports the end of every contact of a collider removed since the last call to the other
+    // side, if that object is still alive. The world calls it while the removed objects still
+    // exist, so that the survivor's hook can look at what it touched.
+    void endRemovedContacts();
+
+    // Finds the contacts that began and ended since the last step and calls the contact hooks
+    // of both objects: trigger hooks when either collider is a trigger, collision hooks else.
+    // An object destroyed before its turn gets no hook, and a contact with an object destroyed
+    // earlier in the step does not begin.
+    void step();
+
+    // Whether any active collider on a layer in `mask` overlaps the circle.
+    bool overlapCircle(Vec3 centre, float radius, LayerMask mask) const;
+    // Every object with an active collider on a layer in `mask` overlapping the circle, once
+    // each, in the order their colliders were added.
+    std::vector<GameObject*> overlapCircleAll(Vec3 centre, float radius, LayerMask mask) const;
+
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t contactCount() const { return touching_.size(); }
+
+private:
+    // A collider placed in the world for this step: its bounds and its exact shape.
+    struct Placed {
+        float minX, maxX, minY, maxY;
+        float cx, cy;
+        float radius;  // circles
+        float hw, hh;  // boxes: half width and half height
+        bool circle;
+        Collider* collider;
+    };
+    struct Pair {
+        uint64_t key;  // lower collider id in the high half
+        Collider* a;
+        Collider* b;
+        bool trigger;
+    };
+
+    static bool takesPart(const Collider& c);
+    static Placed place(Collider& c);
+    static bool overlaps(const Placed& p, const Placed& q);
+    static Placed circleProbe(Vec3 centre, float radius);
+    static bool hits(const Placed& probe, Collider& c, LayerMask mask);
+    void findPairs();
+    // Calls the begin or end hook of every behaviour of `self` about `other`.
+    void notify(GameObject& self, GameObject& other, bool trigger, bool begin);
+
+    uint32_t nextId_ = 1;
+    std::vector<Collider*> colliders_;
+    std::vector<Pair> touching_;  // sorted by key
+    std::vector<uint32_t> removed_;
+    // Scratch lists reused by every step so that a step does not allocate once warm.
+    std::vector<Placed> placed_;
+    std::vector<Pair> found_;
+    std::vector<Pair> next_;
+    std::vector<Pair> ended_;
+    std::vector<Pair> begun_;
+    std::vector<Behaviour*> receivers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The preference store: permanent progress as typed values by key, behind one interface so that
+// the game runs on SQLite and the tests on memory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Not thread-safe: the world owns the store and touches it from the frame thread only.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    // An absent key, or one stored with another type, reads as the fallback.
+    virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
+    virtual float getFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual std::optional<std::string> getString(std::string_view key) const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    // A write replaces the key's value and its type; later reads see it at once.
+    virtual void setInt(std::string_view key, int32_t v) = 0;
+    virtual void setFloat(std::string_view key, float v) = 0;
+    virtual void setString(std::string_view key, std::string_view v) = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+
+    // Everything written so far reaches the disk now, in one transaction.
+    virtual void flush() = 0;
+    // The world calls this at the end of every tick: commit if anything changed since the last
+    // commit, so that a killed process loses at most the frame it was in.
+    virtual void endFrame() = 0;
+    // Folds the write-ahead log back into the database; called at scene loads, off the frame
+    // path, because doing it inside a commit stalls that frame.
+    virtual void checkpoint() {}
+
+    // True while some write has not been committed yet.
+    bool dirty() const { return dirty_; }
+
+protected:
+    void setDirty(bool dirty) { dirty_ = dirty; }
+
+private:
+    bool dirty_ = false;
+};
+
+}  // namespace engine

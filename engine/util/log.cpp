@@ -1,0 +1,35 @@
+// The engine log's sinks.
+#include "engine/util/log.h"
+
+namespace engine {
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+bool Log::openFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return false;
+    if (file_) std::fclose(file_);
+    file_ = f;
+    return true;
+}
+
+void Log::line(std::string_view text) {
+    if (file_) {
+        std::fwrite(text.data(), 1, text.size(), file_);
+        std::fputc('\n', file_);
+    }
+    if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    if (capture_) lines_.emplace_back(text);
+}
+
+bool Log::contains(std::string_view text) const {
+    for (const auto& l : lines_)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

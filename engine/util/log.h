@@ -1,0 +1,37 @@
+// The engine log: the game's diagnostic lines, to a file, optionally echoed to stderr, and kept
+// in memory for tests that read what was written.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    Log() = default;
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void line(std::string_view text);
+    // Appends to this file from now on; returns false when it cannot be opened.
+    bool openFile(const std::filesystem::path& path);
+    void setEcho(bool echo) { echo_ = echo; }
+    // Keeps every line in memory (tests).
+    void setCapture(bool capture) { capture_ = capture; }
+    const std::vector<std::string>& captured() const { return lines_; }
+    bool contains(std::string_view text) const;
+    void clearCaptured() { lines_.clear(); }
+
+private:
+    std::FILE* file_ = nullptr;
+    bool echo_ = false;
+    bool capture_ = false;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace engine

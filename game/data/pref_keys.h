@@ -1,0 +1,68 @@
+// Every preference-store key the game reads or writes, in one place, so that a typo in a key is
+// a compile error and a reader can see the whole stored state at a glance.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace leaf::prefkey {
+
+// The run save: the JSON of PlayerSave::SaveData; absent when no run can be continued.
+inline constexpr std::string_view PlayData = "PlayData";
+// A run save that could not be read is moved here instead of being deleted, so that a player's
+// bytes survive for a bug report while the hub stops offering the broken run.
+inline constexpr std::string_view PlayDataRefused = "PlayData.refused";
+
+inline constexpr std::string_view gold_leaf = "gold_leaf";
+// The level number at which the last run settled with at least 40; not a maximum.
+inline constexpr std::string_view maxlv = "maxlv";
+// Difficulty of the current run: 1, 2 or 3; other values play as 1.
+inline constexpr std::string_view trouble = "trouble";
+// Skin in use: 0 none, 1 to 6.
+inline constexpr std::string_view skin = "skin";
+inline constexpr std::string_view heroskinshards = "heroskinshards";
+// The pet last chosen on the pets page.
+inline constexpr std::string_view pet = "pet";
+// The pet taken into runs.
+inline constexpr std::string_view savepetsnumber = "savepetsnumber";
+inline constexpr std::string_view pet_strone = "pet_strone";
+inline constexpr std::string_view petinit_strone = "petinit_strone";
+// 1 once the hub's one-time advert bonus has been claimed.
+inline constexpr std::string_view gg_leaf = "gg_leaf";
+
+inline constexpr int kSkinCount = 6;
+inline constexpr int kTianfuCount = 9;
+inline constexpr int kPetCount = 12;
+
+namespace detail {
+inline std::string numbered(std::string_view head, int n, std::string_view tail = {}) {
+    std::string key(head);
+    key += std::to_string(n);
+    key += tail;
+    return key;
+}
+}  // namespace detail
+
+// "skin1" … "skin6": 1 when skin n is unlocked.
+inline std::string skinUnlocked(int n) { return detail::numbered("skin", n); }
+// "tianfu1Lv" … "tianfu9Lv": level of permanent talent n.
+inline std::string tianfuLv(int n) { return detail::numbered("tianfu", n, "Lv"); }
+// "pet1" … "pet12": 1 when pet n is owned.
+inline std::string petOwned(int n) { return detail::numbered("pet", n); }
+// "pet" + n + "LV": grade level of pet n, 1 at purchase.
+inline std::string petLV(int n) { return detail::numbered("pet", n, "LV"); }
+// Pet n's rolled bonuses in percent (floats).
+inline std::string attackPush(int n) { return detail::numbered("attackPush", n); }
+inline std::string defPush(int n) { return detail::numbered("defPush", n); }
+inline std::string bloodPush(int n) { return detail::numbered("bloodPush", n); }
+inline std::string attackspeedPush(int n) { return detail::numbered("attackspeedPush", n); }
+// "pet" + n + "skill" + k (k from 0): 1 when pet n has its skill k.
+inline std::string petSkill(int n, int k) {
+    return detail::numbered("pet", n, "skill") + std::to_string(k);
+}
+// "pet" + n + "skillnumber": how many skills pet n has.
+inline std::string petSkillNumber(int n) { return detail::numbered("pet", n, "skillnumber"); }
+// A used redemption code is marked under the code's own text.
+inline std::string redemptionUsed(std::string_view code) { return std::string(code); }
+
+}  // namespace leaf::prefkey
