@@ -22,14 +22,13 @@ void GameObject::setName(std::string name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent())
-        if (!o->active_) return false;
-    return true;
+    return world_->activeInHierarchy(*this);
 }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    world_->hierarchyChanged(*this);
     // Behaviours of an object built inactive wake when it is first shown.
     if (active) world_->awakePending();
 }
@@ -43,6 +42,7 @@ void GameObject::setParent(GameObject* parent) {
     }
     parent_ = parent ? parent->self_ : ObjectHandle();
     if (parent) parent->children_.push_back(self_);
+    world_->hierarchyChanged(*this);
 }
 
 bool GameObject::mirrored() const {

@@ -34,7 +34,9 @@ void Resources::setRoot(std::filesystem::path root) {
     cache_.clear();
 }
 
-std::string Resources::fileName(std::string_view path) { return std::string(path) + ".json"; }
+std::string Resources::fileName(std::string_view path) {
+    return std::string(path) + ".json";
+}
 
 std::string Resources::readText(std::string_view file) const {
     std::filesystem::path full = root_ / std::filesystem::path(file);

@@ -2,7 +2,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
@@ -47,7 +46,9 @@ GameObject& World::create(std::string name, GameObject* parent) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
+        state_.push_back(0);
     }
+    state_[index] = kShown;
     Slot& slot = slots_[index];
     ObjectHandle h(this, index, slot.generation);
     slot.obj = std::make_unique<GameObject>(*this, h, name);
@@ -61,19 +62,19 @@ GameObject& World::create(std::string name, GameObject* parent) {
 GameObject& World::instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 euler,
                                GameObject* parent) {
     GameObject& obj = create(tpl.name + "(Clone)", parent);
-    obj.transform.localPosition = position;
     obj.transform.localEuler = euler;
+    obj.setPosition(position);  // a world position, under a parent too
     if (tpl.build) tpl.build(obj);
     awakePending();
     return obj;
 }
 
 void World::registerComponent(GameObject& obj, Component& c) {
-    (void)obj;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->createdFrame_ = time_.frameCount;
-        behaviours_.push_back(b);
+        behaviours_.push_back({b, obj.handle().index()});
         toAwake_.push_back(b);
+        toStart_.push_back(b);
     }
     if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
     if (auto* col = dynamic_cast<Collider*>(&c)) physics_->add(*col);
@@ -90,8 +91,19 @@ void World::renamed(GameObject& obj, const std::string& oldName) {
     byName_.emplace(obj.name(), index);
 }
 
+void World::hierarchyChanged(GameObject& obj) {
+    const GameObject* parent = obj.parent();
+    bool shown = obj.active_ && (!parent || activeInHierarchy(*parent));
+    uint8_t& st = state_[obj.handle().index()];
+    st = shown ? (st | kShown) : (st & ~kShown);
+    for (ObjectHandle h : obj.children_)
+        if (GameObject* c = get(h)) hierarchyChanged(*c);
+}
+
 void World::awakePending() {
-    // Awake may create objects that add to the list; walk by index.
+    // Awake may create objects that add to the list, or show an object and so call this again
+    // from inside the walk: walk by index, and only the outermost call compacts the list.
+    ++awakeDepth_;
     for (size_t i = 0; i < toAwake_.size(); ++i) {
         Behaviour* b = toAwake_[i];
         if (!b) continue;
@@ -101,24 +113,29 @@ void World::awakePending() {
         b->awoken_ = true;
         b->awake();
     }
-    std::erase(toAwake_, nullptr);
+    if (--awakeDepth_ == 0) std::erase(toAwake_, nullptr);
 }
 
 GameObject* World::find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     auto [b, e] = byName_.equal_range(std::string(first));
     GameObject* best = nullptr;
+    uint64_t bestSerial = 0;
     for (auto it = b; it != e; ++it) {
         GameObject* o = slots_[it->second].obj.get();
         if (!o || o->destroyed_ || !o->activeInHierarchy()) continue;
         if (slash != std::string_view::npos && o->parent()) continue;  // a path starts at a root
         // The earliest created match wins, so a lookup does not depend on slot reuse.
-        if (!best || o->serial_ < best->serial_) best = o;
+        if (best && o->serial_ > bestSerial) continue;
+        GameObject* hit = rest.empty() ? o : o->findChild(rest);
+        if (!hit || !hit->activeInHierarchy()) continue;
+        best = hit;
+        bestSerial = o->serial_;
     }
-    if (!best || slash == std::string_view::npos) return best;
-    GameObject* c = best->findChild(path.substr(slash + 1));
-    return c && c->activeInHierarchy() ? c : nullptr;
+    return best;
 }
 
 void World::destroy(GameObject& obj) {
@@ -135,6 +152,7 @@ void World::destroy(GameObject& obj, float delay) {
 
 void World::markDestroyed(GameObject& obj) {
     obj.destroyed_ = true;
+    state_[obj.handle().index()] |= kGone;
     removalsPending_ = true;
     dueRemovals_.push_back(obj.handle().index());
     for (auto h : obj.children_)
@@ -157,6 +175,8 @@ bool World::hasScene(std::string_view name) const { return scenes_.find(name) !=
 void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
 void World::loadSceneNow(const std::string& name) {
+    // Inside a tick or an awake the objects being walked would be freed under the walk.
+    if (inTick_ || awakeDepth_ > 0) return loadScene(name);
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
         log_->line("scene not found: " + name);
@@ -174,7 +194,7 @@ void World::loadSceneNow(const std::string& name) {
 }
 
 void World::startRoutine(GameObject& owner, Routine r) {
-    RoutineSlot slot{owner.handle(), std::move(r), false};
+    RoutineSlot slot{owner.handle(), std::move(r), 0};
     // A routine runs to its first wait at once, as it would when started from a hook.
     slot.routine.resume();
     if (slot.routine.done()) return;
@@ -213,25 +233,24 @@ void World::tick(float frameSeconds) {
 }
 
 void World::runStarts() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->awoken_) continue;
-        if (b->createdFrame_ >= time_.frameCount) continue;  // made during this tick
+    // A start may create objects, which join the list to start next frame.
+    for (size_t i = 0; i < toStart_.size(); ++i) {
+        Behaviour* b = toStart_[i];
+        if (!b->awoken_ || b->createdFrame_ >= time_.frameCount) continue;
         GameObject& o = b->gameObject();
-        if (o.destroyed_ || !b->enabled || !o.activeInHierarchy()) continue;
+        if (o.destroyed_ || !b->enabled || !activeInHierarchy(o)) continue;
+        toStart_[i] = nullptr;
         b->started_ = true;
         b->start();
     }
+    std::erase(toStart_, nullptr);
 }
 
 void World::runUpdates() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enabled) continue;
-        GameObject& o = b->gameObject();
-        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+        auto [b, slot] = behaviours_[i];
+        if (state_[slot] != kShown || !b->started_ || !b->enabled) continue;
         b->update();
     }
 }
@@ -251,10 +270,12 @@ void World::armWait(RoutineSlot& r) {
     RoutineWait& w = r.routine.wait();
     if (w.kind == RoutineWait::Kind::Seconds) w.until = time_.time + w.seconds;
     if (w.kind == RoutineWait::Kind::UnscaledSeconds) w.until = time_.unscaledTime + w.seconds;
-    r.armed = true;
+    r.armedFrame = time_.frameCount;
 }
 
 bool World::waitOver(RoutineSlot& r) const {
+    // A routine that waits from an update resumes in a later frame, never in the same one.
+    if (r.armedFrame >= time_.frameCount) return false;
     const RoutineWait& w = r.routine.wait();
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: return true;
@@ -266,7 +287,6 @@ bool World::waitOver(RoutineSlot& r) const {
 }
 
 void World::runRoutines() {
-    // Routines started during this step wait for the next frame.
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineSlot& r = routines_[i];
@@ -303,23 +323,32 @@ void World::removeDue() {
         }
     auto due = std::move(dueRemovals_);
     dueRemovals_.clear();
+    // Collected before any hook runs: a hook may add components or create objects.
+    std::vector<Behaviour*> leaving;
     for (uint32_t index : due)
         if (GameObject* o = slots_[index].obj.get())
-            o->forEachComponent([](Component& c) {
-                if (auto* b = dynamic_cast<Behaviour*>(&c)) b->onDestroy();
-            });
-    // onDestroy may have asked for more removals; they are all marked by now.
-    std::unordered_set<const Component*> dying;
+            for (auto& e : o->components_)
+                if (auto* b = dynamic_cast<Behaviour*>(e.ptr.get()); b && b->awoken_)
+                    leaving.push_back(b);
+    for (Behaviour* b : leaving) b->onDestroy();
+    // Removals asked for by onDestroy wait for the next removal step.
+    std::vector<const Component*> dying;
     for (uint32_t index : due)
         if (GameObject* o = slots_[index].obj.get())
             for (auto& e : o->components_) {
-                dying.insert(e.ptr.get());
+                dying.push_back(e.ptr.get());
                 if (auto* col = dynamic_cast<Collider*>(e.ptr.get())) physics_->remove(*col);
             }
-    auto gone = [&](const Component* c) { return c && dying.count(c) > 0; };
-    std::erase_if(behaviours_, [&](Behaviour* b) { return !b || gone(b); });
-    std::erase_if(toAwake_, [&](Behaviour* b) { return !b || gone(b); });
-    std::erase_if(animators_, [&](Animator* a) { return !a || gone(a); });
+    // The objects still exist, so the other side of an ended contact can look at them.
+    physics_->endRemovedContacts();
+    std::sort(dying.begin(), dying.end());
+    auto gone = [&](const Component* c) {
+        return !c || std::binary_search(dying.begin(), dying.end(), c);
+    };
+    std::erase_if(behaviours_, [&](const Ticked& t) { return gone(t.behaviour); });
+    std::erase_if(toAwake_, gone);
+    std::erase_if(toStart_, gone);
+    std::erase_if(animators_, gone);
     for (uint32_t index : due) erase(index);
 }
 
@@ -338,6 +367,7 @@ void World::erase(uint32_t index) {
             break;
         }
     s.obj.reset();
+    state_[index] = 0;
     ++s.generation;
     freeSlots_.push_back(index);
     --liveCount_;

@@ -38,8 +38,8 @@ public:
 
     // --- objects ---
     GameObject& create(std::string name, GameObject* parent = nullptr);
-    // Builds a copy of the template named template name + "(Clone)"; its behaviours are awake
-    // when this returns and first tick in the next frame.
+    // Builds a copy of the template named template name + "(Clone)" at a world position; its
+    // behaviours are awake when this returns and first tick in the next frame.
     GameObject& instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 euler = {},
                             GameObject* parent = nullptr);
     GameObject& instantiate(const TemplateRef& tpl, Vec3 position, Vec3 euler = {},
@@ -74,7 +74,8 @@ public:
     bool hasScene(std::string_view name) const;
     // Loads at the end of the current frame (or of the next tick when called between ticks).
     void loadScene(std::string name);
-    // Loads now: used at start-up and by tests, never from inside a tick.
+    // Loads now: used at start-up and by tests; inside a tick (or an awake) it waits for the
+    // end of the frame as loadScene does.
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
 
@@ -103,19 +104,32 @@ public:
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
 
-    // Internal: called by GameObject when a component is attached or its name changes.
+    // Internal: called by GameObject when a component is attached, its name changes, or its
+    // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
     void registerComponent(GameObject& obj, Component& c);
     void renamed(GameObject& obj, const std::string& oldName);
+    void hierarchyChanged(GameObject& obj);
+    bool activeInHierarchy(const GameObject& obj) const {
+        return (state_[obj.handle().index()] & kShown) != 0;
+    }
 
 private:
     struct Slot {
         std::unique_ptr<GameObject> obj;
         uint32_t generation = 1;
     };
+    // Per slot, kept up to date as objects are shown, hidden, moved and destroyed, so that the
+    // update walk reads one dense byte instead of each object and its parents.
+    static constexpr uint8_t kShown = 1;  // active, and so are all its parents
+    static constexpr uint8_t kGone = 2;   // destroyed
+    struct Ticked {
+        Behaviour* behaviour;
+        uint32_t slot;
+    };
     struct RoutineSlot {
         ObjectHandle owner;
         Routine routine;
-        bool armed = false;
+        uint64_t armedFrame = 0;
     };
 
     void runStarts();
@@ -135,14 +149,17 @@ private:
     uint64_t nextSerial_ = 1;
     std::unordered_multimap<std::string, uint32_t> byName_;
 
-    std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+    std::vector<uint8_t> state_;
+    std::vector<Ticked> behaviours_;  // creation order
     std::vector<Behaviour*> toAwake_;
+    std::vector<Behaviour*> toStart_;  // creation order
     std::vector<Animator*> animators_;
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;
     std::vector<uint32_t> dueRemovals_;
     bool removalsPending_ = false;
     bool inTick_ = false;
+    int awakeDepth_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;

@@ -25,6 +25,11 @@ struct Field {
     M T::*member;
 };
 
+template <class T, class M>
+constexpr Field<T, M> makeField(std::string_view name, M T::*member) {
+    return {name, member};
+}
+
 template <class... F>
 constexpr std::tuple<F...> fields(F... f) {
     return {f...};
@@ -38,7 +43,9 @@ struct EnumRange {
 
 // A record declares `constexpr auto jsonFields(engine::json::Tag<R>)` in its namespace.
 template <class T>
-concept Record = requires { jsonFields(Tag<T>{}); };
+concept Record = requires {
+    jsonFields(Tag<T>{});
+};
 
 // An enumeration declares `constexpr engine::json::EnumRange jsonEnumRange(E)` in its namespace.
 template <class T>
@@ -70,15 +77,19 @@ struct IsNotStored<std::vector<T>> : IsNotStored<T> {};
 template <class T>
 inline constexpr bool kNotStored = IsNotStored<T>::value;
 
+// False for every type; names the type in the message of a static_assert.
+template <class T>
+inline constexpr bool kNoJsonForm = false;
+
 }  // namespace engine::json
 
 // One entry of a field list; the stored name is the member's own name, so the two never drift.
-#define LEAFROAD_FIELD(T, m) ::engine::json::Field<T, decltype(T::m)>{#m, &T::m}
+#define LEAFROAD_FIELD(T, m) ::engine::json::makeField<T, decltype(T::m)>(#m, &T::m)
 
 // Declares the range of an enumeration whose values run from `first` to `last` without gaps.
-#define LEAFROAD_ENUM_RANGE(E, first, last)                                               \
-    constexpr ::engine::json::EnumRange jsonEnumRange(E) {                                \
-        return {static_cast<int64_t>(E::first), static_cast<int64_t>(E::last)};           \
+#define LEAFROAD_ENUM_RANGE(E, first, last)                                     \
+    constexpr ::engine::json::EnumRange jsonEnumRange(E) {                      \
+        return {static_cast<int64_t>(E::first), static_cast<int64_t>(E::last)}; \
     }
 
 namespace engine::json {

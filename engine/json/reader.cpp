@@ -14,10 +14,9 @@ namespace {
 
 // Full precision is not optional: the default number parser loses the last bit of some doubles.
 // Iterative parsing keeps deeply nested hostile input from exhausting the stack.
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag |
-                                 rapidjson::kParseIterativeFlag |
-                                 rapidjson::kParseValidateEncodingFlag |
-                                 rapidjson::kParseNanAndInfFlag;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag |
+    rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
 
 constexpr std::size_t kShownStringBytes = 40;
 

@@ -100,14 +100,12 @@ inline const Value* findMember(const Value& object, std::size_t position, std::s
 }
 
 template <class T>
-inline constexpr bool kUnsupported = false;
-
-template <class T>
 void readValue(const Value& v, ReadContext& c, T& out);
 
-template <class T, class M>
-void readField(const Value& object, std::size_t position, const Field<T, M>& field,
-               ReadContext& c, T& record) {
+// R is the record read; T, the class declaring the member, may be a base of it.
+template <class R, class T, class M>
+void readField(const Value& object, std::size_t position, const Field<T, M>& field, ReadContext& c,
+               R& record) {
     M& target = record.*(field.member);
     const Value* member = findMember(object, position, field.name);
     if (!member) {
@@ -143,8 +141,8 @@ void readValue(const Value& v, ReadContext& c, T& out) {
         constexpr EnumRange range = jsonEnumRange(T{});
         out = static_cast<T>(readSigned(v, c, range.min, range.max));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        out = static_cast<T>(readSigned(v, c, std::numeric_limits<T>::min(),
-                                        std::numeric_limits<T>::max()));
+        out = static_cast<T>(
+            readSigned(v, c, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_integral_v<T>) {
         out = static_cast<T>(readUnsigned(v, c, std::numeric_limits<T>::max()));
     } else if constexpr (std::is_same_v<T, float>) {
@@ -172,7 +170,7 @@ void readValue(const Value& v, ReadContext& c, T& out) {
     } else if constexpr (Record<T>) {
         readRecord(v, c, out);
     } else {
-        static_assert(kUnsupported<T>, "no JSON form for this type: give it a jsonFields list");
+        static_assert(kNoJsonForm<T>, "no JSON form for this type: give it a jsonFields list");
     }
 }
 

@@ -16,15 +16,13 @@ namespace engine::json {
 namespace detail {
 
 // Invalid UTF-8 would make the text unreadable by our own reader, so the writer refuses it.
-using RapidWriter = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
-                                      rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
+using RapidWriter =
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                      rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
 
 void writeFloat(RapidWriter& w, float v);
 void writeDouble(RapidWriter& w, double v);
 void writeString(RapidWriter& w, std::string_view v);
-
-template <class T>
-inline constexpr bool kUnsupported = false;
 
 template <class T>
 void writeValue(RapidWriter& w, const T& v);
@@ -74,7 +72,7 @@ void writeValue(RapidWriter& w, const T& v) {
     } else if constexpr (Record<T>) {
         writeRecord(w, v);
     } else {
-        static_assert(kUnsupported<T>, "no JSON form for this type: give it a jsonFields list");
+        static_assert(kNoJsonForm<T>, "no JSON form for this type: give it a jsonFields list");
     }
 }
 

@@ -21,7 +21,7 @@ bool onLayer(const GameObject& o, LayerMask mask) {
     return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)) != 0;
 }
 
-bool byKey(const auto& p, const auto& q) { return p.key < q.key; }
+constexpr auto byKey = [](const auto& p, const auto& q) { return p.key < q.key; };
 
 }  // namespace
 
@@ -53,12 +53,7 @@ void PhysicsWorld::endRemovedContacts() {
         return gone;
     });
     removed_.clear();
-    for (const Pair& p : ended) {
-        GameObject& a = p.a->gameObject();
-        GameObject& b = p.b->gameObject();
-        if (!a.destroyed()) notify(a, b, p.trigger, false);
-        if (!b.destroyed()) notify(b, a, p.trigger, false);
-    }
+    reportEnded(ended);
 }
 
 bool PhysicsWorld::takesPart(const Collider& c) {
@@ -75,6 +70,9 @@ PhysicsWorld::Placed PhysicsWorld::place(Collider& c) {
     float ox = c.offset.x * sx * (o.mirrored() ? -1.0f : 1.0f);
     Placed r{};
     r.collider = &c;
+    r.object = &o;
+    r.id = c.id_;
+    r.trigger = c.isTrigger;
     r.cx = p.x + ox;
     r.cy = p.y + c.offset.y * sy;
     if (c.shape == Collider::Shape::Circle) {
@@ -113,23 +111,27 @@ void PhysicsWorld::findPairs() {
     placed_.clear();
     for (Collider* c : colliders_)
         if (takesPart(*c)) placed_.push_back(place(*c));
-    std::sort(placed_.begin(), placed_.end(),
-              [](const Placed& p, const Placed& q) { return p.minX < q.minX; });
+    // Sorting small keys and reading the records through them keeps the sweep in cache.
+    byMinX_.resize(placed_.size());
+    for (size_t i = 0; i < placed_.size(); ++i)
+        byMinX_[i] = {placed_[i].minX, static_cast<uint32_t>(i)};
+    std::sort(byMinX_.begin(), byMinX_.end(),
+              [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
     found_.clear();
-    for (size_t i = 0; i < placed_.size(); ++i) {
-        const Placed& p = placed_[i];
-        for (size_t j = i + 1; j < placed_.size() && placed_[j].minX <= p.maxX; ++j) {
-            const Placed& q = placed_[j];
-            if (&p.collider->gameObject() == &q.collider->gameObject()) continue;
+    for (size_t i = 0; i < byMinX_.size(); ++i) {
+        const Placed& p = placed_[byMinX_[i].index];
+        for (size_t j = i + 1; j < byMinX_.size() && byMinX_[j].minX <= p.maxX; ++j) {
+            const Placed& q = placed_[byMinX_[j].index];
+            if (p.maxY < q.minY || q.maxY < p.minY || p.object == q.object) continue;
             if (!overlaps(p, q)) continue;
-            Collider* a = p.collider;
-            Collider* b = q.collider;
-            if (a->id_ > b->id_) std::swap(a, b);
-            found_.push_back({pairKey(a->id_, b->id_), a, b, a->isTrigger || b->isTrigger});
+            const Placed& lo = p.id < q.id ? p : q;
+            const Placed& hi = p.id < q.id ? q : p;
+            found_.push_back(
+                {pairKey(lo.id, hi.id), lo.collider, hi.collider, lo.trigger || hi.trigger});
         }
     }
     // Reporting in key order makes the hook order follow creation, not positions.
-    std::sort(found_.begin(), found_.end(), byKey<Pair, Pair>);
+    std::sort(found_.begin(), found_.end(), byKey);
 }
 
 void PhysicsWorld::step() {
@@ -153,12 +155,7 @@ void PhysicsWorld::step() {
 
     // Hooks may destroy objects, create them or add colliders; none of that changes the lists
     // walked here, and destroyed objects are checked before each call.
-    for (const Pair& p : ended_) {
-        GameObject& a = p.a->gameObject();
-        GameObject& b = p.b->gameObject();
-        if (!a.destroyed()) notify(a, b, p.trigger, false);
-        if (!b.destroyed()) notify(b, a, p.trigger, false);
-    }
+    reportEnded(ended_);
     size_t kept = touching_.size();
     for (const Pair& p : begun_) {
         GameObject& a = p.a->gameObject();
@@ -169,8 +166,17 @@ void PhysicsWorld::step() {
         // The contact happened even if a's hook removed a; b hears of it unless b is gone.
         if (!b.destroyed()) notify(b, a, p.trigger, true);
     }
-    std::inplace_merge(touching_.begin(), touching_.begin() + kept, touching_.end(),
-                       byKey<Pair, Pair>);
+    std::inplace_merge(touching_.begin(), touching_.begin() + kept, touching_.end(), byKey);
+}
+
+void PhysicsWorld::reportEnded(const std::vector<Pair>& ended) {
+    // A side already destroyed hears nothing; the other side still learns the contact ended.
+    for (const Pair& p : ended) {
+        GameObject& a = p.a->gameObject();
+        GameObject& b = p.b->gameObject();
+        if (!a.destroyed()) notify(a, b, p.trigger, false);
+        if (!b.destroyed()) notify(b, a, p.trigger, false);
+    }
 }
 
 void PhysicsWorld::notify(GameObject& self, GameObject& other, bool trigger, bool begin) {

@@ -51,7 +51,14 @@ private:
         float radius;  // circles
         float hw, hh;  // boxes: half width and half height
         bool circle;
+        bool trigger;
+        uint32_t id;
         Collider* collider;
+        const GameObject* object;
+    };
+    struct SortKey {
+        float minX;
+        uint32_t index;  // into placed_
     };
     struct Pair {
         uint64_t key;  // lower collider id in the high half
@@ -66,6 +73,7 @@ private:
     static Placed circleProbe(Vec3 centre, float radius);
     static bool hits(const Placed& probe, Collider& c, LayerMask mask);
     void findPairs();
+    void reportEnded(const std::vector<Pair>& ended);
     // Calls the begin or end hook of every behaviour of `self` about `other`.
     void notify(GameObject& self, GameObject& other, bool trigger, bool begin);
 
@@ -75,6 +83,7 @@ private:
     std::vector<uint32_t> removed_;
     // Scratch lists reused by every step so that a step does not allocate once warm.
     std::vector<Placed> placed_;
+    std::vector<SortKey> byMinX_;
     std::vector<Pair> found_;
     std::vector<Pair> next_;
     std::vector<Pair> ended_;

@@ -3,6 +3,7 @@
 // the next draws exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>

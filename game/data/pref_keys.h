@@ -44,25 +44,45 @@ inline std::string numbered(std::string_view head, int n, std::string_view tail 
 }  // namespace detail
 
 // "skin1" … "skin6": 1 when skin n is unlocked.
-inline std::string skinUnlocked(int n) { return detail::numbered("skin", n); }
+inline std::string skinUnlocked(int n) {
+    return detail::numbered("skin", n);
+}
 // "tianfu1Lv" … "tianfu9Lv": level of permanent talent n.
-inline std::string tianfuLv(int n) { return detail::numbered("tianfu", n, "Lv"); }
+inline std::string tianfuLv(int n) {
+    return detail::numbered("tianfu", n, "Lv");
+}
 // "pet1" … "pet12": 1 when pet n is owned.
-inline std::string petOwned(int n) { return detail::numbered("pet", n); }
+inline std::string petOwned(int n) {
+    return detail::numbered("pet", n);
+}
 // "pet" + n + "LV": grade level of pet n, 1 at purchase.
-inline std::string petLV(int n) { return detail::numbered("pet", n, "LV"); }
+inline std::string petLV(int n) {
+    return detail::numbered("pet", n, "LV");
+}
 // Pet n's rolled bonuses in percent (floats).
-inline std::string attackPush(int n) { return detail::numbered("attackPush", n); }
-inline std::string defPush(int n) { return detail::numbered("defPush", n); }
-inline std::string bloodPush(int n) { return detail::numbered("bloodPush", n); }
-inline std::string attackspeedPush(int n) { return detail::numbered("attackspeedPush", n); }
+inline std::string attackPush(int n) {
+    return detail::numbered("attackPush", n);
+}
+inline std::string defPush(int n) {
+    return detail::numbered("defPush", n);
+}
+inline std::string bloodPush(int n) {
+    return detail::numbered("bloodPush", n);
+}
+inline std::string attackspeedPush(int n) {
+    return detail::numbered("attackspeedPush", n);
+}
 // "pet" + n + "skill" + k (k from 0): 1 when pet n has its skill k.
 inline std::string petSkill(int n, int k) {
     return detail::numbered("pet", n, "skill") + std::to_string(k);
 }
 // "pet" + n + "skillnumber": how many skills pet n has.
-inline std::string petSkillNumber(int n) { return detail::numbered("pet", n, "skillnumber"); }
+inline std::string petSkillNumber(int n) {
+    return detail::numbered("pet", n, "skillnumber");
+}
 // A used redemption code is marked under the code's own text.
-inline std::string redemptionUsed(std::string_view code) { return std::string(code); }
+inline std::string redemptionUsed(std::string_view code) {
+    return std::string(code);
+}
 
 }  // namespace leaf::prefkey

@@ -1,0 +1,132 @@
+// Start-up and the choice of front end.
+#include "app/launch.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/data_check.h"
+#include "app/options.h"
+#include "app/scenes.h"
+#include "app/services.h"
+#include "content/scenes.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/store_error.h"
+#include "frontend/font_locator.h"
+#include "frontend/frame_stats.h"
+#include "frontend/frontend_error.h"
+#include "frontend/headless.h"
+#include "frontend/screenshot.h"
+#include "frontend/window_front_end.h"
+
+namespace app {
+
+namespace {
+
+void tell(const std::string& message) {
+    std::fprintf(stderr, "leafroad: %s\n", message.c_str());
+}
+
+int checkDataOnly(const Options& o) {
+    std::vector<std::string> errors = checkAllData(o.font);
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!errors.empty()) {
+        std::fprintf(stderr, "%zu data error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
+        return 1;
+    }
+    std::printf("data ok\n");
+    return 0;
+}
+
+bool sceneIsKnown(const Options& o, const SceneList& scenes) {
+    if (scenes.names.empty()) {
+        tell("no scene is built yet, so there is nothing to start");
+        return false;
+    }
+    for (const auto& n : scenes.names)
+        if (n == o.scene) return true;
+    std::string list;
+    for (const auto& n : scenes.names) list += (list.empty() ? "" : ", ") + n;
+    tell("unknown scene \"" + o.scene + "\"; the scenes are: " + list);
+    return false;
+}
+
+// A bad data file stops the start with every problem named, rather than a crash later.
+bool dataIsGood(engine::World& world, const std::vector<std::string>& spriteErrors) {
+    std::vector<std::string> errors = content::checkData(world);
+    errors.insert(errors.end(), spriteErrors.begin(), spriteErrors.end());
+    if (errors.empty()) return true;
+    tell("cannot start, because the data has errors (run with --check-data to see them all):");
+    for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+    return false;
+}
+
+frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogue& sprites,
+                                  engine::World& world) {
+    frontend::RenderSetup setup;
+    setup.sprites = &sprites;
+    setup.textFont = frontend::findTextFont(o.font);
+    setup.emojiFont = frontend::findEmojiFont();
+    setup.log = &world.log();
+    if (!setup.emojiFont)
+        tell(
+            "no colour emoji font was found; pictures show as empty frames. Install it with "
+            "'sudo apt-get install fonts-noto-color-emoji'.");
+    return setup;
+}
+
+int start(engine::World& world, const Options& o, const SceneList& scenes) {
+    if (!sceneIsKnown(o, scenes)) return 1;
+    std::filesystem::path folder = dataFolder(o.dataDir);
+    if (!openLog(world, folder, o.logStderr))
+        tell("cannot write the log file " + (folder / "leafroad.log").string());
+    seedRandom(world, o.seed);
+    openStore(world, folder);
+    LoadedSprites sprites = loadSprites(world.resources().root());
+    if (!dataIsGood(world, sprites.errors)) return 1;
+
+    if (o.headless) {
+        world.loadSceneNow(o.scene);
+        frontend::runHeadless(world, o.frames);
+    } else if (!o.screenshot.empty()) {
+        frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
+        world.loadSceneNow(o.scene);
+        frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
+    } else {
+        frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
+        frontend::WindowFrontEnd window(world, setup);
+        world.loadSceneNow(o.scene);
+        frontend::FrameStats stats;
+        window.run(o.stats ? &stats : nullptr);
+        if (o.stats) std::printf("%s", stats.report().c_str());
+    }
+    world.store().flush();
+    return 0;
+}
+
+}  // namespace
+
+int launch(int argc, char** argv) {
+    engine::World world;
+    content::registerScenes(world);
+    SceneList scenes = availableScenes(world);
+    auto parsed = parseOptions(argc, argv, scenes);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const Options& o = std::get<Options>(parsed);
+    if (o.checkData) return checkDataOnly(o);
+    try {
+        return start(world, o, scenes);
+    } catch (const engine::StoreError& e) {
+        tell(std::string("the save store failed: ") + e.what());
+    } catch (const engine::DataError& e) {
+        tell(std::string("a data file is wrong: ") + e.what());
+    } catch (const frontend::FrontendError& e) {
+        tell(e.what());
+    }
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+// The options and the help text, through CLI11.
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "(none yet)" : out;
+}
+
+std::string footer(const SceneList& scenes) {
+    return "\nScenes: " + joined(scenes.names) + ". " + scenes.note +
+           "\n\nSaves and the log live in the data folder: --data-dir when given, else "
+           "$LEAFROAD_DATA_DIR, else $XDG_DATA_HOME/leafroad, else ~/.local/share/leafroad. "
+           "prefs.sqlite there holds the permanent progress and the run save; leafroad.log holds "
+           "the game's log.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, else "
+           "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
+           "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
+           "Emoji (package fonts-noto-color-emoji).\n";
+}
+
+}  // namespace
+
+std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& scenes) {
+    Options o;
+    CLI::App cli{
+        "leafroad: a 2D action roguelite. Without --headless, --screenshot or "
+        "--check-data it opens a window."};
+    cli.footer(footer(scenes));
+    std::string sceneHelp = "scene to start in (default: " +
+                            (scenes.defaultScene.empty() ? "none" : scenes.defaultScene) + ")";
+    cli.add_option("--scene", o.scene, sceneHelp);
+    uint64_t seed = 0;
+    auto* seedOption =
+        cli.add_option("--seed", seed,
+                       "seed of the run's random generator, so that a run can be replayed "
+                       "(default: taken from the clock)");
+    auto* headless =
+        cli.add_flag("--headless", o.headless,
+                     "run without a window: --frames fixed 1/60 s ticks as fast as possible");
+    auto* frames =
+        cli.add_option("--frames", o.frames, "ticks to run with --headless or before --screenshot")
+            ->check(CLI::PositiveNumber);
+    auto* shot = cli.add_option("--screenshot", o.screenshot,
+                                "run --frames ticks offscreen, then write the frame as a "
+                                "540x960 PNG to FILE; needs no display");
+    shot->type_name("FILE");
+    headless->needs(frames);
+    shot->needs(frames);
+    shot->excludes(headless);
+    cli.add_flag("--check-data", o.checkData,
+                 "load every data, sprite and configuration file and the fonts, print every "
+                 "error and exit 1 on any, or print \"data ok\"");
+    cli.add_flag("--stats", o.stats,
+                 "when the window closes, print the frame times (p50, p95, p99, max) and a "
+                 "histogram");
+    cli.add_option("--font", o.font, "font file for Chinese text (see below)")->type_name("PATH");
+    cli.add_option("--data-dir", o.dataDir, "folder for the saves and the log (see below)")
+        ->type_name("DIR");
+    cli.add_flag("--log-stderr", o.logStderr, "also write the game's log lines to stderr");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (frames->count() && !o.headless && o.screenshot.empty()) {
+        std::fprintf(stderr, "--frames needs --headless or --screenshot\n");
+        return 2;
+    }
+    if (seedOption->count()) o.seed = seed;
+    if (o.scene.empty()) o.scene = scenes.defaultScene;
+    return o;
+}
+
+}  // namespace app

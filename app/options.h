@@ -1,0 +1,36 @@
+// The command line: what the player or a test asked for, and the help text that says it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string scene;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    int frames = 0;
+    std::string screenshot;
+    bool checkData = false;
+    bool stats = false;
+    std::string font;
+    std::string dataDir;
+    bool logStderr = false;
+};
+
+// The scenes content has built so far, and the one a start without --scene opens.
+struct SceneList {
+    std::vector<std::string> names;
+    std::string defaultScene;  // empty when there is none
+    std::string note;          // why the default is what it is, for --help
+};
+
+// Parses the command line. --help, and a usage error with its message, are printed here and
+// come back as the exit code.
+std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& scenes);
+
+}  // namespace app

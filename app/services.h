@@ -1,0 +1,27 @@
+// The world's services for a real start: the data folder, the log file, the random generator and
+// the SQLite preference store.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// --data-dir when given (created if missing), else the user's data folder. Throws StoreError.
+std::filesystem::path dataFolder(const std::string& given);
+
+// Appends the log to <folder>/leafroad.log, and to stderr when asked. Returns false when the file
+// cannot be opened (the game still runs, logging to stderr only if asked).
+bool openLog(engine::World& world, const std::filesystem::path& folder, bool echo);
+
+void seedRandom(engine::World& world, std::optional<uint64_t> seed);
+
+// Opens <folder>/prefs.sqlite as the world's store. Throws StoreError.
+void openStore(engine::World& world, const std::filesystem::path& folder);
+
+}  // namespace app

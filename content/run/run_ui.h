@@ -1,0 +1,37 @@
+// The run scene's canvas: the level, coin and start labels, and the pages the run controller
+// and the run save show and hide, each a hidden placeholder until its own behaviour arrives.
+#pragma once
+
+#include "content/run/tuning.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+struct RunUi {
+    engine::Ref<engine::UiText> coinnumber;
+    engine::Ref<engine::UiText> lv;
+    engine::Ref<engine::UiText> begingame;
+    engine::ObjectHandle menu;
+    engine::ObjectHandle shoppage;
+    engine::ObjectHandle boxpage;
+    engine::ObjectHandle openboxButton;
+    engine::ObjectHandle openboxcloseButton;
+    engine::ObjectHandle Bossresult;
+    engine::ObjectHandle deadpage;
+    engine::Ref<engine::UiText> deadtext;
+    engine::Ref<engine::UiText> deadnumber;
+    // What the run save shows and hides at the entry of a continued run.
+    engine::ObjectHandle equipment;
+    engine::ObjectHandle tianfu;
+    engine::ObjectHandle next;
+    engine::ObjectHandle transitLabel;
+};
+
+RunUi buildRunUi(engine::World& world, const RunTuning& tuning);
+
+}  // namespace content

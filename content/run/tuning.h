@@ -1,0 +1,158 @@
+// The designer's numbers of the run scene, read from assets/tuning.json: where things stand,
+// how they look, how fast they move and what the units start with.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/fields.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace content {
+
+inline constexpr std::string_view kTuningAsset = "tuning";
+
+struct Spot {
+    float x = 0;
+    float y = 0;
+};
+
+// A sprite and the scale it is drawn at.
+struct Look {
+    std::string sprite;
+    float pixelsPerUnit = 32;
+    int32_t order = 0;
+};
+
+struct HeroTuning {
+    Spot position;
+    Spot attackPoint;  // the "attackarea" child, relative to the hero
+    std::string body;  // base layer of the layered character
+    float pixelsPerUnit = 32;
+    int32_t layer = 0;
+    uint32_t targetLayer = 0;  // layers the hero's reach searches
+    float colliderRadius = 0;
+    float attackArea = 0;
+    float movespeed = 0;
+    float chaseSpeed = 0;
+    int64_t attack = 0;
+    int64_t maxhealth = 0;
+    int32_t attackspeed = 0;
+};
+
+// An enemy or boss template: its name is what the enemy table refers to.
+struct UnitTuning {
+    std::string templateName;
+    Look look;
+    int32_t layer = 0;
+    uint32_t targetLayer = 0;
+    float colliderRadius = 0;
+    Spot attackPoint;
+    float attackArea = 0;
+    float chaseSpeed = 0;
+    int32_t attack = 0;
+    int32_t health = 0;
+};
+
+struct PropTuning {
+    std::string templateName;
+    Look look;
+    float speed = 0;
+};
+
+struct GroundTuning {
+    Look look;
+    float y = 0;
+    float tiles = 1;  // how often the road texture repeats along the strip
+};
+
+struct LabelTuning {
+    Spot position;  // canvas units from the top centre
+    float size = 24;
+    std::string text;  // the label's text until the rules write it
+};
+
+struct RunTuning {
+    Spot camera;
+    HeroTuning hero;
+    std::vector<UnitTuning> enemies;
+    UnitTuning boss;
+    PropTuning shopkeeper;
+    PropTuning stall;
+    GroundTuning ground;
+    LabelTuning levelLabel;
+    LabelTuning coinLabel;
+    LabelTuning startBanner;
+    LabelTuning transitLabel;  // shown instead of the talent draw when a run continues
+    LabelTuning settlementText;
+    LabelTuning settlementNumber;
+};
+
+// Throws engine::DataError naming tuning.json and the field.
+std::shared_ptr<const RunTuning> loadTuning(engine::Resources& resources);
+
+// Problems the types cannot show: enemy templates named twice or without a sprite.
+std::vector<std::string> checkTuning(const RunTuning& tuning);
+
+constexpr auto jsonFields(engine::json::Tag<Spot>) {
+    return engine::json::fields(LEAFROAD_FIELD(Spot, x), LEAFROAD_FIELD(Spot, y));
+}
+
+constexpr auto jsonFields(engine::json::Tag<Look>) {
+    return engine::json::fields(LEAFROAD_FIELD(Look, sprite), LEAFROAD_FIELD(Look, pixelsPerUnit),
+                                LEAFROAD_FIELD(Look, order));
+}
+
+constexpr auto jsonFields(engine::json::Tag<HeroTuning>) {
+    using T = HeroTuning;
+    return engine::json::fields(
+        LEAFROAD_FIELD(T, position), LEAFROAD_FIELD(T, attackPoint), LEAFROAD_FIELD(T, body),
+        LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, layer), LEAFROAD_FIELD(T, targetLayer),
+        LEAFROAD_FIELD(T, colliderRadius), LEAFROAD_FIELD(T, attackArea),
+        LEAFROAD_FIELD(T, movespeed), LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, attack),
+        LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, attackspeed));
+}
+
+constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
+    using T = UnitTuning;
+    return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, look),
+                                LEAFROAD_FIELD(T, layer), LEAFROAD_FIELD(T, targetLayer),
+                                LEAFROAD_FIELD(T, colliderRadius), LEAFROAD_FIELD(T, attackPoint),
+                                LEAFROAD_FIELD(T, attackArea), LEAFROAD_FIELD(T, chaseSpeed),
+                                LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health));
+}
+
+constexpr auto jsonFields(engine::json::Tag<PropTuning>) {
+    return engine::json::fields(LEAFROAD_FIELD(PropTuning, templateName),
+                                LEAFROAD_FIELD(PropTuning, look),
+                                LEAFROAD_FIELD(PropTuning, speed));
+}
+
+constexpr auto jsonFields(engine::json::Tag<GroundTuning>) {
+    return engine::json::fields(LEAFROAD_FIELD(GroundTuning, look), LEAFROAD_FIELD(GroundTuning, y),
+                                LEAFROAD_FIELD(GroundTuning, tiles));
+}
+
+constexpr auto jsonFields(engine::json::Tag<LabelTuning>) {
+    return engine::json::fields(LEAFROAD_FIELD(LabelTuning, position),
+                                LEAFROAD_FIELD(LabelTuning, size),
+                                LEAFROAD_FIELD(LabelTuning, text));
+}
+
+constexpr auto jsonFields(engine::json::Tag<RunTuning>) {
+    using T = RunTuning;
+    return engine::json::fields(
+        LEAFROAD_FIELD(T, camera), LEAFROAD_FIELD(T, hero), LEAFROAD_FIELD(T, enemies),
+        LEAFROAD_FIELD(T, boss), LEAFROAD_FIELD(T, shopkeeper), LEAFROAD_FIELD(T, stall),
+        LEAFROAD_FIELD(T, ground), LEAFROAD_FIELD(T, levelLabel), LEAFROAD_FIELD(T, coinLabel),
+        LEAFROAD_FIELD(T, startBanner), LEAFROAD_FIELD(T, transitLabel),
+        LEAFROAD_FIELD(T, settlementText), LEAFROAD_FIELD(T, settlementNumber));
+}
+
+}  // namespace content

@@ -1,0 +1,55 @@
+// The scenes by name and the check of every data file the game reads.
+#include "content/scenes.h"
+
+#include <set>
+
+#include "content/run/run_scene.h"
+#include "content/run/tuning.h"
+#include "content/sprite_check.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "game/data/data_assets.h"
+
+namespace content {
+
+namespace {
+
+// Every enemy row must name a template the run scene builds, or its waves would come up short.
+void checkEnemyTemplates(engine::World& world, const RunTuning& tuning,
+                         std::vector<std::string>& out) {
+    std::set<std::string, std::less<>> built;
+    for (const UnitTuning& e : tuning.enemies) built.insert(e.templateName);
+    try {
+        auto table = leaf::loadEmptyItems(world.resources());
+        const std::string file = engine::Resources::fileName(leaf::kEmptyItemAsset);
+        for (size_t i = 0; i < table->dataArray.size(); ++i) {
+            const std::string& name = table->dataArray[i].emptyobject;
+            if (!built.count(name))
+                out.push_back(file + ": /dataArray/" + std::to_string(i) + "/emptyobject: \"" +
+                              name + "\" has no template in tuning.json /enemies");
+        }
+    } catch (const engine::DataError&) {
+        // Already reported by the table check.
+    }
+}
+
+}  // namespace
+
+void registerScenes(engine::World& world) {
+    world.registerScene(kRunScene, buildRunScene);
+}
+
+std::vector<std::string> checkData(engine::World& world) {
+    std::vector<std::string> out = leaf::checkAllData(world.resources());
+    try {
+        auto tuning = loadTuning(world.resources());
+        for (auto& problem : checkTuning(*tuning)) out.push_back(std::move(problem));
+        checkEnemyTemplates(world, *tuning, out);
+    } catch (const engine::DataError& e) {
+        out.push_back(e.what());
+    }
+    for (auto& problem : checkSprites(world)) out.push_back(std::move(problem));
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,193 @@
+// The pointer walk over the UI and the delivery of clicks, drags, hover and typing.
+#include "engine/ui/pointer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+
+// A handler may open or close pages, add components or destroy its own object; the list is taken
+// first and the object checked before each call, so nothing runs on an object that has gone.
+template <class Fn>
+void forEachLiveComponent(GameObject& obj, Fn&& fn) {
+    std::vector<Component*> comps;
+    obj.forEachComponent([&](Component& c) { comps.push_back(&c); });
+    ObjectHandle h = obj.handle();
+    for (Component* c : comps) {
+        GameObject* o = h.get();
+        if (!o || !o->activeInHierarchy()) return;
+        if (c->enabled) fn(*c);
+    }
+}
+
+void sendHover(GameObject* obj, bool enter) {
+    if (!obj) return;
+    forEachLiveComponent(*obj, [&](Component& c) {
+        if (auto* b = dynamic_cast<Behaviour*>(&c))
+            enter ? b->onPointerEnter() : b->onPointerExit();
+    });
+}
+
+template <class T>
+T* enabledComponent(const GameObject& obj) {
+    T* c = obj.get<T>();
+    return c && c->enabled ? c : nullptr;
+}
+
+}  // namespace
+
+bool takesPointer(const GameObject& obj) {
+    bool takes = false;
+    obj.forEachComponent([&](Component& c) {
+        if (!c.enabled) return;
+        if (auto* r = dynamic_cast<UiRect*>(&c); r && r->blocksPointer) takes = true;
+        if (dynamic_cast<UiButton*>(&c) || dynamic_cast<UiToggle*>(&c) ||
+            dynamic_cast<UiSlider*>(&c) || dynamic_cast<UiInputField*>(&c) ||
+            dynamic_cast<Behaviour*>(&c))
+            takes = true;
+    });
+    return takes;
+}
+
+GameObject* UiPointer::hitTest(CanvasPoint p) const {
+    std::vector<UiNode> nodes = layoutUi(*world_);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->rect || !it->rect->enabled || !it->contains(p)) continue;
+        if (takesPointer(*it->object)) return it->object;
+    }
+    return nullptr;
+}
+
+bool UiPointer::down(CanvasPoint p) {
+    GameObject* hit = hitTest(p);
+    if (GameObject* f = focused_.get(); f && f != hit) endEditing();
+    setHover(hit);
+    pressed_ = hit ? hit->handle() : ObjectHandle();
+    dragging_ = hit && enabledComponent<UiSlider>(*hit) ? hit->handle() : ObjectHandle();
+    dragSlider(p);
+    return hit != nullptr;
+}
+
+bool UiPointer::move(CanvasPoint p) {
+    bool dragging = static_cast<bool>(dragging_);
+    dragSlider(p);
+    GameObject* hit = hitTest(p);
+    setHover(hit);
+    return dragging || hit != nullptr;
+}
+
+bool UiPointer::up(CanvasPoint p) {
+    dragSlider(p);
+    dragging_ = {};
+    GameObject* hit = hitTest(p);
+    GameObject* pressed = pressed_.get();
+    pressed_ = {};
+    if (hit && hit == pressed) deliverClick(*hit);
+    return hit != nullptr;
+}
+
+void UiPointer::leave() {
+    setHover(nullptr);
+    pressed_ = {};
+    dragging_ = {};
+}
+
+bool UiPointer::clickAt(CanvasPoint p) {
+    bool took = down(p);
+    up(p);
+    return took;
+}
+
+bool UiPointer::click(const GameObject& obj) {
+    UiNode node = layoutOf(obj);
+    if (!node.object) return false;
+    CanvasPoint p = node.centre();
+    bool onTarget = hitTest(p) == &obj;
+    clickAt(p);
+    return onTarget;
+}
+
+bool UiPointer::click(std::string_view path) {
+    GameObject* obj = world_->find(path);
+    return obj && click(*obj);
+}
+
+void UiPointer::deliverClick(GameObject& obj) {
+    forEachLiveComponent(obj, [&](Component& c) {
+        if (auto* b = dynamic_cast<UiButton*>(&c)) b->click();
+        if (auto* t = dynamic_cast<UiToggle*>(&c)) t->set(!t->isOn);
+        if (dynamic_cast<UiInputField*>(&c)) focus(&obj);
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) b->onPointerClick();
+    });
+}
+
+void UiPointer::setHover(GameObject* obj) {
+    GameObject* old = hovered_.get();
+    if (old == obj) return;
+    hovered_ = obj ? obj->handle() : ObjectHandle();
+    sendHover(old, false);
+    // The exit handler may have removed the new object.
+    if (obj && hovered_.get() == obj) sendHover(obj, true);
+}
+
+void UiPointer::dragSlider(CanvasPoint p) {
+    GameObject* obj = dragging_.get();
+    if (!obj) return;
+    UiSlider* s = enabledComponent<UiSlider>(*obj);
+    UiNode node = layoutOf(*obj);
+    if (!s || !node.object || node.area.w <= 0) return;
+    float t = std::clamp((p.x - node.area.x) / node.area.w, 0.0f, 1.0f);
+    if (node.flipX) t = 1 - t;
+    s->set(s->minValue + t * (s->maxValue - s->minValue));
+}
+
+void UiPointer::focus(GameObject* obj) {
+    if (focused_.get() == obj) return;
+    endEditing();
+    if (auto* f = obj ? obj->get<UiInputField>() : nullptr) {
+        f->focused = true;
+        focused_ = obj->handle();
+    }
+}
+
+UiInputField* UiPointer::focusedField() const {
+    GameObject* o = focused_.get();
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    UiInputField* f = o->get<UiInputField>();
+    return f && f->enabled ? f : nullptr;
+}
+
+void UiPointer::typeText(std::string_view utf8) {
+    if (UiInputField* f = focusedField()) {
+        f->text += utf8;
+        f->composition.clear();
+    }
+}
+
+void UiPointer::setComposition(std::string_view utf8) {
+    if (UiInputField* f = focusedField()) f->composition = utf8;
+}
+
+void UiPointer::backspace() {
+    UiInputField* f = focusedField();
+    if (!f || f->text.empty()) return;
+    // Continuation bytes of UTF-8 are 10xxxxxx; drop them with their lead byte.
+    while (!f->text.empty() && (static_cast<unsigned char>(f->text.back()) & 0xC0) == 0x80)
+        f->text.pop_back();
+    if (!f->text.empty()) f->text.pop_back();
+}
+
+void UiPointer::endEditing() {
+    if (GameObject* o = focused_.get())
+        if (auto* f = o->get<UiInputField>()) {
+            f->focused = false;
+            f->composition.clear();
+        }
+    focused_ = {};
+}
+
+}  // namespace engine

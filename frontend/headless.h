@@ -1,0 +1,12 @@
+// The front end without a window: fixed 1/60 s ticks as fast as the machine runs them.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+void runHeadless(engine::World& world, int frames);
+
+}  // namespace frontend

@@ -1,0 +1,40 @@
+// SDL input turned into UI pointer and typing events. Mouse and touch both drive the pointer and
+// each press counts once: SDL copies every touch as a mouse event marked SDL_TOUCH_MOUSEID,
+// which is skipped, and only the first finger down is followed.
+//
+// With a logical size set on the renderer, SDL already maps mouse positions into canvas units
+// and finger positions into fractions of the canvas, through the letterbox.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "engine/ui/pointer.h"
+
+namespace frontend {
+
+class InputRouter {
+public:
+    // With a renderer, the IME's candidate list opens beside the focused field.
+    explicit InputRouter(engine::UiPointer& pointer, SDL_Renderer* renderer = nullptr)
+        : pointer_(pointer), renderer_(renderer) {}
+
+    // Returns whether the event was the pointer's or the focused field's.
+    bool handle(const SDL_Event& e);
+    // Text input (and with it the IME) runs only while a field has focus.
+    void syncTextInput();
+
+private:
+    bool mouse(const SDL_Event& e);
+    bool finger(const SDL_Event& e);
+    bool keyboard(const SDL_Event& e);
+
+    void placeCandidates();
+
+    engine::UiPointer& pointer_;
+    SDL_Renderer* renderer_;
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,81 @@
+// Making sprite textures from pixel art and emoji glyphs.
+#include "frontend/sprite_textures.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/util/log.h"
+#include "frontend/font_locator.h"
+
+namespace frontend {
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const engine::SpriteCatalogue& catalogue,
+                               std::optional<std::filesystem::path> emojiFont, engine::Log* log)
+    : renderer_(renderer), catalogue_(catalogue), log_(log) {
+    if (emojiFont) {
+        emoji_.reset(TTF_OpenFont(emojiFont->c_str(), kEmojiPointSize));
+        if (!emoji_ && log_)
+            log_->line("cannot open the emoji font " + emojiFont->string() + ": " + TTF_GetError());
+    }
+    engine::PixelArt one{1, 1, {0xFFFFFFFF}};
+    white_ = fromPixels(one, SDL_ScaleModeNearest);
+    constexpr int kDot = 16;
+    engine::PixelArt dot{kDot, kDot, {}};
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            float dx = (x + 0.5f) / kDot * 2 - 1, dy = (y + 0.5f) / kDot * 2 - 1;
+            float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            dot.rgba.push_back(0xFFFFFF00u | static_cast<uint32_t>(a * a * 255));
+        }
+    dot_ = fromPixels(dot, SDL_ScaleModeLinear);
+}
+
+TexturePtr SpriteTextures::fromPixels(const engine::PixelArt& art, SDL_ScaleMode mode) {
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                   art.width, art.height));
+    if (!t) return t;
+    SDL_UpdateTexture(t.get(), nullptr, art.rgba.data(), art.width * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), mode);
+    return t;
+}
+
+TexturePtr SpriteTextures::make(const engine::SpriteDef& def) {
+    if (def.kind == engine::SpriteDef::Kind::Pixels)
+        return fromPixels(def.pixels, SDL_ScaleModeNearest);
+    if (!emoji_) return nullptr;
+    SurfacePtr s(TTF_RenderUTF8_Blended(emoji_.get(), def.emoji.c_str(), {255, 255, 255, 255}));
+    if (!s) return nullptr;
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (t) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+const SpriteTexture* SpriteTextures::get(std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (auto it = made_.find(name); it != made_.end())
+        return it->second.texture ? &it->second : nullptr;
+    const engine::SpriteDef* def = catalogue_.find(name);
+    SpriteTexture st;
+    st.def = def;
+    if (def) {
+        TexturePtr t = make(*def);
+        if (t) {
+            SDL_QueryTexture(t.get(), nullptr, nullptr, &st.texWidth, &st.texHeight);
+            st.texture = t.get();
+            owned_.emplace(std::string(name), std::move(t));
+        }
+    }
+    if (!st.texture && log_ && reported_.emplace(name).second)
+        log_->line(std::string(def ? "sprite cannot be drawn: " : "sprite not found: ") +
+                   std::string(name));
+    auto [it, _] = made_.emplace(std::string(name), st);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+}  // namespace frontend

@@ -1,0 +1,25 @@
+// Finding the hero and the run controller for the weapons of both sides.
+#include "game/combat/hit_targets.h"
+
+#include "engine/core/world.h"
+#include "game/combat/playerFSM.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+engine::Ref<playerFSM> findHero(engine::World& world) {
+    engine::GameObject* unit = world.find("3/UnitRoot");
+    return unit ? unit->ref<playerFSM>() : engine::Ref<playerFSM>();
+}
+
+engine::Ref<gamecontrol> findRunControl(engine::World& world) {
+    engine::GameObject* camera = world.find("Main Camera");
+    return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();
+}
+
+float speedFactor(RunControlRef& run, engine::World& world) {
+    gamecontrol* gc = run.get(world);
+    return gc ? static_cast<float>(gc->Multiplier) : 1.0f;
+}
+
+}  // namespace leaf

@@ -1,0 +1,112 @@
+// What an enemy's and a boss's state machine share: the hit-window clock, the reactions to the
+// hero's skills 3 and 5 and to the open melee window, skill damage, the freeze, the arrow, the
+// health bar, the level tag and the rewards of a kill.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object_template.h"
+#include "engine/util/math.h"
+#include "game/data/Parameter.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace leaf {
+
+class playerFSM;
+class gamecontrol;
+
+class UnitMachine : public engine::Behaviour {
+public:
+    float wudi_time = 0;    // game time since the first frame; the hit window reads it
+    float behurt_time = 0;  // reference of the hit window, 0 from the first frame on
+    int32_t human = 0;      // class of the unit for its level tag
+    engine::ObjectHandle LVshow;
+    engine::TemplateRef skill3Lightning;
+    engine::TemplateRef floatpoint;
+    engine::TemplateRef arrow;
+    engine::ObjectHandle blood;  // health bar: a world-space sprite shrunk by its x scale
+
+    // Skill damage: no hit window, no difficulty and no floor at 0, so health may go negative.
+    void skillbehurt(int damage);
+    void skill3behurt(int damage);
+    // Frozen for 5 seconds: the machine returns to Idle and counts the time down there.
+    void bingskill();
+    // Animation event of ranged attacks: one arrow flying at the hero.
+    void arrowAttack();
+    void FlipTo(engine::ObjectHandle target);
+
+    bool message(std::string_view name) override;
+    void onTriggerEnter(engine::GameObject& other) override;
+    void onTriggerExit(engine::GameObject& other) override;
+
+    // Full width of the health bar, read from the bar at the first frame.
+    float bloodLength() const { return bloodlen; }
+
+    // --- used by the states ---
+    virtual Parameter& record() = 0;
+    void log(std::string_view line);
+    // Animator speed follows the run's speed factor, every state update.
+    void keepPace();
+    void play(std::string_view clip);
+    // Whether a collider of the target layers lies within the attack circle.
+    bool targetInReach();
+    // Moves `mover` toward the hero's point shifted `xOffset` right, at chaseSpeed x 4.
+    void chaseHero(engine::GameObject& mover, float xOffset);
+    // Talent 8 (enemies only), the kill-tool counters, kill healing and the extra health.
+    void grantKillRewards(bool feedsDefenceTalent);
+
+protected:
+    // The first-frame steps before the states are built.
+    void startUnit();
+    // Per-frame steps 1 to 7; the caller then updates its current state.
+    void tickUnit();
+    // A destroyed unit, or one in its first 0.1 seconds, ignores behurt.
+    bool ignoresHit() const;
+    // Takes `loss` from health (saturating), floors it at 0 and rescales the bar.
+    void loseFlooredHealth(int64_t loss);
+    // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", found on first use.
+    playerFSM* hero();
+    gamecontrol* run();
+    float speedFactor();
+
+private:
+    void writeLevelTag();
+    void rescaleBar();
+    void reactToSkills();
+    void takeMeleeWindow();
+    void clearSkillFlags();
+    // Skill damage is shown at the unit with z -0.1, in front of its sprite.
+    void showSkillNumber(const std::string* text);
+
+    float time = 0;  // seconds since the last reaction to a skill
+    bool useskillend = false;
+    float bloodlen = 0;
+    void link();
+    // The child "bing" is the frozen look.
+    void showFrozen(bool frozen);
+    bool linked_ = false;
+    engine::Ref<playerFSM> hero_;
+    engine::Ref<gamecontrol> run_;
+    engine::ObjectHandle bing_;
+};
+
+// The hero's root object "3", whose position the units approach and measure against.
+engine::GameObject* heroRoot(playerFSM& hero);
+
+// The bounded step of `mover` toward the hero's point shifted `xOffset` right, z kept at 0.
+void approachHero(engine::GameObject& mover, playerFSM& hero, float xOffset, float step);
+
+// The walk of an enemy's root or a boss while the hero runs: chaseSpeed x speed factor x 2.
+void walkWhileHeroRuns(engine::GameObject& walker, playerFSM* hero, float speedFactor,
+                       float chaseSpeed, float xOffset);
+
+// The level-tag suffix for a unit class, or null for a class without one.
+const char* levelTagSuffix(int32_t human);
+
+}  // namespace leaf

@@ -1,0 +1,182 @@
+// Saving and restoring a run, and the run scene's entry: bare scene, continued run or new run.
+#include "game/data/PlayerSave.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/store_error.h"
+#include "engine/ui/elements.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/SaveSystem.h"
+#include "game/data/pref_keys.h"
+#include "game/data/run_save.h"
+#include "game/data/save.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr size_t kRedBirdSkill = 33;
+constexpr size_t kBlueBirdSkill = 34;
+constexpr engine::Vec3 kRedBirdAt{-2.05f, -0.44f, 0};
+constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
+
+using SaveData = PlayerSave::SaveData;
+
+// The run controller's fields that travel with the save, under the same names on both sides.
+struct Carried {
+    int32_t SaveData::*stored;
+    int32_t gamecontrol::*live;
+};
+
+constexpr Carried kCarried[] = {
+    {&SaveData::LvNumber, &gamecontrol::LvNumber},
+    {&SaveData::boxGod, &gamecontrol::boxGod},
+    {&SaveData::Guarantee, &gamecontrol::Guarantee},
+    {&SaveData::GuaranteeBoxN, &gamecontrol::GuaranteeBoxN},
+    {&SaveData::drop, &gamecontrol::drop},
+    {&SaveData::tennext, &gamecontrol::tennext},
+    {&SaveData::tenBoxN, &gamecontrol::tenBoxN},
+    {&SaveData::richT, &gamecontrol::richT},
+    {&SaveData::richTN, &gamecontrol::richTN},
+    {&SaveData::Invisible, &gamecontrol::Invisible},
+    {&SaveData::Thorns, &gamecontrol::Thorns},
+    {&SaveData::Bats, &gamecontrol::Bats},
+    {&SaveData::Robust, &gamecontrol::Robust},
+    {&SaveData::cool, &gamecontrol::cool},
+    {&SaveData::shoperaddblood, &gamecontrol::shoperaddblood},
+    {&SaveData::addmaxhp, &gamecontrol::addmaxhp},
+    {&SaveData::coins, &gamecontrol::coins},
+};
+
+std::string firstSkillName(const std::vector<SkillItem>& skills) {
+    return skills.empty() ? std::string() : skills.front().itemName;
+}
+
+void setShown(engine::ObjectHandle h, bool shown) {
+    if (engine::GameObject* o = h.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void PlayerSave::awake() {
+    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    save* carried = save::GameManagerInstance(world());
+    // 1. The run scene entered without the hub: a bare new run.
+    if (!carried) {
+        if (!run) return;
+        run->loadEmptyItems();
+        run->CequipData.playerWea = playerweapons{};
+        run->coins = 0;
+        run->nextgame();
+        run->allocateInventory();
+        return;
+    }
+    // 2. A continued run.
+    if (carried->number == 1) {
+        world().log().line("load success");
+        if (!Load()) {
+            // Nothing readable to continue: the run starts clean, with the talent draw, and the
+            // hero composes its stats as for a new run.
+            carried->number = 0;
+            return;
+        }
+        if (run) run->loadEmptyItems();
+        setShown(tianfu, false);
+        setShown(next, true);
+        if (engine::GameObject* label = Lv.get()) {
+            if (auto* text = label->get<engine::UiText>()) text->text = "中转关卡";
+            label->setActive(true);
+        }
+    }
+    // 3. A new run: nothing to do here.
+}
+
+bool PlayerSave::Save() {
+    playerFSM* hero = world().findComponent<playerFSM>("3/UnitRoot");
+    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    if (!hero || !run) return false;
+    engine::Log& log = world().log();
+    // 1.
+    SaveData data;
+    data.player = hero->parameter;
+    log.line("save player attack:" + std::to_string(data.player.attack));
+    // 2.
+    for (const Carried& c : kCarried) data.*(c.stored) = run->*(c.live);
+    data.CequipData = run->CequipData;
+    // 3.
+    data.skills = hero->skills;
+    log.line("save success! skills:" + firstSkillName(data.skills));
+    log.line("save success! coins:" + std::to_string(data.coins) + "CequipData:allnumber" +
+             std::to_string(data.CequipData.itemsNumber));
+    // 4.
+    try {
+        SaveSystem::save(world().store(), prefkey::PlayData, data);
+    } catch (const engine::DataError& e) {
+        log.line(std::string("save failed: ") + e.what());
+        return false;
+    } catch (const engine::StoreError& e) {
+        log.line(std::string("save failed: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSave::Load() {
+    playerFSM* hero = world().findComponent<playerFSM>("3/UnitRoot");
+    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    if (!hero || !run) return false;
+    // 1.
+    std::optional<SaveData> data = readRunSave(world().store(), world().log());
+    if (!data) return false;
+    // 2. The stored engine handles are empty; the hero binds its own at its first frame.
+    hero->parameter = std::move(data->player);
+    // 3.
+    for (const Carried& c : kCarried) run->*(c.live) = (*data).*(c.stored);
+    run->CequipData = std::move(data->CequipData);
+    run->test = 1;
+    // 4.
+    hero->skills = std::move(data->skills);
+    // 5. Each bird takes its damage from its own skill's level.
+    if (hero->skills[kRedBirdSkill].skillLV > 0 && birde_red)
+        world().instantiate(birde_red, kRedBirdAt);
+    if (hero->skills[kBlueBirdSkill].skillLV > 0 && birde_blue)
+        world().instantiate(birde_blue, kBlueBirdAt);
+    // 6.
+    world().log().line("LOAD success! coins:" + std::to_string(run->coins) + "skills" +
+                       firstSkillName(hero->skills));
+    world().log().line("CequipData: allnumber" + std::to_string(run->CequipData.itemsNumber));
+    return true;
+}
+
+playerweapons PlayerSave::LoadCequipData(const playerweapons& temp) {
+    std::optional<SaveData> data = readRunSave(world().store(), world().log());
+    if (!data) {
+        world().log().line("LoadCequipData: no run save, keeping the current set");
+        return temp;
+    }
+    return data->CequipData.playerWea;
+}
+
+void PlayerSave::DeleteAll() {
+    world().store().deleteAll();
+    try {
+        world().store().flush();
+    } catch (const engine::StoreError& e) {
+        world().log().line(std::string("clearing the store failed: ") + e.what());
+    }
+}
+
+bool PlayerSave::continuable(engine::PreferenceStore& store, engine::Log& log) {
+    std::optional<SaveData> data = readRunSave(store, log);
+    return data && data->player.lv > 1;
+}
+
+}  // namespace leaf

@@ -1,0 +1,160 @@
+// The checks of a stored run save and the refusal of one that fails them.
+#include "game/data/run_save.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/json/data_error.h"
+#include "engine/json/reader.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/store_error.h"
+#include "engine/util/log.h"
+#include "game/data/data_assets.h"
+#include "game/data/pref_keys.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr std::string_view kSource = "PlayData";
+
+[[noreturn]] void refuse(const std::string& pointer, const std::string& detail) {
+    throw engine::DataError(std::string(kSource), pointer, detail);
+}
+
+void checkLength(size_t length, size_t capacity, const std::string& pointer) {
+    if (length > capacity)
+        refuse(pointer, "expected at most " + std::to_string(capacity) + " entries, found " +
+                            std::to_string(length));
+}
+
+void checkWithin(int64_t value, int64_t lo, int64_t hi, const std::string& pointer) {
+    if (value < lo || value > hi)
+        refuse(pointer, "expected " + std::to_string(lo) + " to " + std::to_string(hi) +
+                            ", found " + std::to_string(value));
+}
+
+void checkQuality(const Weaponsinfo& piece, const std::string& pointer) {
+    checkWithin(piece.Quality, 0, 4, pointer + "/Quality");
+}
+
+struct House {
+    const char* name;
+    const char* counter;
+    std::vector<Weaponsinfo> allequipData::*entries;
+    int32_t allequipData::*count;
+    int32_t capacity;
+};
+
+constexpr House kHouses[] = {
+    {"Warehouse", "itemsNumber", &allequipData::Warehouse, &allequipData::itemsNumber,
+     kWarehouseCapacity},
+    {"Weaphouse", "WeapitemsNumber", &allequipData::Weaphouse, &allequipData::WeapitemsNumber,
+     kKindHouseCapacity},
+    {"Headhouse", "HeaditemsNumber", &allequipData::Headhouse, &allequipData::HeaditemsNumber,
+     kKindHouseCapacity},
+    {"Shieldshouse", "ShieldsitemsNumber", &allequipData::Shieldshouse,
+     &allequipData::ShieldsitemsNumber, kKindHouseCapacity},
+    {"Shoeshouse", "ShoesitemsNumber", &allequipData::Shoeshouse, &allequipData::ShoesitemsNumber,
+     kKindHouseCapacity},
+    {"Neckhouse", "NeckitemNumber", &allequipData::Neckhouse, &allequipData::NeckitemNumber,
+     kKindHouseCapacity},
+    {"Cuffhouse", "CuffitemNumber", &allequipData::Cuffhouse, &allequipData::CuffitemNumber,
+     kKindHouseCapacity},
+};
+
+void checkInventory(allequipData& inv) {
+    const std::string base = "/CequipData/";
+    for (const House& h : kHouses) {
+        std::vector<Weaponsinfo>& entries = inv.*(h.entries);
+        checkLength(entries.size(), static_cast<size_t>(h.capacity), base + h.name);
+        const int32_t count = inv.*(h.count);
+        checkWithin(count, 0, static_cast<int64_t>(entries.size()), base + h.counter);
+        for (int32_t i = 0; i < count; ++i)
+            checkQuality(entries[static_cast<size_t>(i)], base + h.name + "/" + std::to_string(i));
+        // Later appends index up to the capacity, whatever length the text stored.
+        entries.resize(static_cast<size_t>(h.capacity));
+    }
+    const std::string worn = base + "playerWea/";
+    const playerweapons& w = inv.playerWea;
+    const std::pair<const char*, const std::optional<Weaponsinfo>*> slots[] = {
+        {"weapons", &w.weapons}, {"shields", &w.shields}, {"helmets", &w.helmets},
+        {"shose", &w.shose},     {"neck", &w.neck},       {"cuff", &w.cuff},
+    };
+    for (const auto& [name, slot] : slots)
+        if (*slot) checkQuality(**slot, worn + name);
+}
+
+struct KillTool {
+    const char* count;
+    const char* counters;
+    int32_t playerParameter::*number;
+    std::vector<int32_t> playerParameter::*array;
+};
+
+constexpr KillTool kKillTools[] = {
+    {"killAdddamageToolsNumber", "killAdddamageNumber", &playerParameter::killAdddamageToolsNumber,
+     &playerParameter::killAdddamageNumber},
+    {"killAddbooldToolsNumber", "killAddbooldNumber", &playerParameter::killAddbooldToolsNumber,
+     &playerParameter::killAddbooldNumber},
+    {"killtoolsNumber", "killNumber", &playerParameter::killtoolsNumber,
+     &playerParameter::killNumber},
+    {"killAddDefToolsNumber", "killAddDefNumber", &playerParameter::killAddDefToolsNumber,
+     &playerParameter::killAddDefNumber},
+};
+
+void checkPlayer(const playerParameter& p) {
+    for (const KillTool& t : kKillTools) {
+        checkWithin(p.*(t.number), 0, kKillCounterCapacity, std::string("/player/") + t.count);
+        checkLength((p.*(t.array)).size(), kKillCounterCapacity,
+                    std::string("/player/") + t.counters);
+    }
+}
+
+}  // namespace
+
+void dropUnnamedSlots(playerweapons& worn) {
+    for (auto* slot :
+         {&worn.weapons, &worn.shields, &worn.helmets, &worn.shose, &worn.neck, &worn.cuff})
+        if (*slot && (*slot)->itemName.empty()) slot->reset();
+}
+
+PlayerSave::SaveData parseRunSave(std::string_view text) {
+    engine::json::ReadOptions options;
+    // No array of a run save is longer than the warehouse, so a longer one is refused before it
+    // is allocated.
+    options.maxArrayLength = kWarehouseCapacity;
+    auto data = engine::json::fromJson<PlayerSave::SaveData>(text, kSource, options);
+    checkWithin(data.LvNumber, 0, INT32_MAX, "/LvNumber");
+    checkPlayer(data.player);
+    checkInventory(data.CequipData);
+    if (data.skills.size() != static_cast<size_t>(kSkillCount))
+        refuse("/skills", "expected " + std::to_string(kSkillCount) + " entries, found " +
+                              std::to_string(data.skills.size()));
+    dropUnnamedSlots(data.CequipData.playerWea);
+    return data;
+}
+
+std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log) {
+    std::optional<std::string> text = store.getString(prefkey::PlayData);
+    if (!text) return std::nullopt;
+    try {
+        return parseRunSave(*text);
+    } catch (const engine::DataError& e) {
+        log.line(std::string("run save refused: ") + e.what());
+        store.setString(prefkey::PlayDataRefused, *text);
+        store.deleteKey(prefkey::PlayData);
+        try {
+            store.flush();
+        } catch (const engine::StoreError& flushError) {
+            // Both changes stay in memory and the end-of-frame commit tries again.
+            log.line(std::string("run save refused, flush failed: ") + flushError.what());
+        }
+        return std::nullopt;
+    }
+}
+
+}  // namespace leaf

@@ -1,0 +1,34 @@
+// Reading the stored run back: every check a broken or hostile text needs before the game
+// trusts it, and the setting aside of a text that fails them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/data/PlayerSave.h"
+
+namespace engine {
+class Log;
+class PreferenceStore;
+}  // namespace engine
+
+namespace leaf {
+
+// The hero's kill-counter arrays and the tool counts that index them.
+inline constexpr int32_t kKillCounterCapacity = 500;
+
+// Parses a run save and checks what the types alone cannot: array lengths within the
+// capacities, fill counters within their arrays, tool counts within the counter arrays, one
+// entry per skill and qualities from 0 to 4. Throws engine::DataError naming "PlayData" and the
+// place. The result has every inventory array at its capacity and unnamed worn slots empty.
+PlayerSave::SaveData parseRunSave(std::string_view text);
+
+// The stored run save, or nothing when there is none. A save that cannot be read is refused:
+// the log gets "run save refused: " and the reason, and the text moves to "PlayData.refused",
+// kept for a bug report but never offered again.
+std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log);
+
+// A worn piece whose name is "" is the stored form of an empty slot.
+void dropUnnamedSlots(playerweapons& worn);
+
+}  // namespace leaf

@@ -1,0 +1,298 @@
+// The run controller's hooks, its level loop and waves, and its menu and end-of-run buttons.
+#include "game/run/gamecontrol.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "engine/store/preference_store.h"
+#include "engine/util/math.h"
+#include "game/combat/BossFSM.h"
+#include "game/combat/FSM.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/PlayerSave.h"
+#include "game/data/data_assets.h"
+#include "game/data/pref_keys.h"
+#include "game/data/run_save.h"
+#include "game/data/save.h"
+#include "game/run/settlement.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr engine::Vec3 kShopSpawn{4.5f, -2.003793f, 0};
+constexpr engine::Vec3 kBossSpawn{4.7442627f, -2.013793f, 0};
+constexpr engine::Vec3 kBossTurn{0, -180, 0};
+constexpr float kWaveFirstX = 3.744263f;
+constexpr float kWaveY = -2.013793f;
+constexpr int32_t kMaxWave = 10;
+
+// The extra growth of ordinary enemies from level number 40 on: health gains
+// healthPerLevel x (N - 1) and attack gains attackPerLevel x N + attackOffset. Rows are the two
+// level ranges, columns the base difficulty, 2 and 3.
+struct Growth {
+    int64_t healthPerLevel;
+    int64_t attackPerLevel;
+    int64_t attackOffset;
+};
+constexpr Growth kGrowth[2][3] = {
+    {{100, 10, -400}, {1000, 50, -2000}, {10000, 70, -2800}},
+    {{100, 100, -10000}, {1000, 250, -25000}, {10000, 470, -47000}},
+};
+
+int difficultyColumn(int32_t D) {
+    return D == 2 ? 1 : D == 3 ? 2 : 0;
+}
+
+// A book taken at least once moves its stat at each level start: 60 % up, 30 % down, 10 %
+// unchanged. It rolls once however often it was taken.
+void rollBook(int32_t book, engine::Random& random, int64_t& stat, int64_t up, int64_t down) {
+    if (book == 0) return;
+    const int r = random.range(0, 100);
+    if (r <= 59)
+        stat = engine::satAdd(stat, up);
+    else if (r <= 89)
+        stat = engine::satAdd(stat, down);
+}
+
+void rollBook(int32_t book, engine::Random& random, int32_t& stat, int64_t up, int64_t down) {
+    int64_t wide = stat;
+    rollBook(book, random, wide, up, down);
+    stat = engine::clamp32(wide);
+}
+
+void setShown(engine::ObjectHandle h, bool shown) {
+    if (engine::GameObject* o = h.get()) o->setActive(shown);
+}
+
+void setText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (engine::UiText* t = label.get()) t->text = std::move(text);
+}
+
+}  // namespace
+
+void gamecontrol::awake() {
+    allocateInventory();
+}
+
+void gamecontrol::allocateInventory() {
+    CequipData = makeEquipData();
+    windsshowinfos.assign(kShowInfosCapacity, Weaponsinfo{});
+}
+
+void gamecontrol::start() {
+    skill3use = false;
+    skill5use = false;
+    CequipData.playerWea = playerweapons{};
+    const save* carried = save::GameManagerInstance(world());
+    if (carried && carried->number == 1) {
+        if (auto* restore = world().findComponent<PlayerSave>("3/UnitRoot"))
+            CequipData.playerWea = restore->LoadCequipData(CequipData.playerWea);
+        dropUnnamedSlots(CequipData.playerWea);
+    }
+    loadEmptyItems();
+}
+
+void gamecontrol::loadEmptyItems() {
+    try {
+        emptyitem = leaf::loadEmptyItems(world().resources());
+    } catch (const engine::DataError& e) {
+        world().log().line(e.what());
+    }
+}
+
+playerFSM* gamecontrol::hero() {
+    if (!hero_) {
+        if (engine::GameObject* root = world().find("3/UnitRoot")) hero_ = root->ref<playerFSM>();
+    }
+    return hero_.get();
+}
+
+void gamecontrol::update() {
+    // 1. A rewarded advert asked for the shop page.
+    if (showshop == 1) {
+        setShown(shoppage, true);
+        if (engine::GameObject* page = shoppage.get()) page->sendMessage("UpdateTianFu");
+        showshop = 0;
+    }
+    // 2.
+    setText(coinnumber, std::to_string(coins));
+    // 3. Shop stop after every fifth level, once per level number.
+    const int32_t L = LvNumber;
+    if (L % 5 == 1 && !pausegame && EmptyNum <= 0 && !alreadshop && nowempty <= 0) {
+        pausegame = true;
+        alreadshop = true;
+        UpdateShop();
+    }
+    // 4. Run start.
+    bool levelStartDue = LvNumber > 0;
+    if (startgame && LvNumber == 0) {
+        if (engine::UiText* banner = begingame.get()) banner->gameObject().setActive(true);
+        LvNumber = 1;
+        startgame = false;
+        levelStartDue = true;
+    }
+    // 5. Level start.
+    if (levelStartDue && EmptyNum <= 0 && !pausegame && nowempty <= 0) startLevel(LvNumber);
+    // 6. Wave spawn, in the same frame as the level start that asked for it.
+    if (EmptyNum > 0 && nowempty <= 0) {
+        world().log().line("EmptyNum:" + std::to_string(EmptyNum) +
+                           ",nowempty:" + std::to_string(nowempty));
+        emptycome();
+    }
+}
+
+void gamecontrol::startLevel(int32_t L) {
+    UpdateEmpty(L);
+    setText(lv, "第" + std::to_string(L) + "关");
+    if (playerFSM* h = hero()) {
+        playerParameter& p = h->parameter;
+        p.lv = L;
+        p.attack = engine::satAdd(p.attack, 10);
+        p.health = engine::satAdd(p.health, 100);
+        p.maxhealth = engine::satAdd(p.maxhealth, 100);
+        p.Defensive = engine::satAdd(p.Defensive, 2);
+        p.mokang += 2.0f;
+    }
+    alreadshop = false;
+    LvNumber = L + 1;
+}
+
+void gamecontrol::UpdateShop() {
+    if (shopPeople) world().instantiate(shopPeople, kShopSpawn);
+    if (shop) world().instantiate(shop, kShopSpawn);
+}
+
+void gamecontrol::UpdateEmpty(int32_t L) {
+    // Every draw of the run comes from the world's one generator: fresh generators seeded from
+    // the clock repeat each other when two draws fall in the same clock tick.
+    engine::Random& random = world().random();
+    if (playerFSM* h = hero()) {
+        playerParameter& p = h->parameter;
+        // 1. to 3.
+        rollBook(p.lifebook, random, p.maxhealth, 100, -50);
+        rollBook(p.attackbook, random, p.attack, 20, -10);
+        rollBook(p.attackspeedbook, random, p.attackspeed, 4, -2);
+    }
+    // 4.
+    EmptyNum = std::min(L, kMaxWave);
+}
+
+void gamecontrol::emptycome() {
+    const int32_t N = LvNumber;
+    const int32_t D = world().store().getInt(prefkey::trouble);
+    if (N % 10 == 0)
+        spawnBoss(N, D);
+    else
+        spawnWave(N, D);
+}
+
+// Boss stats are computed in 64 bits: 2800 x N x 50 passes the 32-bit range long before N
+// does, and the stored record keeps the nearest value it can hold.
+void gamecontrol::spawnBoss(int32_t N, int32_t D) {
+    // 1.
+    if (!Boss) return;
+    engine::GameObject& unit = world().instantiate(Boss, kBossSpawn, kBossTurn);
+    // 2. and 3.
+    const int64_t n = N;
+    int64_t maxhealth = 800 * n;
+    if (N >= 100) maxhealth += 1000 * n;
+    int64_t attack = 10 * n + 150;
+    if (N >= 100) {
+        maxhealth += 1000 * n;
+        attack += 50 * n;
+    }
+    // 4.
+    if (D == 2) {
+        maxhealth *= 10;
+        attack *= 3;
+    } else if (D == 3) {
+        maxhealth *= 50;
+        attack *= 10;
+    }
+    // 5.
+    if (BossFSM* boss = unit.getInChildren<BossFSM>()) {
+        boss->parameter.maxhealth = engine::clamp32(maxhealth);
+        boss->parameter.attack = engine::clamp32(attack);
+        boss->parameter.health = boss->parameter.maxhealth;
+    }
+    EmptyNum = 1;
+    nowempty = 1;
+}
+
+void gamecontrol::spawnWave(int32_t N, int32_t D) {
+    // 1. The wave draws from the run's generator (see UpdateEmpty).
+    engine::Random& random = world().random();
+    // 2.
+    world().log().line("EmptyNum" + std::to_string(EmptyNum));
+    if (!emptyitem) loadEmptyItems();
+    if (!emptyitem || emptyitem->dataArray.empty()) return;
+    world().log().line(emptyitem->dataArray[0].emptyobject);
+    // 3.
+    const int64_t n = N;
+    const Growth* growth = nullptr;
+    if (N >= 100)
+        growth = &kGrowth[1][difficultyColumn(D)];
+    else if (N >= 40)
+        growth = &kGrowth[0][difficultyColumn(D)];
+    int32_t spawned = 0;
+    const int32_t count = std::min(EmptyNum, kMaxWave);
+    for (int32_t i = 0; i < count; ++i) {
+        // 3.1
+        const int k = random.range(1, 5);
+        const size_t row =
+            std::min<size_t>(static_cast<size_t>(k - 1), emptyitem->dataArray.size() - 1);
+        auto tpl = emptyobjects.find(emptyitem->dataArray[row].emptyobject);
+        if (tpl == emptyobjects.end() || !tpl->second) continue;
+        // 3.2
+        engine::GameObject& unit =
+            world().instantiate(tpl->second, {kWaveFirstX + static_cast<float>(i), kWaveY, 0});
+        ++spawned;
+        engine::GameObject* root = unit.findChild("UnitRoot");
+        FSM* enemy = root ? root->get<FSM>() : unit.getInChildren<FSM>();
+        if (!enemy) continue;
+        Parameter& p = enemy->parameter;
+        // 3.3
+        int64_t health = int64_t{p.health} + 70 * (n - 1);
+        int64_t attack = 10 * n + 10;
+        // 3.4
+        if (growth) {
+            health += growth->healthPerLevel * (n - 1);
+            attack += growth->attackPerLevel * n + growth->attackOffset;
+        }
+        // 3.5
+        p.health = engine::clamp32(health);
+        p.attack = engine::clamp32(attack);
+        p.maxhealth = p.health;
+    }
+    // 4.
+    nowempty = spawned;
+}
+
+void gamecontrol::menuopen() {
+    world().setTimeScale(0);
+    setShown(menu, true);
+}
+
+void gamecontrol::stopgame() {
+    world().setTimeScale(0);
+}
+
+void gamecontrol::nextgame() {
+    world().setTimeScale(1);
+    setShown(menu, false);
+}
+
+void gamecontrol::returnhomepage() {
+    world().loadScene("homepage");
+}
+
+// The end-run button settles exactly as the hero's death does.
+void gamecontrol::Allend() {
+    settleRun(*this);
+}
+
+}  // namespace leaf

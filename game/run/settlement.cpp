@@ -1,0 +1,55 @@
+// The end of a run.
+#include "game/run/settlement.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "engine/util/math.h"
+#include "game/data/pref_keys.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+namespace {
+
+std::string message(int32_t LvNumber, int32_t gain) {
+    return "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(LvNumber) +
+           "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
+}
+
+// Difficulty 2 doubles the level's leaves and 3 quadruples them; any other value pays as 1.
+int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
+    if (trouble == 2) return int64_t{LvNumber} * 2;
+    if (trouble == 3) return int64_t{LvNumber} * 4;
+    return LvNumber;
+}
+
+int32_t payLeaves(engine::World& world, int32_t LvNumber) {
+    engine::PreferenceStore& store = world.store();
+    int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
+    int32_t gain = engine::clamp32(m + store.getInt(prefkey::tianfuLv(7)));
+    int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
+    store.setInt(prefkey::gold_leaf, balance);
+    world.log().line("gold_leaf:" + std::to_string(balance));
+    store.setInt(prefkey::maxlv, LvNumber);
+    store.flush();
+    return gain;
+}
+
+}  // namespace
+
+int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
+    int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);
+    if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
+    if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
+    if (engine::UiText* t = page.deadtext.get()) t->text = message(LvNumber, gain);
+    world.store().deleteKey(prefkey::PlayData);
+    return gain;
+}
+
+int32_t settleRun(gamecontrol& run) {
+    return settleRun(run.world(), run.LvNumber, {run.deadpage, run.deadnumber, run.deadtext});
+}
+
+}  // namespace leaf

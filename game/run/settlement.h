@@ -1,0 +1,36 @@
+// The end of a run: gold leaves for the level reached, the settlement page, and the run save
+// removed so the run cannot be continued.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+
+namespace engine {
+class World;
+}
+
+namespace leaf {
+
+class gamecontrol;
+
+// The settlement page; a part that is not set is not shown.
+struct SettlementPage {
+    engine::ObjectHandle deadpage;
+    engine::Ref<engine::UiText> deadnumber;  // the leaves gained
+    engine::Ref<engine::UiText> deadtext;    // the message
+};
+
+// Runs reaching this next-level number pay leaves.
+inline constexpr int32_t kFirstPayingLevel = 40;
+
+// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, shows the
+// page and deletes the run save. Returns the leaves paid.
+int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page);
+
+// The same for the run `run` controls, with its page; the end-run button and the hero's death
+// both come here.
+int32_t settleRun(gamecontrol& run);
+
+}  // namespace leaf

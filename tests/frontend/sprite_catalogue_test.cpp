@@ -1,0 +1,143 @@
+// Reading the sprite catalogue and its pixel-art files, and the errors a designer sees.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/json/data_error.h"
+#include "engine/render/sprite_catalogue.h"
+
+namespace {
+
+using engine::SpriteCatalogue;
+using engine::SpriteDef;
+
+const char* const kChest = R"(# a small chest
+palette
+k 2b1e1a
+y ffd84a80
+
+pixels
+.kk.
+kyyk
+)";
+
+TEST(PixelArt, ReadsPaletteAndRows) {
+    engine::PixelArt art = engine::parsePixelArt(kChest, "sprites/chest.txt");
+    ASSERT_EQ(art.width, 4);
+    ASSERT_EQ(art.height, 2);
+    EXPECT_EQ(art.at(0, 0), 0u);           // transparent
+    EXPECT_EQ(art.at(1, 0), 0x2b1e1affu);  // six digits are opaque
+    EXPECT_EQ(art.at(1, 1), 0xffd84a80u);  // eight carry their alpha
+}
+
+TEST(PixelArt, ErrorsNameTheLineAndWhatWasExpected) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no palette header", "pixels\n..\n", "s.txt:1: expected 'palette', found \"pixels\""},
+        {"a colour that is not hex", "palette\nk 12345z\npixels\nk\n",
+         "s.txt:2: expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels', found "
+         "\"k 12345z\""},
+        {"a character defined twice", "palette\nk 000000\nk ffffff\npixels\nk\n",
+         "s.txt:3: palette character 'k' is defined twice (first on line 2)"},
+        {"'.' given a colour", "palette\n. 000000\npixels\n.\n",
+         "s.txt:2: '.' is transparent and cannot be given a colour"},
+        {"a short row", "palette\nk 000000\npixels\nkkk\nkk\n",
+         "s.txt:5: expected a row of 3 characters, found 2"},
+        {"a character not in the palette", "palette\nk 000000\npixels\nkzk\n",
+         "s.txt:4: character 'z' at column 2 is not in the palette"},
+        {"no rows", "palette\nk 000000\npixels\n", "s.txt:3: expected rows of pixels after"},
+        {"no pixels section", "palette\nk 000000\n", "s.txt:2: expected 'pixels' and rows"},
+        {"rows after a gap", "palette\nk 000000\npixels\nk\n\nk\n",
+         "s.txt:6: expected the end of the file after a blank line"},
+    };
+    for (const auto& c : cases) {
+        try {
+            engine::parsePixelArt(c.text, "s.txt");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+    }
+}
+
+class SpriteCatalogueTest : public ::testing::Test {
+protected:
+    std::vector<std::string> parse(const char* json) {
+        return catalogue.parse(json, "sprites.json", [this](std::string_view file) {
+            auto it = files.find(std::string(file));
+            if (it == files.end())
+                throw engine::DataError(std::string(file), "", "cannot open file");
+            return it->second;
+        });
+    }
+    SpriteCatalogue catalogue;
+    std::map<std::string, std::string> files{{"sprites/chest.txt", kChest},
+                                             {"sprites/bad.txt", "palette\npixels\nq\n"}};
+};
+
+TEST_F(SpriteCatalogueTest, ReadsGlyphsAndPixelSprites) {
+    auto errors = parse(R"({
+        "icon_sword_1": {"emoji": "🗡️"},
+        "pet_1": {"emoji": "🐶", "size": [64, 48], "flipX": true},
+        "chest": {"pixels": "sprites/chest.txt"}
+    })");
+    EXPECT_TRUE(errors.empty());
+    const SpriteDef* sword = catalogue.find("icon_sword_1");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->kind, SpriteDef::Kind::Emoji);
+    EXPECT_EQ(sword->emoji, "🗡️");
+    EXPECT_EQ(sword->width, 128);  // the glyph's own size unless told otherwise
+    const SpriteDef* pet = catalogue.find("pet_1");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->width, 64);
+    EXPECT_EQ(pet->height, 48);
+    EXPECT_TRUE(pet->flipX);
+    const SpriteDef* chest = catalogue.find("chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->kind, SpriteDef::Kind::Pixels);
+    EXPECT_EQ(chest->width, 4);
+    EXPECT_FALSE(catalogue.has("icon_sword_2"));
+}
+
+TEST_F(SpriteCatalogueTest, EveryBadEntryIsReportedAndTheRestKept) {
+    auto errors = parse(R"({
+        "good": {"emoji": "🪙"},
+        "both": {"emoji": "🪙", "pixels": "sprites/chest.txt"},
+        "neither": {"size": [1, 1]},
+        "typo": {"emoji": "🪙", "sise": [1, 1]},
+        "flat": {"emoji": "🪙", "size": [0, 10]},
+        "broken": {"pixels": "sprites/bad.txt"},
+        "missing": {"pixels": "sprites/none.txt"},
+        "thick": {"pixels": "sprites/chest.txt", "border": 1},
+        "good": {"emoji": "💰"}
+    })");
+    const std::vector<std::string> expected = {
+        "sprites.json: /both: expected exactly one of \"emoji\" (a glyph) or \"pixels\" (a file)",
+        "sprites.json: /neither: expected exactly one of \"emoji\" (a glyph) or \"pixels\" (a "
+        "file)",
+        "sprites.json: /typo/sise: unknown member; expected emoji, pixels, size, flipX, rotate or "
+        "border",
+        "sprites.json: /flat/size: expected [width, height] in sprite pixels, both above 0",
+        "sprites/bad.txt:3: character 'q' at column 1 is not in the palette",
+        "sprites/none.txt: cannot open file",
+        "sprites.json: /thick/border: expected a whole number of pixels, less than half the "
+        "sprite",
+        "sprites.json: /good: the name is defined twice",
+    };
+    EXPECT_EQ(errors, expected);
+    EXPECT_TRUE(catalogue.has("good"));
+    EXPECT_EQ(catalogue.size(), 1u);
+}
+
+TEST_F(SpriteCatalogueTest, SyntaxErrorNamesTheLine) {
+    auto errors = parse("{\n  \"a\": {\"emoji\": \"x\"},\n  \"b\": {\"emoji\" \"y\"}\n}");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("sprites.json:3: ", 0), 0u) << errors[0];
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The window front end under the offscreen video driver: clicks through the letterbox reach the
+// button beneath them, and a touch counts once although SDL copies it as a mouse event.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/elements.h"
+#include "frontend/window_front_end.h"
+#include "render_fixture.h"
+
+namespace {
+
+struct WindowCase {
+    int width, height;
+};
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
+class WindowInput : public leafroad_test::RenderFixture,
+                    public ::testing::WithParamInterface<WindowCase> {
+protected:
+    WindowInput() : window(world, setup, {GetParam().width, GetParam().height}) {
+        engine::GameObject& b = world.create("button");
+        auto& r = b.add<engine::UiRect>();
+        r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+        r.x = 420, r.y = 820, r.width = 100, r.height = 100;  // near the bottom right corner
+        b.add<engine::UiButton>().onClick.push_back([this] { ++clicks; });
+    }
+
+    // Where a canvas point lies in the window, letterboxed and centred.
+    SDL_Point toWindow(float x, float y) const {
+        float w = GetParam().width, h = GetParam().height;
+        float scale = std::min(w / 540, h / 960);
+        return {static_cast<int>((w - 540 * scale) / 2 + x * scale),
+                static_cast<int>((h - 960 * scale) / 2 + y * scale)};
+    }
+
+    void mouse(Uint32 type, SDL_Point at, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window.window());
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    }
+    void finger(Uint32 type, SDL_Point at, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.windowID = SDL_GetWindowID(window.window());
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>(at.x) / GetParam().width;
+        e.tfinger.y = static_cast<float>(at.y) / GetParam().height;
+        SDL_PushEvent(&e);
+    }
+
+    engine::World world;
+    frontend::WindowFrontEnd window;
+    int clicks = 0;
+};
+
+TEST_P(WindowInput, MouseClickThroughTheLetterboxReachesTheButton) {
+    SDL_Point at = toWindow(470, 870);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    EXPECT_TRUE(window.pumpEvents());
+    EXPECT_EQ(clicks, 1);
+    // Just outside the button's left edge.
+    SDL_Point beside = toWindow(410, 870);
+    mouse(SDL_MOUSEBUTTONDOWN, beside, 0);
+    mouse(SDL_MOUSEBUTTONUP, beside, 0);
+    window.pumpEvents();
+    EXPECT_EQ(clicks, 1);
+    window.drawFrame();
+}
+
+TEST_P(WindowInput, TouchAndItsMouseCopyClickOnce) {
+    SDL_Point at = toWindow(470, 870);
+    auto fingerDown = [&] { finger(SDL_FINGERDOWN, at, 7); };
+    auto fingerUp = [&] { finger(SDL_FINGERUP, at, 7); };
+    auto copyDown = [&] { mouse(SDL_MOUSEBUTTONDOWN, at, SDL_TOUCH_MOUSEID); };
+    auto copyUp = [&] { mouse(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID); };
+    // SDL sends each copy just before its touch; a platform may also send them after the touch.
+    const std::vector<std::function<void()>> orders[] = {
+        {copyDown, fingerDown, copyUp, fingerUp},
+        {fingerDown, fingerUp, copyDown, copyUp},
+    };
+    for (const auto& order : orders) {
+        clicks = 0;
+        for (const auto& send : order) send();
+        window.pumpEvents();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(window.pointer().hovered(), nullptr);  // a lifted finger hovers nowhere
+    }
+}
+
+TEST_P(WindowInput, SecondFingerDoesNotPress) {
+    SDL_Point at = toWindow(470, 870);
+    finger(SDL_FINGERDOWN, at, 7);
+    finger(SDL_FINGERDOWN, toWindow(10, 10), 8);
+    finger(SDL_FINGERUP, toWindow(10, 10), 8);
+    finger(SDL_FINGERUP, at, 7);
+    window.pumpEvents();
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,
+                         ::testing::Values(WindowCase{1080, 1920}, WindowCase{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,185 @@
+// Run saves that cannot be trusted: each is refused with a log line naming the place, set aside
+// under "PlayData.refused", never offered for continuing, and a continue starts clean instead.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/json/writer.h"
+#include "game/data/pref_keys.h"
+#include "game/data/run_save.h"
+#include "tests/game/run_world.h"
+#include "tests/game/save_sample.h"
+
+namespace leafroad_test {
+namespace {
+
+using SaveData = leaf::PlayerSave::SaveData;
+
+SaveData goodRecord() {
+    SaveData d;
+    d.LvNumber = 21;
+    d.player.lv = 20;
+    d.CequipData = leaf::makeEquipData();
+    d.CequipData.Warehouse[0] = samplePiece(0, leaf::Weaponstype::Weapons);
+    d.CequipData.itemsNumber = 1;
+    d.skills = stubSkills();
+    return d;
+}
+
+std::string goodText() {
+    return engine::json::toJson(goodRecord());
+}
+
+std::string edited(const std::function<void(SaveData&)>& edit) {
+    SaveData d = goodRecord();
+    edit(d);
+    return engine::json::toJson(d);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("fixture text lacks " + from);
+    return text.replace(at, from.size(), to);
+}
+
+struct Broken {
+    const char* name;
+    std::function<std::string()> text;
+    const char* where;  // what the log line must name
+};
+
+const Broken kBroken[] = {
+    {"empty", [] { return std::string(); }, "PlayData: "},
+    {"not_json", [] { return std::string("存档损坏"); }, "PlayData: "},
+    {"truncated", [] { return goodText().substr(0, goodText().size() / 2); }, "PlayData: "},
+    {"one_brace_short",
+     [] {
+         std::string t = goodText();
+         return t.substr(0, t.size() - 1);
+     },
+     "PlayData: "},
+    {"wrong_type", [] { return replaced(goodText(), "\"LvNumber\":21", "\"LvNumber\":\"21\""); },
+     "/LvNumber"},
+    {"missing_member", [] { return replaced(goodText(), "\"coins\":0,", ""); }, "coins"},
+    {"kind_out_of_range", [] { return replaced(goodText(), "\"type\":0", "\"type\":9"); },
+     "/CequipData/Warehouse/0/type"},
+    {"count_past_warehouse",
+     [] { return edited([](SaveData& d) { d.CequipData.itemsNumber = 2001; }); },
+     "/CequipData/itemsNumber"},
+    {"count_negative", [] { return edited([](SaveData& d) { d.CequipData.itemsNumber = -1; }); },
+     "/CequipData/itemsNumber"},
+    {"count_past_short_array",
+     [] {
+         return edited([](SaveData& d) {
+             d.CequipData.Neckhouse.resize(3);
+             d.CequipData.NeckitemNumber = 4;
+         });
+     },
+     "/CequipData/NeckitemNumber"},
+    {"warehouse_too_long",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse.resize(2001); }); },
+     "/CequipData/Warehouse"},
+    {"warehouse_far_too_long",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse.resize(50000); }); },
+     "/CequipData/Warehouse"},
+    {"kind_array_too_long",
+     [] { return edited([](SaveData& d) { d.CequipData.Weaphouse.resize(501); }); },
+     "/CequipData/Weaphouse"},
+    {"kill_counters_too_long",
+     [] { return edited([](SaveData& d) { d.player.killNumber.resize(501); }); },
+     "/player/killNumber"},
+    {"kill_tools_past_counters",
+     [] { return edited([](SaveData& d) { d.player.killAddDefToolsNumber = 501; }); },
+     "/player/killAddDefToolsNumber"},
+    {"kill_tools_negative",
+     [] { return edited([](SaveData& d) { d.player.killtoolsNumber = -2; }); },
+     "/player/killtoolsNumber"},
+    {"skills_short", [] { return edited([](SaveData& d) { d.skills.resize(34); }); }, "/skills"},
+    {"quality_out_of_range",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse[0].Quality = 7; }); },
+     "/CequipData/Warehouse/0/Quality"},
+    {"worn_quality_out_of_range",
+     [] {
+         return edited([](SaveData& d) {
+             d.CequipData.playerWea.cuff = samplePiece(1, leaf::Weaponstype::Cufflinks);
+             d.CequipData.playerWea.cuff->Quality = -1;
+         });
+     },
+     "/CequipData/playerWea/cuff/Quality"},
+    {"level_negative", [] { return edited([](SaveData& d) { d.LvNumber = -5; }); }, "/LvNumber"},
+};
+
+class RefusedSave : public ::testing::TestWithParam<Broken> {
+protected:
+    void SetUp() override {
+        rw.load();
+        rw.world.tick();
+        text = GetParam().text();
+        rw.store->setString(leaf::prefkey::PlayData, text);
+    }
+
+    void expectSetAside() {
+        EXPECT_FALSE(rw.store->hasKey(leaf::prefkey::PlayData));
+        EXPECT_EQ(rw.store->getString(leaf::prefkey::PlayDataRefused), text);
+        bool logged = false;
+        for (const std::string& line : rw.world.log().captured())
+            logged |= line.starts_with("run save refused: PlayData: ") &&
+                      line.find(GetParam().where) != std::string::npos;
+        EXPECT_TRUE(logged) << "no refusal naming " << GetParam().where;
+    }
+
+    RunWorld rw;
+    std::string text;
+};
+
+TEST_P(RefusedSave, IsNotOfferedAndIsKeptAside) {
+    EXPECT_FALSE(leaf::PlayerSave::continuable(*rw.store, rw.world.log()));
+    expectSetAside();
+    // Asking again finds nothing to continue and keeps the refused text.
+    EXPECT_FALSE(leaf::PlayerSave::continuable(*rw.store, rw.world.log()));
+    EXPECT_EQ(rw.store->getString(leaf::prefkey::PlayDataRefused), text);
+}
+
+TEST_P(RefusedSave, ContinuingStartsACleanRun) {
+    leaf::save& carried = rw.carry(1);
+    rw.load();
+    expectSetAside();
+    EXPECT_EQ(carried.number, 0);
+    EXPECT_EQ(rw.run().LvNumber, 0);
+    EXPECT_EQ(rw.run().CequipData.itemsNumber, 0);
+    EXPECT_EQ(rw.run().CequipData.Warehouse.size(), 2000u);
+    EXPECT_TRUE(rw.restore().tianfu->activeSelf());
+    rw.world.tick();
+    EXPECT_FALSE(rw.run().CequipData.playerWea.weapons.has_value());
+    rw.run().startgame = true;
+    rw.world.tick();
+    EXPECT_EQ(rw.run().LvNumber, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedSave, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The edge of each check: exactly at the capacity and at the array's end is a good save.
+TEST(RunSaveLimits, CountsAtTheirArraysEndAndFullArraysAreAccepted) {
+    SaveData d = goodRecord();
+    d.CequipData = fullInventory();
+    d.player.killNumber.assign(500, 1);
+    d.player.killtoolsNumber = 500;
+    SaveData back = leaf::parseRunSave(engine::json::toJson(d));
+    EXPECT_EQ(back.CequipData, d.CequipData);
+    EXPECT_EQ(back.player.killtoolsNumber, 500);
+}
+
+TEST(RunSaveLimits, ShortArraysReadBackAtTheirFullCapacity) {
+    SaveData d = goodRecord();
+    d.CequipData.Warehouse.resize(1);
+    d.CequipData.Cuffhouse.clear();
+    SaveData back = leaf::parseRunSave(engine::json::toJson(d));
+    EXPECT_EQ(back.CequipData.Warehouse.size(), 2000u);
+    EXPECT_EQ(back.CequipData.Cuffhouse.size(), 500u);
+    EXPECT_EQ(back.CequipData.Warehouse[0].itemName, d.CequipData.Warehouse[0].itemName);
+}
+
+}  // namespace
+}  // namespace leafroad_test
