@@ -11,6 +11,7 @@
 #include "app/scenes.h"
 #include "content/scenes.h"
 #include "engine/animation/animation_library.h"
+#include "engine/audio/audio_check.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
@@ -91,7 +92,7 @@ void checkAnimations(const engine::Resources& res, const engine::SpriteCatalogue
     }
 }
 
-// Builds every scene in a world of its own and looks at what its objects show.
+// Builds every scene in a world of its own and looks at what its objects show and play.
 void checkScenes(const engine::SpriteCatalogue& sprites, std::vector<std::string>& out) {
     engine::World probe;
     content::registerScenes(probe);
@@ -111,6 +112,7 @@ void checkScenes(const engine::SpriteCatalogue& sprites, std::vector<std::string
         });
         for (auto& m : engine::missingSprites(refs, sprites, "scene " + scene))
             out.push_back(std::move(m));
+        for (auto& m : engine::checkAudioClips(world, "scene " + scene)) out.push_back(std::move(m));
     }
 }
 

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/elements.h"
+#include "frontend/audio.h"
 #include "frontend/audio_output.h"
 #include "frontend/frame_clock.h"
 #include "frontend/frontend_error.h"
@@ -47,6 +49,7 @@ WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, W
     input_.emplace(pointer_, renderer_.get());
     scene_ = std::make_unique<SceneRenderer>(renderer_.get(), setup);
     audio_ = std::make_unique<AudioOutput>(world.log());
+    player_ = std::make_unique<AudioPlayer>(*audio_, world.resources().root(), world.log());
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         refreshInterval_ = 1.0 / mode.refresh_rate;
@@ -88,6 +91,7 @@ void WindowFrontEnd::run(FrameStats* stats) {
     while (pumpEvents()) {
         int ticks = clock.ticksFor(now());
         for (int i = 0; i < ticks; ++i) world_.tick(static_cast<float>(FixedStepClock::kStep));
+        player_->follow(world_);
         drawFrame();
         if (double wait = deadline.waitFrom(now()); wait > 0.0005)
             SDL_Delay(static_cast<Uint32>(wait * 1000));

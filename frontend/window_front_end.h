@@ -22,6 +22,7 @@ class World;
 namespace frontend {
 
 class AudioOutput;
+class AudioPlayer;
 
 struct WindowSize {
     int width = 0, height = 0;  // 0, 0: as large as fits the display, in the canvas's shape
@@ -54,6 +55,7 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<AudioPlayer> player_;  // after audio_: its sounds go before the device
     engine::UiPointer pointer_;
     std::optional<InputRouter> input_;  // made once the renderer exists
     double refreshInterval_ = 1.0 / 60;

@@ -1,6 +1,9 @@
 // Building the run scene from the designer's numbers, templates and pages.
 #include "content/run/run_scene.h"
 
+#include "content/run/road.h"
+#include "content/run/road_templates.h"
+#include "content/run/run_music.h"
 #include "content/run/run_ui.h"
 #include "content/run/templates.h"
 #include "content/run/tuning.h"
@@ -24,8 +27,8 @@ void wireRunControl(leaf::gamecontrol& run, const RunTuning& tuning, const RunUi
     for (const UnitTuning& enemy : tuning.enemies)
         run.emptyobjects[enemy.templateName] = enemyTemplate(enemy);
     run.Boss = bossTemplate(tuning.boss);
-    run.shopPeople = propTemplate(tuning.shopkeeper);
-    run.shop = propTemplate(tuning.stall);
+    run.shopPeople = shopTemplate(tuning.shopkeeper, 0);
+    run.shop = shopTemplate(tuning.stall, tuning.road.stallRadius);
     run.coinnumber = ui.coinnumber;
     run.lv = ui.lv;
     run.begingame = ui.begingame;
@@ -38,18 +41,6 @@ void wireRunControl(leaf::gamecontrol& run, const RunTuning& tuning, const RunUi
     run.deadpage = ui.deadpage;
     run.deadtext = ui.deadtext;
     run.deadnumber = ui.deadnumber;
-}
-
-void buildGround(engine::World& world, const GroundTuning& ground) {
-    engine::GameObject& strip = world.create("ground");
-    strip.transform.localPosition = {0, ground.y, 0};
-    // Widened by the tile count and repeated as often, so the road is long but not stretched.
-    strip.transform.localScale = {ground.tiles, 1, 1};
-    auto& sprite = strip.add<engine::SpriteRenderer>();
-    sprite.sprite = ground.look.sprite;
-    sprite.pixelsPerUnit = ground.look.pixelsPerUnit;
-    sprite.order = ground.look.order;
-    sprite.tileX = ground.tiles;
 }
 
 void buildHero(engine::World& world, const HeroTuning& t, const leaf::shopitemManager& skills,
@@ -100,8 +91,9 @@ void buildRunScene(engine::World& world) {
     camera.transform.localPosition = {tuning->camera.x, tuning->camera.y, kCameraZ};
     auto& run = camera.add<leaf::gamecontrol>();
 
-    buildGround(world, tuning->ground);
-    RunUi ui = buildRunUi(world, *tuning);
+    buildRoad(world, *tuning);
+    buildRunMusic(world);
+    RunUi ui = buildRunUi(world, *tuning, camera.handle());
     wireRunControl(run, *tuning, ui);
     buildHero(world, tuning->hero, *skills, ui);
 }

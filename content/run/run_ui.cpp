@@ -1,8 +1,12 @@
-// The run scene's canvas, labels and placeholder pages.
+// The run scene's canvas, labels and pages.
 #include "content/run/run_ui.h"
 
 #include <string>
 
+#include "content/run/settings_panel.h"
+#include "content/run/shop_page.h"
+#include "content/run/talent_page.h"
+#include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -10,47 +14,18 @@ namespace content {
 
 namespace {
 
-// A page covers the canvas and swallows the clicks meant for what lies below it.
-engine::GameObject& page(engine::World& world, engine::GameObject& canvas, std::string name) {
-    engine::GameObject& obj = world.create(std::move(name), &canvas);
-    auto& rect = obj.add<engine::UiRect>();
-    rect.width = engine::Canvas::kWidth;
-    rect.height = engine::Canvas::kHeight;
-    rect.blocksPointer = true;
-    obj.add<engine::UiImage>().color = {0, 0, 0, 0.6f};
-    obj.setActive(false);
-    return obj;
-}
-
-// The shop's chest buttons; their page lays them out when it arrives.
-engine::ObjectHandle button(engine::World& world, engine::GameObject& canvas, std::string name) {
-    engine::GameObject& obj = world.create(std::move(name), &canvas);
-    obj.add<engine::UiRect>();
-    obj.add<engine::UiImage>();
-    obj.add<engine::UiButton>();
-    obj.setActive(false);
-    return obj.handle();
-}
-
 engine::Ref<engine::UiText> label(engine::World& world, engine::GameObject& parent,
                                   std::string name, const LabelTuning& t) {
-    engine::GameObject& obj = world.create(std::move(name), &parent);
-    auto& rect = obj.add<engine::UiRect>();
-    rect.anchorY = 0;
-    rect.pivotY = 0;
-    rect.x = t.position.x;
-    rect.y = t.position.y;
-    rect.width = engine::Canvas::kWidth;
-    rect.height = t.size * 1.5f;
-    auto& text = obj.add<engine::UiText>();
-    text.size = t.size;
-    text.text = t.text;
+    engine::GameObject& obj =
+        uiObject(world, parent, std::move(name),
+                 {t.position.x, t.position.y, engine::Canvas::kWidth, t.size * 1.5f});
+    addText(obj, t.text, t.size);
     return obj.ref<engine::UiText>();
 }
 
 }  // namespace
 
-RunUi buildRunUi(engine::World& world, const RunTuning& tuning) {
+RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHandle runControl) {
     engine::GameObject& canvas = world.create("Canvas");
     auto& rect = canvas.add<engine::UiRect>();
     rect.width = engine::Canvas::kWidth;
@@ -64,17 +39,18 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning) {
     ui.transitLabel = label(world, canvas, "Lv", tuning.transitLabel).owner();
     ui.transitLabel->setActive(false);
 
-    ui.menu = page(world, canvas, "menu").handle();
-    ui.shoppage = page(world, canvas, "shoppage").handle();
-    ui.boxpage = page(world, canvas, "boxpage").handle();
-    ui.openboxButton = button(world, canvas, "openboxButton");
-    ui.openboxcloseButton = button(world, canvas, "openboxcloseButton");
-    ui.Bossresult = page(world, canvas, "Bossresult").handle();
-    ui.equipment = page(world, canvas, "equipment").handle();
-    ui.tianfu = page(world, canvas, "tianfu").handle();
-    ui.next = page(world, canvas, "next").handle();
+    ui.tianfu = buildTalentPage(world, canvas, runControl).handle();
+    ui.menu = buildSettingsMenu(world, canvas);
+    const ShopPage shop = buildShopPage(world, canvas);
+    ui.shoppage = shop.page;
+    ui.openboxButton = shop.openboxButton;
+    ui.openboxcloseButton = shop.openboxcloseButton;
+    ui.boxpage = uiPage(world, canvas, "boxpage").handle();
+    ui.Bossresult = uiPage(world, canvas, "Bossresult").handle();
+    ui.equipment = uiPage(world, canvas, "equipment").handle();
+    ui.next = uiPage(world, canvas, "next").handle();
 
-    engine::GameObject& dead = page(world, canvas, "deadpage");
+    engine::GameObject& dead = uiPage(world, canvas, "deadpage");
     ui.deadpage = dead.handle();
     ui.deadtext = label(world, dead, "deadtext", tuning.settlementText);
     ui.deadnumber = label(world, dead, "deadnumber", tuning.settlementNumber);

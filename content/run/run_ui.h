@@ -1,5 +1,6 @@
-// The run scene's canvas: the level, coin and start labels, and the pages the run controller
-// and the run save show and hide, each a hidden placeholder until its own behaviour arrives.
+// The run scene's canvas: the level, coin and start labels, the talent draw and shop pages, and
+// the pages the run controller and the run save show and hide, each a hidden placeholder until
+// its own behaviour arrives.
 #pragma once
 
 #include "content/run/tuning.h"
@@ -32,6 +33,7 @@ struct RunUi {
     engine::ObjectHandle transitLabel;
 };
 
-RunUi buildRunUi(engine::World& world, const RunTuning& tuning);
+// `runControl` is the object carrying the run controller, which the talent pick starts.
+RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHandle runControl);
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/run/combat_tuning.h"
 #include "engine/json/fields.h"
 
 namespace engine {
@@ -44,6 +45,15 @@ struct HeroTuning {
     int64_t attack = 0;
     int64_t maxhealth = 0;
     int32_t attackspeed = 0;
+    std::string controller;  // the animation controller of the hero
+    int64_t defensive = 0;
+    int32_t reply = 0;
+    int32_t miss = 0;
+    float colliderOffsetY = 0;  // the collider's centre above the hero's feet
+    float overheadY = 0;        // where the level tag and health bar float
+    Spot hand;                  // the pivot the held weapon swings about
+    Look weapon;                // held until an equipped weapon or the skin's replaces it
+    Spot pet;                   // where the pet companion stands
 };
 
 // An enemy or boss template: its name is what the enemy table refers to.
@@ -58,6 +68,15 @@ struct UnitTuning {
     float chaseSpeed = 0;
     int32_t attack = 0;
     int32_t health = 0;
+    std::string controller;  // the animation controller of the kind
+    int32_t human = 0;       // the class its level tag names
+    float walkSpeed = 0;     // the root's walk while the hero runs; chaseSpeed is the chase
+    float colliderOffsetY = 0;
+    float overheadY = 0;
+    Look weapon;  // the picture in its hand; an empty sprite shows none
+    Spot hitBox;  // where the weapon strikes, relative to the unit
+    float hitBoxRadius = 0;
+    bool ranged = false;  // shoots arrows from its attack clip instead of striking
 };
 
 struct PropTuning {
@@ -78,11 +97,24 @@ struct LabelTuning {
     std::string text;  // the label's text until the rules write it
 };
 
+// The road's moving parts: the strips' scroll, the scenery the spawner sends and the shop's stop.
+struct RoadTuning {
+    std::vector<std::string> groundMaps;  // ground pictures for difficulty 1, 2 and the others
+    float groundSpeed = 0;                // texture widths per second while the hero walks
+    GroundTuning floor;                   // the second strip, behind the road
+    float floorSpeed = 0;
+    PropTuning carrier;  // the chest carrier; its speed is the carrier's chaseSpeed
+    float carrierRadius = 0;
+    PropTuning campfire;  // its speed keeps it on the scrolling ground, in units per second
+    float stallRadius = 0;
+};
+
 struct RunTuning {
     Spot camera;
     HeroTuning hero;
     std::vector<UnitTuning> enemies;
     UnitTuning boss;
+    CombatTuning combat;
     PropTuning shopkeeper;
     PropTuning stall;
     GroundTuning ground;
@@ -92,6 +124,7 @@ struct RunTuning {
     LabelTuning transitLabel;  // shown instead of the talent draw when a run continues
     LabelTuning settlementText;
     LabelTuning settlementNumber;
+    RoadTuning road;
 };
 
 // Throws engine::DataError naming tuning.json and the field.
@@ -116,7 +149,10 @@ constexpr auto jsonFields(engine::json::Tag<HeroTuning>) {
         LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, layer), LEAFROAD_FIELD(T, targetLayer),
         LEAFROAD_FIELD(T, colliderRadius), LEAFROAD_FIELD(T, attackArea),
         LEAFROAD_FIELD(T, movespeed), LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, attack),
-        LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, attackspeed));
+        LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, attackspeed), LEAFROAD_FIELD(T, controller),
+        LEAFROAD_FIELD(T, defensive), LEAFROAD_FIELD(T, reply), LEAFROAD_FIELD(T, miss),
+        LEAFROAD_FIELD(T, colliderOffsetY), LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand),
+        LEAFROAD_FIELD(T, weapon), LEAFROAD_FIELD(T, pet));
 }
 
 constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
@@ -125,7 +161,12 @@ constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
                                 LEAFROAD_FIELD(T, layer), LEAFROAD_FIELD(T, targetLayer),
                                 LEAFROAD_FIELD(T, colliderRadius), LEAFROAD_FIELD(T, attackPoint),
                                 LEAFROAD_FIELD(T, attackArea), LEAFROAD_FIELD(T, chaseSpeed),
-                                LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health));
+                                LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health),
+                                LEAFROAD_FIELD(T, controller), LEAFROAD_FIELD(T, human),
+                                LEAFROAD_FIELD(T, walkSpeed), LEAFROAD_FIELD(T, colliderOffsetY),
+                                LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, weapon),
+                                LEAFROAD_FIELD(T, hitBox), LEAFROAD_FIELD(T, hitBoxRadius),
+                                LEAFROAD_FIELD(T, ranged));
 }
 
 constexpr auto jsonFields(engine::json::Tag<PropTuning>) {
@@ -145,14 +186,23 @@ constexpr auto jsonFields(engine::json::Tag<LabelTuning>) {
                                 LEAFROAD_FIELD(LabelTuning, text));
 }
 
+constexpr auto jsonFields(engine::json::Tag<RoadTuning>) {
+    using T = RoadTuning;
+    return engine::json::fields(LEAFROAD_FIELD(T, groundMaps), LEAFROAD_FIELD(T, groundSpeed),
+                                LEAFROAD_FIELD(T, floor), LEAFROAD_FIELD(T, floorSpeed),
+                                LEAFROAD_FIELD(T, carrier), LEAFROAD_FIELD(T, carrierRadius),
+                                LEAFROAD_FIELD(T, campfire), LEAFROAD_FIELD(T, stallRadius));
+}
+
 constexpr auto jsonFields(engine::json::Tag<RunTuning>) {
     using T = RunTuning;
     return engine::json::fields(
         LEAFROAD_FIELD(T, camera), LEAFROAD_FIELD(T, hero), LEAFROAD_FIELD(T, enemies),
-        LEAFROAD_FIELD(T, boss), LEAFROAD_FIELD(T, shopkeeper), LEAFROAD_FIELD(T, stall),
+        LEAFROAD_FIELD(T, boss), LEAFROAD_FIELD(T, combat), LEAFROAD_FIELD(T, shopkeeper), LEAFROAD_FIELD(T, stall),
         LEAFROAD_FIELD(T, ground), LEAFROAD_FIELD(T, levelLabel), LEAFROAD_FIELD(T, coinLabel),
         LEAFROAD_FIELD(T, startBanner), LEAFROAD_FIELD(T, transitLabel),
-        LEAFROAD_FIELD(T, settlementText), LEAFROAD_FIELD(T, settlementNumber));
+        LEAFROAD_FIELD(T, settlementText), LEAFROAD_FIELD(T, settlementNumber),
+        LEAFROAD_FIELD(T, road));
 }
 
 }  // namespace content

@@ -42,7 +42,9 @@ public:
     virtual void onCollisionExit(GameObject& /*other*/) {}
     virtual void onParticleCollision(GameObject& /*other*/) {}
 
-    // Pointer events on the object's UI rectangle.
+    // Pointer events on the object's UI rectangle. A behaviour that handles them says so, which
+    // makes its rectangle take pointer events instead of letting them through to what is below.
+    virtual bool wantsPointer() const { return false; }
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
     virtual void onPointerClick() {}

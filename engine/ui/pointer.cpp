@@ -46,9 +46,9 @@ bool takesPointer(const GameObject& obj) {
         if (!c.enabled) return;
         if (auto* r = dynamic_cast<UiRect*>(&c); r && r->blocksPointer) takes = true;
         if (dynamic_cast<UiButton*>(&c) || dynamic_cast<UiToggle*>(&c) ||
-            dynamic_cast<UiSlider*>(&c) || dynamic_cast<UiInputField*>(&c) ||
-            dynamic_cast<Behaviour*>(&c))
+            dynamic_cast<UiSlider*>(&c) || dynamic_cast<UiInputField*>(&c))
             takes = true;
+        if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->wantsPointer()) takes = true;
     });
     return takes;
 }

@@ -16,6 +16,7 @@ using engine::GameObject;
 class HookRecorder : public engine::Behaviour {
 public:
     explicit HookRecorder(std::vector<std::string>& heard) : heard_(heard) {}
+    bool wantsPointer() const override { return true; }
     void onPointerEnter() override { heard_.push_back(gameObject().name() + " enter"); }
     void onPointerExit() override { heard_.push_back(gameObject().name() + " exit"); }
     void onPointerClick() override { heard_.push_back(gameObject().name() + " click"); }
@@ -183,6 +184,15 @@ TEST_F(UiPointerTest, BehaviourHooksHearHoverAndClick) {
     pointer.leave();
     EXPECT_EQ(heard, (std::vector<std::string>{"card enter", "card exit", "other enter",
                                                "other click", "other exit"}));
+}
+
+// A page's own rules (a behaviour without pointer hooks) must not swallow clicks meant for
+// what lies below it.
+TEST_F(UiPointerTest, BehaviourWithoutPointerHooksLetsClicksThrough) {
+    button("below", 0, 0, 100, 100);
+    box("rules", 0, 0, 100, 100).add<engine::Behaviour>();
+    EXPECT_TRUE(pointer.clickAt({50, 50}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"below"});
 }
 
 TEST_F(UiPointerTest, PageMayCloseItselfFromItsOwnClick) {

@@ -1,6 +1,7 @@
 // The window front end under the offscreen video driver: clicks through the letterbox reach the
 // button beneath them, and a touch counts once although SDL copies it as a mouse event.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -110,6 +111,34 @@ TEST_P(WindowInput, SecondFingerDoesNotPress) {
     finger(SDL_FINGERUP, at, 7);
     window.pumpEvents();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
+    engine::GameObject& obj = world.create("code");
+    auto& r = obj.add<engine::UiRect>();
+    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
+    auto& field = obj.add<engine::UiInputField>();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    SDL_Point at = toWindow(100, 50);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    window.pumpEvents();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.windowID = SDL_GetWindowID(window.window());
+    std::strcpy(typed.text.text, "兑换码");
+    SDL_PushEvent(&typed);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.windowID = typed.text.windowID;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&enter);
+    window.pumpEvents();
+    EXPECT_EQ(field.text, "兑换码");
+    EXPECT_FALSE(field.focused);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,

@@ -1,0 +1,18 @@
+// Making the "music" object and starting it.
+#include "content/run/run_music.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+void buildRunMusic(engine::World& world) {
+    auto& music = world.create("music").add<engine::AudioSource>();
+    music.clip = kRunTheme;
+    music.loop = true;
+    music.volume = kRunMusicVolume;
+    music.play();
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+// The run's pause menu: the page "menu" with the speed and volume sliders and the continue
+// button, and the battle screen's button that opens it.
+#pragma once
+
+#include "engine/core/handle.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+// Builds the open button and then the hidden menu page on `canvas`, so the page covers the
+// button while it is shown. Returns the page, for the run controller's `menu`. The buttons find
+// the run controller on "Main Camera" when they are pressed.
+engine::ObjectHandle buildSettingsMenu(engine::World& world, engine::GameObject& canvas);
+
+}  // namespace content

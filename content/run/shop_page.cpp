@@ -1,0 +1,58 @@
+// The shop page's layout and its leave button.
+#include "content/run/shop_page.h"
+
+#include <string>
+
+#include "content/run/ui_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/run/shopcontrol.h"
+
+namespace content {
+
+namespace {
+
+// The shop standing on the road: its stall and its keeper both carry the shop's behaviour, and
+// leaving through either ends the stop.
+leaf::shopcontrol* shopOnRoad(engine::World& world) {
+    leaf::shopcontrol* found = nullptr;
+    world.forEachObject([&](engine::GameObject& o) {
+        if (!found && o.activeInHierarchy()) found = o.get<leaf::shopcontrol>();
+    });
+    return found;
+}
+
+engine::ObjectHandle chestButton(engine::World& world, engine::GameObject& holder,
+                                 std::string name, float x) {
+    engine::GameObject& obj = uiObject(world, holder, std::move(name), {x, 0, 120, 120});
+    obj.add<engine::UiImage>().sprite = "chest_wood";
+    obj.add<engine::UiButton>();
+    obj.setActive(false);
+    return obj.handle();
+}
+
+}  // namespace
+
+ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& page = uiPage(world, canvas, "shoppage");
+    auto& title = addText(uiObject(world, page, "title", {0, 180, 400, 72}), "商店", 56);
+    title.bold = true;
+    title.color = kGold;
+    engine::ObjectHandle pageHandle = page.handle();
+    textButton(world, page, "leave", {0, 800, 300, 84}, "button", "离开商店", [&world, pageHandle] {
+        if (leaf::shopcontrol* shop = shopOnRoad(world))
+            shop->ShopBuyEnd();
+        else if (engine::GameObject* p = pageHandle.get())
+            p->setActive(false);
+    });
+
+    engine::GameObject& holder = uiObject(world, page, "boxbuttons", {0, 620, 300, 120});
+    holder.setActive(false);
+    ShopPage out;
+    out.page = page.handle();
+    out.openboxButton = chestButton(world, holder, "openboxButton", -80);
+    out.openboxcloseButton = chestButton(world, holder, "openboxcloseButton", 80);
+    return out;
+}
+
+}  // namespace content

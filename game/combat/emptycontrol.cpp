@@ -1,0 +1,69 @@
+// The battle-mode goblin's attack rhythm, the hits it takes and its removal.
+#include "game/combat/emptycontrol.h"
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+#include "game/combat/floating_number.h"
+#include "game/run/runcontrol.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr float kAttackInterval = 2.0f;
+constexpr float kChestDrop = 1.8f;
+constexpr int32_t kFullHealth = 1000;
+
+engine::Ref<runcontrol> findArea(engine::World& world) {
+    engine::GameObject* area = world.find("inattackare");
+    return area ? area->ref<runcontrol>() : engine::Ref<runcontrol>();
+}
+
+}  // namespace
+
+void emptycontrol::start() {
+    envcontrol = findArea(world());
+    bloos = kFullHealth;
+    if (auto* a = gameObject().getInChildren<engine::Animator>())
+        anim = a->gameObject().ref<engine::Animator>();
+    attacktime = 0;
+}
+
+void emptycontrol::update() {
+    engine::GameObject* area = world().find("inattackare");
+    inattackmode = area ? area->handle() : engine::ObjectHandle();
+    runcontrol* env = area ? area->get<runcontrol>() : nullptr;
+    if (env && env->Getstopenv() && attacktime <= 0) {
+        if (auto* a = anim.get()) a->setTrigger("attack");
+        attacktime = kAttackInterval;
+    } else {
+        attacktime -= world().time().deltaTime;
+    }
+}
+
+bool emptycontrol::message(std::string_view name) {
+    if (name != "DeadDestroy") return false;
+    DeadDestroy();
+    return true;
+}
+
+void emptycontrol::Takedamage(int damage) {
+    if (gameObject().destroyed()) return;
+    std::string text = std::to_string(damage);
+    spawnFloatingNumber(world(), floatpoint, gameObject().position(), &text);
+    bloos = engine::clamp32(int64_t{bloos} - damage);
+    if (bloos <= 0)
+        if (auto* a = anim.get()) a->setTrigger("dead");
+}
+
+void emptycontrol::DeadDestroy() {
+    if (gameObject().destroyed()) return;
+    engine::Vec3 at = gameObject().position();
+    if (box) world().instantiate(box, {at.x, at.y - kChestDrop, at.z});
+    if (runcontrol* env = envcontrol.get()) env->endattackmode();
+    world().destroy(gameObject());
+}
+
+}  // namespace leaf

@@ -1,0 +1,58 @@
+// Writing a result onto its card and panel.
+#include "game/loot/result_cards.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/elements.h"
+
+namespace leaf {
+
+namespace {
+
+// Assigning only on change keeps a page that is redrawn every frame from copying its texts.
+void assign(std::string& to, const std::string& from) {
+    if (to != from) to = from;
+}
+
+void setSprite(engine::GameObject& parent, std::string_view child, const std::string& sprite) {
+    if (engine::GameObject* o = parent.findChild(child))
+        if (auto* image = o->get<engine::UiImage>()) assign(image->sprite, sprite);
+}
+
+void setText(engine::GameObject& parent, std::string_view child, const std::string& text) {
+    if (engine::GameObject* o = parent.findChild(child))
+        if (auto* label = o->get<engine::UiText>()) assign(label->text, text);
+}
+
+}  // namespace
+
+void fillCard(engine::GameObject& card, const Weaponsinfo& result) {
+    setSprite(card, "weapon", result.icon);
+    if (auto* aura = card.getInChildren<engine::ParticleEffect>()) aura->startColor = result.color;
+}
+
+void fillInfoPanel(engine::GameObject& panel, const Weaponsinfo& result) {
+    setSprite(panel, "icon", result.icon);
+    setText(panel, "name(text)", result.itemName);
+    setText(panel, "info", result.iteminfo);
+    setText(panel, "shuxin", result.iteminfos);
+}
+
+void showOnlyPanel(const std::vector<engine::ObjectHandle>& panels, int index) {
+    for (size_t i = 0; i < panels.size(); ++i) setShown(panels[i], static_cast<int>(i) == index);
+}
+
+void setShown(engine::ObjectHandle object, bool shown) {
+    if (engine::GameObject* o = object.get(); o && o->activeSelf() != shown) o->setActive(shown);
+}
+
+void resultcard::bringUp() {
+    for (engine::ObjectHandle other : panels)
+        if (!(other == panel)) setShown(other, false);
+    setShown(panel, true);
+}
+
+}  // namespace leaf

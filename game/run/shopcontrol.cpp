@@ -1,0 +1,88 @@
+// The shop's walk, its meeting with the hero and the leave button.
+#include "game/run/shopcontrol.h"
+
+#include "engine/core/world.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/PlayerSave.h"
+#include "game/data/save.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr float kWalkPastHero = 10;  // it walks towards a point this far left of the hero
+constexpr float kGoneX = -5;
+constexpr double kShopHeal = 0.1;
+
+void setShown(engine::ObjectHandle h, bool shown) {
+    if (engine::GameObject* o = h.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void shopcontrol::start() {
+    player.find(world());
+    bindRun();
+}
+
+void shopcontrol::bindRun() {
+    if (bound_) return;
+    bound_ = true;
+    gamecontrol* run = run_.get(world());
+    if (!run) return;
+    shoppage = run->shoppage;
+    boxpage = run->boxpage;
+    openboxButton = run->openboxButton;
+    openboxcloseButton = run->openboxcloseButton;
+}
+
+void shopcontrol::update() {
+    engine::GameObject& self = gameObject();
+    engine::GameObject* hero = player.object(world());
+    if (hero && player.walking(world())) {
+        const engine::Vec3 h = hero->position();
+        const float step = Speed * speedFactor(run_, world()) * world().time().deltaTime;
+        self.setPosition(engine::boundedStep(self.position(), {h.x - kWalkPastHero, h.y, 0}, step));
+    }
+    if (self.position().x <= kGoneX) world().destroy(self);
+}
+
+void shopcontrol::onTriggerEnter(engine::GameObject& other) {
+    world().log().line(other.tag);
+    if (other.tag != kHeroTag) return;
+    bindRun();
+    playerFSM* hero = player.machine(world());
+    gamecontrol* run = run_.get(world());
+    if (!hero || !run) return;
+    // 1. A continued run offers an advert that opens the shop, instead of opening it.
+    const save* carried = save::GameManagerInstance(world());
+    if (carried && carried->number == 1) {
+        hero->parameter.move = false;
+        setShown(hero->adv, true);
+        return;
+    }
+    // 2. The shop only opens between waves.
+    if (run->EmptyNum != 0) return;
+    // 3.
+    world().log().line("meet player");
+    if (run->shoperaddblood == 1)
+        hero->addblood(engine::toInt(kShopHeal * static_cast<double>(hero->parameter.maxhealth)));
+    // 4.
+    hero->parameter.move = false;
+    setShown(shoppage, true);
+    if (engine::GameObject* page = shoppage.get()) page->sendMessage("UpdateTianFu");
+    setShown(openboxButton, true);
+    setShown(openboxcloseButton, true);
+}
+
+void shopcontrol::ShopBuyEnd() {
+    world().log().line("leave shop");
+    if (auto* store = world().findComponent<PlayerSave>("3/UnitRoot")) store->Save();
+    bindRun();
+    setShown(shoppage, false);
+    player.setWalking(world(), true);
+    if (gamecontrol* run = run_.get(world())) run->pausegame = false;
+}
+
+}  // namespace leaf

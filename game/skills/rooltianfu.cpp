@@ -1,0 +1,97 @@
+// Drawing the three talent offers, showing them, and applying the one picked.
+#include "game/skills/rooltianfu.h"
+
+#include <numeric>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/data_assets.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr float kTalent11DamageFree = 0.1f;
+constexpr int32_t kDamageFreeTalent = 11;
+
+// The run controller's flag each talent sets; talent 11 changes the hero instead.
+constexpr int32_t gamecontrol::*kTalentFlags[kTalentCount] = {
+    &gamecontrol::boxGod,   &gamecontrol::Guarantee, &gamecontrol::drop,
+    &gamecontrol::tennext,  &gamecontrol::richT,     &gamecontrol::Invisible,
+    &gamecontrol::Thorns,   &gamecontrol::Bats,      &gamecontrol::Robust,
+    &gamecontrol::cool,     nullptr,                 &gamecontrol::shoperaddblood,
+    &gamecontrol::addmaxhp,
+};
+
+const Item* rowOf(const std::shared_ptr<const ItemManager>& man, int32_t n) {
+    if (!man || n < 1 || static_cast<size_t>(n) > man->dataArray.size()) return nullptr;
+    return &man->dataArray[static_cast<size_t>(n - 1)];
+}
+
+void show(const engine::Ref<engine::UiImage>& icon, const engine::Ref<engine::UiText>& name,
+          const engine::Ref<engine::UiText>& info, const std::shared_ptr<const ItemManager>& man,
+          int32_t n) {
+    if (engine::UiImage* i = icon.get()) i->sprite = rooltianfu::iconOf(n);
+    const Item* row = rowOf(man, n);
+    if (engine::UiText* t = name.get()) t->text = row ? row->itemName : std::string();
+    if (engine::UiText* t = info.get()) t->text = row ? row->itemPrice : std::string();
+}
+
+}  // namespace
+
+std::string rooltianfu::iconOf(int32_t n) {
+    return "DataAssets/skillicon/" + std::to_string(n);
+}
+
+void rooltianfu::start() {
+    try {
+        man = loadTalents(world().resources());
+    } catch (const engine::DataError& e) {
+        world().log().line(e.what());
+    }
+    updateTalent();
+}
+
+void rooltianfu::updateTalent() {
+    // 1.
+    std::vector<int32_t> list(kTalentCount);
+    std::iota(list.begin(), list.end(), 1);
+    // 2. The run's one generator: fresh generators seeded from the clock give the same offers
+    // whenever two draws fall in the same clock tick.
+    engine::Random& random = world().random();
+    for (int32_t& offer : arrays) {
+        const int at = random.range(0, static_cast<int>(list.size()));
+        offer = list[static_cast<size_t>(at)];
+        list.erase(list.begin() + at);
+    }
+    // 3.
+    show(skill1_icon, skill1_name, skill1_index, man, arrays[0]);
+    show(skill2_icon, skill2_name, skill2_index, man, arrays[1]);
+    show(skill3_icon, skill3_name, skill3_index, man, arrays[2]);
+}
+
+void rooltianfu::ChooseTalent(int32_t number) {
+    if (number < 1 || number > static_cast<int32_t>(arrays.size())) return;
+    // 1.
+    const int32_t n = arrays[static_cast<size_t>(number - 1)];
+    if (n < 1 || n > kTalentCount) return;
+    // 2.
+    if (n == kDamageFreeTalent) {
+        if (auto* hero = world().findComponent<playerFSM>("3/UnitRoot"))
+            hero->parameter.damageFree += kTalent11DamageFree;
+    } else if (auto* run = world().findComponent<gamecontrol>("Main Camera")) {
+        run->*kTalentFlags[n - 1] = 1;
+    }
+    // 3.
+    if (engine::GameObject* o = gamecont.get())
+        if (auto* run = o->get<gamecontrol>()) run->startgame = true;
+    // 4.
+    show(TalentIcons, Talentname, Talentinfo, man, n);
+    // 5.
+    if (engine::GameObject* box = Talentbox.get()) box->setActive(false);
+}
+
+}  // namespace leaf

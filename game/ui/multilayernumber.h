@@ -1,0 +1,19 @@
+// The run's speed slider: its value, cut to a whole number, is the speed factor of the run
+// controller, and its label shows it as "X" and the number.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+
+namespace leaf {
+
+class multilayernumber : public engine::Behaviour {
+public:
+    engine::Ref<engine::UiSlider> mulSlider;
+    engine::Ref<engine::UiText> beishu;
+
+    void update() override;
+};
+
+}  // namespace leaf
