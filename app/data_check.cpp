@@ -112,7 +112,8 @@ void checkScenes(const engine::SpriteCatalogue& sprites, std::vector<std::string
         });
         for (auto& m : engine::missingSprites(refs, sprites, "scene " + scene))
             out.push_back(std::move(m));
-        for (auto& m : engine::checkAudioClips(world, "scene " + scene)) out.push_back(std::move(m));
+        for (auto& m : engine::checkAudioClips(world, "scene " + scene))
+            out.push_back(std::move(m));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/services.h"
+#include "content/autoplay.h"
 #include "content/scenes.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -84,7 +85,11 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
     if (!openLog(world, folder, o.logStderr))
         tell("cannot write the log file " + (folder / "leafroad.log").string());
     seedRandom(world, o.seed);
-    openStore(world, folder);
+    // Runs without a player keep their progress in memory unless told where to keep it, so a
+    // screenshot never touches the player's own saves.
+    bool unattended = o.headless || !o.screenshot.empty();
+    if (!unattended || !o.dataDir.empty()) openStore(world, folder);
+    if (unattended && !o.noAutoplay) content::startAutoplay(world);
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
 

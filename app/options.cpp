@@ -20,7 +20,8 @@ std::string footer(const SceneList& scenes) {
            "\n\nSaves and the log live in the data folder: --data-dir when given, else "
            "$LEAFROAD_DATA_DIR, else $XDG_DATA_HOME/leafroad, else ~/.local/share/leafroad. "
            "prefs.sqlite there holds the permanent progress and the run save; leafroad.log holds "
-           "the game's log.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, else "
+           "the game's log. --headless and --screenshot runs keep progress in memory unless "
+           "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
            "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
            "Emoji (package fonts-noto-color-emoji).\n";
@@ -65,6 +66,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     cli.add_option("--data-dir", o.dataDir, "folder for the saves and the log (see below)")
         ->type_name("DIR");
     cli.add_flag("--log-stderr", o.logStderr, "also write the game's log lines to stderr");
+    cli.add_flag("--no-autoplay", o.noAutoplay,
+                 "with --headless or --screenshot, no one plays: without it a built-in player "
+                 "picks the first talent offer and leaves the shop, as a person would");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -20,6 +20,7 @@ struct Options {
     std::string font;
     std::string dataDir;
     bool logStderr = false;
+    bool noAutoplay = false;
 };
 
 // The scenes content has built so far, and the one a start without --scene opens.

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "content/run/combat_animations.h"
 #include "content/run/run_scene.h"
 #include "content/run/tuning.h"
 #include "content/sprite_check.h"
@@ -33,6 +34,19 @@ void checkEnemyTemplates(engine::World& world, const RunTuning& tuning,
     }
 }
 
+// The fighters' controllers, read as the run scene reads them; without a readable tuning file only
+// the library's own form is checked.
+void checkFighterAnimations(engine::World& world, const RunTuning* tuning,
+                            std::vector<std::string>& out) {
+    try {
+        auto library = engine::AnimationLibrary::load(world.resources(), kAnimationsFile);
+        if (tuning)
+            for (auto& problem : checkAnimations(library, *tuning)) out.push_back(std::move(problem));
+    } catch (const engine::DataError& e) {
+        out.push_back(e.what());
+    }
+}
+
 }  // namespace
 
 void registerScenes(engine::World& world) {
@@ -41,13 +55,15 @@ void registerScenes(engine::World& world) {
 
 std::vector<std::string> checkData(engine::World& world) {
     std::vector<std::string> out = leaf::checkAllData(world.resources());
+    std::shared_ptr<const RunTuning> tuning;
     try {
-        auto tuning = loadTuning(world.resources());
+        tuning = loadTuning(world.resources());
         for (auto& problem : checkTuning(*tuning)) out.push_back(std::move(problem));
         checkEnemyTemplates(world, *tuning, out);
     } catch (const engine::DataError& e) {
         out.push_back(e.what());
     }
+    checkFighterAnimations(world, tuning.get(), out);
     for (auto& problem : checkSprites(world)) out.push_back(std::move(problem));
     return out;
 }

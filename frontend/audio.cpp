@@ -20,8 +20,7 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(const AudioOutput& output, std::filesystem::path assets,
-                         engine::Log& log)
+AudioPlayer::AudioPlayer(const AudioOutput& output, std::filesystem::path assets, engine::Log& log)
     : open_(output.isOpen()), assets_(std::move(assets)), log_(log) {
     if (open_) channelPlay_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
 }
@@ -143,8 +142,9 @@ void AudioPlayer::dropUnseen() {
 }
 
 int AudioPlayer::effectsSounding() const {
-    return static_cast<int>(std::count_if(effects_.begin(), effects_.end(),
-                                          [&](const auto& entry) { return sounding(entry.second); }));
+    return static_cast<int>(std::count_if(effects_.begin(), effects_.end(), [&](const auto& entry) {
+        return sounding(entry.second);
+    }));
 }
 
 Mix_Chunk* AudioPlayer::chunk(const std::string& clip) {

@@ -86,13 +86,15 @@ struct EffectTuning {
     int32_t order = 70;
 };
 
-// A chest on the road: its picture stands `raise` above the point it is dropped at.
+// A chest on the road: its picture stands `raise` above the point it is dropped at; a dropped
+// chest drifts toward the hero at `speed` and is collected on touching it.
 struct ChestTuning {
     std::string templateName;
     std::string sprite;
     float pixelsPerUnit = 40;
     float raise = 0.25f;
     float radius = 0.3f;
+    float speed = 0;
     int32_t order = 4;
 };
 
@@ -110,6 +112,7 @@ struct CombatTuning {
     BirdTuning blueBird;
     EffectTuning lightning;
     EffectTuning freeze;  // the look of the child "bing"
+    EffectTuning spark;   // where the hero's blade lands, each time its melee window opens
     ChestTuning chest;
     ChestTuning bossChest;
 };
@@ -159,18 +162,19 @@ constexpr auto jsonFields(engine::json::Tag<BirdTuning>) {
 
 constexpr auto jsonFields(engine::json::Tag<EffectTuning>) {
     using T = EffectTuning;
-    return engine::json::fields(
-        LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, sprite),
-        LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, raise), LEAFROAD_FIELD(T, color),
-        LEAFROAD_FIELD(T, radius), LEAFROAD_FIELD(T, count), LEAFROAD_FIELD(T, life),
-        LEAFROAD_FIELD(T, order));
+    return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, sprite),
+                                LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, raise),
+                                LEAFROAD_FIELD(T, color), LEAFROAD_FIELD(T, radius),
+                                LEAFROAD_FIELD(T, count), LEAFROAD_FIELD(T, life),
+                                LEAFROAD_FIELD(T, order));
 }
 
 constexpr auto jsonFields(engine::json::Tag<ChestTuning>) {
     using T = ChestTuning;
     return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, sprite),
                                 LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, raise),
-                                LEAFROAD_FIELD(T, radius), LEAFROAD_FIELD(T, order));
+                                LEAFROAD_FIELD(T, radius), LEAFROAD_FIELD(T, speed),
+                                LEAFROAD_FIELD(T, order));
 }
 
 constexpr auto jsonFields(engine::json::Tag<CombatTuning>) {
@@ -180,7 +184,7 @@ constexpr auto jsonFields(engine::json::Tag<CombatTuning>) {
         LEAFROAD_FIELD(T, floatNumber), LEAFROAD_FIELD(T, pose), LEAFROAD_FIELD(T, arrow),
         LEAFROAD_FIELD(T, arrow2), LEAFROAD_FIELD(T, arrow3), LEAFROAD_FIELD(T, enemyArrow),
         LEAFROAD_FIELD(T, redBird), LEAFROAD_FIELD(T, blueBird), LEAFROAD_FIELD(T, lightning),
-        LEAFROAD_FIELD(T, freeze), LEAFROAD_FIELD(T, chest), LEAFROAD_FIELD(T, bossChest));
+        LEAFROAD_FIELD(T, freeze), LEAFROAD_FIELD(T, spark), LEAFROAD_FIELD(T, chest), LEAFROAD_FIELD(T, bossChest));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // Building the run scene from the designer's numbers, templates and pages.
 #include "content/run/run_scene.h"
 
+#include "content/run/chest_page.h"
 #include "content/run/road.h"
 #include "content/run/road_templates.h"
 #include "content/run/run_music.h"
@@ -95,7 +96,8 @@ void buildRunScene(engine::World& world) {
     buildRunMusic(world);
     RunUi ui = buildRunUi(world, *tuning, camera.handle());
     wireRunControl(run, *tuning, ui);
-    buildHero(world, tuning->hero, *skills, ui);
+    buildHero(world, *tuning, *skills, ui);
+    buildChestPage(world, ui);
 }
 
 }  // namespace content

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "content/run/boss_reward_page.h"
 #include "content/run/settings_panel.h"
 #include "content/run/shop_page.h"
+#include "content/run/skill_bar.h"
 #include "content/run/talent_page.h"
 #include "content/run/ui_parts.h"
+#include "content/run/warehouse_page.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -38,6 +41,7 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     ui.begingame.get()->gameObject().setActive(false);
     ui.transitLabel = label(world, canvas, "Lv", tuning.transitLabel).owner();
     ui.transitLabel->setActive(false);
+    buildSkillBar(world, canvas);
 
     ui.tianfu = buildTalentPage(world, canvas, runControl).handle();
     ui.menu = buildSettingsMenu(world, canvas);
@@ -46,8 +50,8 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     ui.openboxButton = shop.openboxButton;
     ui.openboxcloseButton = shop.openboxcloseButton;
     ui.boxpage = uiPage(world, canvas, "boxpage").handle();
-    ui.Bossresult = uiPage(world, canvas, "Bossresult").handle();
-    ui.equipment = uiPage(world, canvas, "equipment").handle();
+    ui.Bossresult = buildBossRewardPage(world, canvas).handle();
+    ui.equipment = buildWarehousePage(world, canvas).handle();
     ui.next = uiPage(world, canvas, "next").handle();
 
     engine::GameObject& dead = uiPage(world, canvas, "deadpage");

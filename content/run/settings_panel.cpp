@@ -49,8 +49,8 @@ Row settingRow(engine::World& world, engine::GameObject& panel, const std::strin
     s.maxValue = max;
     s.value = start;
     s.wholeNumbers = true;
-    engine::GameObject& value =
-        uiObject(world, panel, name + "Value", fromTopLeft(kValueLeft, top, kValueWidth, kRowHeight));
+    engine::GameObject& value = uiObject(world, panel, name + "Value",
+                                         fromTopLeft(kValueLeft, top, kValueWidth, kRowHeight));
     auto& text = addText(value, "", kTextSize);
     text.bold = true;
     text.color = kInk;
@@ -85,7 +85,8 @@ void buildPanel(engine::World& world, engine::GameObject& menu) {
     volumeControl.beishu = music.value;
     music.value->text = std::to_string(engine::toInt(volume));
 
-    textButton(world, panel, "continue", {0, kContinueTop, kContinueWidth, kContinueHeight}, "button_green", "继续",
+    textButton(world, panel, "continue", {0, kContinueTop, kContinueWidth, kContinueHeight},
+               "button_green", "继续",
                [&world] { onRunControl(world, &leaf::gamecontrol::nextgame); });
 }
 

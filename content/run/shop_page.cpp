@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/run/shop_goods.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -22,8 +23,8 @@ leaf::shopcontrol* shopOnRoad(engine::World& world) {
     return found;
 }
 
-engine::ObjectHandle chestButton(engine::World& world, engine::GameObject& holder,
-                                 std::string name, float x) {
+engine::ObjectHandle chestButton(engine::World& world, engine::GameObject& holder, std::string name,
+                                 float x) {
     engine::GameObject& obj = uiObject(world, holder, std::move(name), {x, 0, 120, 120});
     obj.add<engine::UiImage>().sprite = "chest_wood";
     obj.add<engine::UiButton>();
@@ -35,7 +36,8 @@ engine::ObjectHandle chestButton(engine::World& world, engine::GameObject& holde
 
 ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& page = uiPage(world, canvas, "shoppage");
-    auto& title = addText(uiObject(world, page, "title", {0, 180, 400, 72}), "商店", 56);
+    // Below the chosen talent's corner, which stays on screen.
+    auto& title = addText(uiObject(world, page, "title", {0, 250, 400, 72}), "商店", 56);
     title.bold = true;
     title.color = kGold;
     engine::ObjectHandle pageHandle = page.handle();
@@ -48,6 +50,7 @@ ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
 
     engine::GameObject& holder = uiObject(world, page, "boxbuttons", {0, 620, 300, 120});
     holder.setActive(false);
+    buildShopGoods(world, page);
     ShopPage out;
     out.page = page.handle();
     out.openboxButton = chestButton(world, holder, "openboxButton", -80);

@@ -29,64 +29,75 @@ struct OfferFields {
     engine::Ref<engine::UiText> leaf::rooltianfu::*info;
 };
 constexpr OfferFields kOfferFields[] = {
-    {&leaf::rooltianfu::skill1_icon, &leaf::rooltianfu::skill1_name, &leaf::rooltianfu::skill1_index},
-    {&leaf::rooltianfu::skill2_icon, &leaf::rooltianfu::skill2_name, &leaf::rooltianfu::skill2_index},
-    {&leaf::rooltianfu::skill3_icon, &leaf::rooltianfu::skill3_name, &leaf::rooltianfu::skill3_index},
+    {&leaf::rooltianfu::skill1_icon, &leaf::rooltianfu::skill1_name,
+     &leaf::rooltianfu::skill1_index},
+    {&leaf::rooltianfu::skill2_icon, &leaf::rooltianfu::skill2_name,
+     &leaf::rooltianfu::skill2_index},
+    {&leaf::rooltianfu::skill3_icon, &leaf::rooltianfu::skill3_name,
+     &leaf::rooltianfu::skill3_index},
 };
 
-// An offer card: the icon on the left, the name and the description beside it.
+// The sizes of a talent card: an offer or the chosen-talent corner.
+struct CardLayout {
+    float iconLeft, iconSide;
+    float textLeft, textWidth;
+    float nameTop, nameSize;
+    float infoTop, infoHeight, infoSize;
+};
+constexpr CardLayout kOfferLayout{20, 110, 150, 310, 18, 30, 66, 90, 22};
+constexpr CardLayout kCornerLayout{10, 64, 84, 206, 6, 22, 36, 50, 14};
+
+// A framed card with the icon on the left and the name and the description beside it; the
+// parts are named as `names` says (icon, name, description).
+OfferParts buildCard(engine::World& world, engine::GameObject& card, const CardLayout& l,
+                     const char* const (&names)[3]) {
+    auto& frame = card.add<engine::UiImage>();
+    frame.sprite = "frame";
+    frame.sliced = true;
+    Place iconAt{l.iconLeft, 0, l.iconSide, l.iconSide};
+    iconAt.anchorX = iconAt.pivotX = 0;
+    iconAt.anchorY = iconAt.pivotY = 0.5f;
+    OfferParts parts;
+    parts.icon = uiObject(world, card, names[0], iconAt)
+                     .add<engine::UiImage>()
+                     .gameObject()
+                     .ref<engine::UiImage>();
+    engine::GameObject& name = uiObject(
+        world, card, names[1], fromTopLeft(l.textLeft, l.nameTop, l.textWidth, l.nameSize * 1.3f));
+    auto& nameText = addText(name, "", l.nameSize, engine::UiText::Align::Left);
+    nameText.bold = true;
+    nameText.color = kFrameHeading;
+    parts.name = name.ref<engine::UiText>();
+    engine::GameObject& info = uiObject(
+        world, card, names[2], fromTopLeft(l.textLeft, l.infoTop, l.textWidth, l.infoHeight));
+    addText(info, "", l.infoSize, engine::UiText::Align::Left).color = kFrameText;
+    parts.info = info.ref<engine::UiText>();
+    return parts;
+}
+
+// Offer k as a button: the pick, then the corner that shows it from now on.
 OfferParts buildOffer(engine::World& world, engine::GameObject& box, int k,
                       engine::Ref<leaf::rooltianfu> draw, engine::ObjectHandle corner) {
     const float y = kOfferTop + kOfferStep * static_cast<float>(k - 1);
     engine::GameObject& card =
         uiObject(world, box, "skill" + std::to_string(k), {0, y, kOfferWidth, kOfferHeight});
-    auto& frame = card.add<engine::UiImage>();
-    frame.sprite = "frame";
-    frame.sliced = true;
     card.add<engine::UiButton>().onClick.push_back([draw, corner, k] {
         if (leaf::rooltianfu* d = draw.get()) d->ChooseTalent(k);
         if (engine::GameObject* c = corner.get()) c->setActive(true);
     });
-
-    Place iconAt{20, 0, 110, 110};
-    iconAt.anchorX = iconAt.pivotX = 0;
-    iconAt.anchorY = iconAt.pivotY = 0.5f;
-    OfferParts parts;
-    parts.icon = uiObject(world, card, "icon", iconAt).add<engine::UiImage>().gameObject()
-                     .ref<engine::UiImage>();
-    engine::GameObject& name = uiObject(world, card, "name", fromTopLeft(150, 18, 310, 40));
-    auto& nameText = addText(name, "", 30, engine::UiText::Align::Left);
-    nameText.bold = true;
-    nameText.color = kGold;
-    parts.name = name.ref<engine::UiText>();
-    engine::GameObject& info = uiObject(world, card, "index", fromTopLeft(150, 66, 310, 90));
-    addText(info, "", 22, engine::UiText::Align::Left).color = kPaper;
-    parts.info = info.ref<engine::UiText>();
-    return parts;
+    static constexpr const char* kNames[3] = {"icon", "name", "index"};
+    return buildCard(world, card, kOfferLayout, kNames);
 }
 
 // The chosen talent in the top left corner, hidden until the pick.
 engine::GameObject& buildCorner(engine::World& world, engine::GameObject& page,
                                 leaf::rooltianfu& draw) {
     engine::GameObject& corner = uiObject(world, page, "Talentshow", fromTopLeft(10, 130, 300, 90));
-    auto& frame = corner.add<engine::UiImage>();
-    frame.sprite = "frame";
-    frame.sliced = true;
-    Place iconAt{10, 0, 64, 64};
-    iconAt.anchorX = iconAt.pivotX = 0;
-    iconAt.anchorY = iconAt.pivotY = 0.5f;
-    draw.TalentIcons = uiObject(world, corner, "TalentIcons", iconAt)
-                           .add<engine::UiImage>()
-                           .gameObject()
-                           .ref<engine::UiImage>();
-    engine::GameObject& name = uiObject(world, corner, "Talentname", fromTopLeft(84, 6, 206, 28));
-    auto& nameText = addText(name, "", 22, engine::UiText::Align::Left);
-    nameText.bold = true;
-    nameText.color = kGold;
-    draw.Talentname = name.ref<engine::UiText>();
-    engine::GameObject& info = uiObject(world, corner, "Talentinfo", fromTopLeft(84, 36, 206, 50));
-    addText(info, "", 14, engine::UiText::Align::Left).color = kPaper;
-    draw.Talentinfo = info.ref<engine::UiText>();
+    static constexpr const char* kNames[3] = {"TalentIcons", "Talentname", "Talentinfo"};
+    const OfferParts parts = buildCard(world, corner, kCornerLayout, kNames);
+    draw.TalentIcons = parts.icon;
+    draw.Talentname = parts.name;
+    draw.Talentinfo = parts.info;
     corner.setActive(false);
     return corner;
 }
@@ -126,11 +137,11 @@ engine::GameObject& buildTalentPage(engine::World& world, engine::GameObject& ca
         draw.*f.info = parts.info;
     }
 
-    engine::GameObject& redraw =
-        textButton(world, box, "UpdateButton", {0, 870, 280, 72}, "button_green", "换一批天赋",
-                   [drawRef] {
-                       if (leaf::rooltianfu* d = drawRef.get()) d->updateTalent();
-                   });
+    engine::GameObject& redraw = textButton(world, box, "UpdateButton", {0, 870, 280, 72},
+                                            "button_green", "换一批天赋", [drawRef] {
+                                                if (leaf::rooltianfu* d = drawRef.get())
+                                                    d->updateTalent();
+                                            });
     redraw.setActive(hasAdvertBridge(world));
     draw.UpdateButton = redraw.handle();
     return page;

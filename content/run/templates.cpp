@@ -1,14 +1,23 @@
-// Building the run scene's templates from the designer's numbers.
+// Building the enemy and boss templates from the designer's numbers and the world's combat kit.
 #include "content/run/templates.h"
 
-#include <memory>
+#include <array>
+#include <span>
+#include <string_view>
 
+#include "content/run/combat_hitbox.h"
+#include "content/run/combat_kit.h"
+#include "content/run/combat_parts.h"
+#include "content/run/combat_pose.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/combat/BossAttack.h"
 #include "game/combat/BossFSM.h"
+#include "game/combat/Bossmove.h"
 #include "game/combat/FSM.h"
+#include "game/combat/emptyattackcontrol.h"
+#include "game/combat/emptymove.h"
 
 namespace content {
 
@@ -16,69 +25,130 @@ namespace {
 
 constexpr const char* kEnemyTag = "empty";
 
-void addLook(engine::GameObject& obj, const Look& look) {
-    auto& sprite = obj.add<engine::SpriteRenderer>();
-    sprite.sprite = look.sprite;
-    sprite.pixelsPerUnit = look.pixelsPerUnit;
-    sprite.order = look.order;
+// The joints from the unit down to its weapon, which the hit box rules find by depth; the weapon
+// swings about the joint at `swing`.
+struct Rig {
+    std::span<const std::string_view> joints;
+    size_t swing;
+};
+constexpr std::array<std::string_view, 8> kEnemyJoints{"Root",       "Hips",  "Spine",  "Chest",
+                                                       "Shoulder_R", "Arm_R", "Hand_R", "Weapon"};
+constexpr std::array<std::string_view, 6> kBossJoints{"Root",       "Spine",  "Chest",
+                                                      "Shoulder_R", "Hand_R", "Weapon"};
+constexpr Rig kEnemyRig{kEnemyJoints, 4};
+constexpr Rig kBossRig{kBossJoints, 3};
+
+struct Built {
+    engine::GameObject* body;
+    engine::GameObject* swing;
+    engine::GameObject* weapon;
+};
+
+// The picture sits on the rig's first joint and the weapon on its last, at the hit box point.
+Built buildRig(engine::GameObject& unit, const UnitTuning& t, const Rig& rig) {
+    Built b{};
+    engine::GameObject* parent = &unit;
+    for (size_t i = 0; i < rig.joints.size(); ++i) {
+        float x = 0, y = 0;
+        if (i == 0) y = t.bodyY;
+        if (i == rig.swing) x = 0.3f * t.hitBox.x, y = t.hitBox.y - t.bodyY;
+        if (i + 1 == rig.joints.size()) x = 0.7f * t.hitBox.x;
+        parent = &addChild(*parent, std::string(rig.joints[i]), x, y);
+        if (i == rig.swing) b.swing = parent;
+    }
+    b.body = unit.findChild(rig.joints[0]);
+    b.weapon = parent;
+    addSprite(*b.body, t.look.sprite, t.look.pixelsPerUnit, t.look.order);
+    if (!t.weapon.sprite.empty())
+        addSprite(*b.weapon, t.weapon.sprite, t.weapon.pixelsPerUnit, t.weapon.order);
+    return b;
 }
 
-void addBody(engine::GameObject& root, const UnitTuning& unit) {
-    root.tag = kEnemyTag;
-    root.layer = unit.layer;
-    root.add<engine::Collider>().radius = unit.colliderRadius;
+// The solid body comes first: a bird's solid shot meets it before the trigger of the same size,
+// so its contact is the solid one that deals the bird's damage.
+void addBody(engine::GameObject& unit, const UnitTuning& t) {
+    unit.tag = kEnemyTag;
+    unit.layer = t.layer;
+    for (bool trigger : {false, true}) {
+        auto& c = unit.add<engine::Collider>();
+        c.radius = t.colliderRadius;
+        c.offset = {0, t.colliderOffsetY, 0};
+        c.isTrigger = trigger;
+    }
 }
 
-// The record's designer values; the wave sets attack and health again from the level.
-void fillRecord(leaf::Parameter& p, const UnitTuning& unit, engine::GameObject& attackPoint) {
-    p.attack = unit.attack;
-    p.health = unit.health;
-    p.maxhealth = unit.health;
-    p.chaseSpeed = unit.chaseSpeed;
-    p.targetLayer = unit.targetLayer;
-    p.attackArea = unit.attackArea;
-    p.attackpoint = attackPoint.handle();
+// The weapon strikes only while the attack clip has it switched on.
+template <class Weapon>
+void arm(engine::GameObject& unit, engine::GameObject& weapon, const UnitTuning& t) {
+    auto& hit = weapon.add<engine::Collider>();
+    hit.radius = t.hitBoxRadius;
+    hit.enabled = false;
+    weapon.add<Weapon>();
+    unit.add<HitBoxSwitch>().hitBox = weapon.ref<engine::Collider>();
 }
 
-engine::GameObject& addAttackPoint(engine::GameObject& parent, const UnitTuning& unit) {
-    engine::GameObject& point = parent.world().create("attackpoint", &parent);
-    point.transform.localPosition = {unit.attackPoint.x, unit.attackPoint.y, 0};
-    return point;
+// Everything an enemy's UnitRoot and the boss share. `forward` is the unit's facing in its own
+// frame: -1 for an enemy, +1 for the boss, whose spawn turn mirrors it toward the hero.
+template <class Machine, class Weapon>
+Machine& buildFighter(engine::GameObject& unit, const UnitTuning& t, const CombatKit& kit,
+                      const Rig& rig, float forward) {
+    const CombatTuning& c = kit.tuning->combat;
+    addBody(unit, t);
+    auto& m = unit.add<Machine>();
+    m.human = t.human;
+    m.floatpoint = kit.floatpoint;
+    m.skill3Lightning = kit.lightning;
+    if (t.ranged) m.arrow = kit.enemyArrow;
+    leaf::Parameter& p = m.parameter;
+    p.attack = t.attack;
+    p.health = t.health;
+    p.maxhealth = t.health;
+    p.chaseSpeed = t.chaseSpeed;
+    p.targetLayer = t.targetLayer;
+    p.attackArea = t.attackArea;
+    p.attackpoint = addChild(unit, "attackpoint", t.attackPoint.x, t.attackPoint.y).handle();
+    addAnimator(unit, kit.controller(t.controller), t.look.sprite);
+
+    Overhead over = addOverhead(unit, t.overheadY, c.levelText, c.unitBar, forward > 0);
+    m.LVshow = over.level;
+    m.blood = over.bar;
+    engine::GameObject& frozen = addFrozenLook(unit, c.freeze);
+    Built rigged = buildRig(unit, t, rig);
+    if (!t.ranged) arm<Weapon>(unit, *rigged.weapon, t);
+
+    auto& pose = unit.add<UnitPose>();
+    pose.body = rigged.body->handle();
+    pose.swing = rigged.swing->handle();
+    pose.frozen = frozen.handle();
+    pose.facing = forward;
+    pose.tuning = c.pose;
+    pose.clips =
+        unitClips(Machine::kIdleClip, Machine::kRunClip, Machine::kAttackClip, Machine::kDeathClip);
+    return m;
 }
 
 }  // namespace
 
 engine::TemplateRef enemyTemplate(const UnitTuning& unit) {
-    auto tpl = std::make_shared<engine::ObjectTemplate>();
-    tpl->name = unit.templateName;
-    tpl->build = [unit](engine::GameObject& root) {
-        addBody(root, unit);
+    return makeTemplate(unit.templateName, [unit](engine::GameObject& root) {
+        const CombatKit& kit = combatKit(root.world());
+        root.tag = kEnemyTag;
+        auto& walk = root.add<leaf::emptymove>();
+        walk.chaseSpeed = unit.walkSpeed;
+        walk.box = kit.chest;
         engine::GameObject& body = root.world().create("UnitRoot", &root);
-        body.tag = kEnemyTag;
-        addLook(body, unit.look);
-        auto& machine = body.add<leaf::FSM>();
-        fillRecord(machine.parameter, unit, addAttackPoint(body, unit));
-    };
-    return tpl;
+        buildFighter<leaf::FSM, leaf::emptyattackcontrol>(body, unit, kit, kEnemyRig, -1);
+    });
 }
 
 engine::TemplateRef bossTemplate(const UnitTuning& unit) {
-    auto tpl = std::make_shared<engine::ObjectTemplate>();
-    tpl->name = unit.templateName;
-    tpl->build = [unit](engine::GameObject& root) {
-        addBody(root, unit);
-        addLook(root, unit.look);
-        auto& machine = root.add<leaf::BossFSM>();
-        fillRecord(machine.parameter, unit, addAttackPoint(root, unit));
-    };
-    return tpl;
-}
-
-engine::TemplateRef propTemplate(const PropTuning& prop) {
-    auto tpl = std::make_shared<engine::ObjectTemplate>();
-    tpl->name = prop.templateName;
-    tpl->build = [look = prop.look](engine::GameObject& root) { addLook(root, look); };
-    return tpl;
+    return makeTemplate(unit.templateName, [unit](engine::GameObject& root) {
+        const CombatKit& kit = combatKit(root.world());
+        buildFighter<leaf::BossFSM, leaf::BossAttack>(root, unit, kit, kBossRig, 1);
+        auto& walk = root.add<leaf::Bossmove>();
+        walk.chaseSpeed = unit.walkSpeed;
+        walk.box = kit.bossChest;
+    });
 }
 
 }  // namespace content

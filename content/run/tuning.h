@@ -49,11 +49,13 @@ struct HeroTuning {
     int64_t defensive = 0;
     int32_t reply = 0;
     int32_t miss = 0;
+    int32_t vampire = 0;
     float colliderOffsetY = 0;  // the collider's centre above the hero's feet
     float overheadY = 0;        // where the level tag and health bar float
     Spot hand;                  // the pivot the held weapon swings about
     Look weapon;                // held until an equipped weapon or the skin's replaces it
     Spot pet;                   // where the pet companion stands
+    float petPixelsPerUnit = 0;
 };
 
 // An enemy or boss template: its name is what the enemy table refers to.
@@ -72,6 +74,7 @@ struct UnitTuning {
     int32_t human = 0;       // the class its level tag names
     float walkSpeed = 0;     // the root's walk while the hero runs; chaseSpeed is the chase
     float colliderOffsetY = 0;
+    float bodyY = 0;  // the centre of its picture above its feet
     float overheadY = 0;
     Look weapon;  // the picture in its hand; an empty sprite shows none
     Spot hitBox;  // where the weapon strikes, relative to the unit
@@ -151,8 +154,8 @@ constexpr auto jsonFields(engine::json::Tag<HeroTuning>) {
         LEAFROAD_FIELD(T, movespeed), LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, attack),
         LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, attackspeed), LEAFROAD_FIELD(T, controller),
         LEAFROAD_FIELD(T, defensive), LEAFROAD_FIELD(T, reply), LEAFROAD_FIELD(T, miss),
-        LEAFROAD_FIELD(T, colliderOffsetY), LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand),
-        LEAFROAD_FIELD(T, weapon), LEAFROAD_FIELD(T, pet));
+        LEAFROAD_FIELD(T, vampire), LEAFROAD_FIELD(T, colliderOffsetY), LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand),
+        LEAFROAD_FIELD(T, weapon), LEAFROAD_FIELD(T, pet), LEAFROAD_FIELD(T, petPixelsPerUnit));
 }
 
 constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
@@ -164,7 +167,8 @@ constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
                                 LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health),
                                 LEAFROAD_FIELD(T, controller), LEAFROAD_FIELD(T, human),
                                 LEAFROAD_FIELD(T, walkSpeed), LEAFROAD_FIELD(T, colliderOffsetY),
-                                LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, weapon),
+                                LEAFROAD_FIELD(T, bodyY), LEAFROAD_FIELD(T, overheadY),
+                                LEAFROAD_FIELD(T, weapon),
                                 LEAFROAD_FIELD(T, hitBox), LEAFROAD_FIELD(T, hitBoxRadius),
                                 LEAFROAD_FIELD(T, ranged));
 }

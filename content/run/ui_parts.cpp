@@ -38,8 +38,8 @@ engine::GameObject& uiObject(engine::World& world, engine::GameObject& parent, s
 }
 
 engine::GameObject& uiPage(engine::World& world, engine::GameObject& parent, std::string name) {
-    engine::GameObject& obj =
-        uiObject(world, parent, std::move(name), {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
+    engine::GameObject& obj = uiObject(world, parent, std::move(name),
+                                       {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     obj.get<engine::UiRect>()->blocksPointer = true;
     obj.add<engine::UiImage>().color = kPageDim;
     obj.setActive(false);

@@ -27,6 +27,9 @@ Place fromTopLeft(float x, float y, float w, float h);
 
 inline constexpr engine::Color kGold{1.0f, 0.84f, 0.35f, 1};
 inline constexpr engine::Color kPaper{0.96f, 0.94f, 0.88f, 1};
+// Text on the light "frame" sprite: headings and body.
+inline constexpr engine::Color kFrameHeading{0.5f, 0.26f, 0.05f, 1};
+inline constexpr engine::Color kFrameText{0.2f, 0.17f, 0.13f, 1};
 
 engine::GameObject& uiObject(engine::World& world, engine::GameObject& parent, std::string name,
                              const Place& place);

@@ -51,8 +51,8 @@ WavFormat parseWav(std::string_view bytes, const std::string& source) {
             if (tag != kPcm && tag != kFloat && tag != kExtensible)
                 throw fail("sample format " + std::to_string(tag) +
                            " is compressed; save the clip as 16-bit PCM");
-            if (f.channels == 0 || f.sampleRate == 0 || blockAlign == 0 ||
-                f.bitsPerSample == 0 || blockAlign != f.channels * ((f.bitsPerSample + 7) / 8))
+            if (f.channels == 0 || f.sampleRate == 0 || blockAlign == 0 || f.bitsPerSample == 0 ||
+                blockAlign != f.channels * ((f.bitsPerSample + 7) / 8))
                 throw fail("the fmt chunk is inconsistent (" + std::to_string(f.channels) +
                            " channels, " + std::to_string(f.sampleRate) + " Hz, " +
                            std::to_string(f.bitsPerSample) + " bits, blocks of " +

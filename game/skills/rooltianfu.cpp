@@ -19,10 +19,18 @@ constexpr int32_t kDamageFreeTalent = 11;
 
 // The run controller's flag each talent sets; talent 11 changes the hero instead.
 constexpr int32_t gamecontrol::*kTalentFlags[kTalentCount] = {
-    &gamecontrol::boxGod,   &gamecontrol::Guarantee, &gamecontrol::drop,
-    &gamecontrol::tennext,  &gamecontrol::richT,     &gamecontrol::Invisible,
-    &gamecontrol::Thorns,   &gamecontrol::Bats,      &gamecontrol::Robust,
-    &gamecontrol::cool,     nullptr,                 &gamecontrol::shoperaddblood,
+    &gamecontrol::boxGod,
+    &gamecontrol::Guarantee,
+    &gamecontrol::drop,
+    &gamecontrol::tennext,
+    &gamecontrol::richT,
+    &gamecontrol::Invisible,
+    &gamecontrol::Thorns,
+    &gamecontrol::Bats,
+    &gamecontrol::Robust,
+    &gamecontrol::cool,
+    nullptr,
+    &gamecontrol::shoperaddblood,
     &gamecontrol::addmaxhp,
 };
 

@@ -20,7 +20,8 @@ void musiccontrol::update() {
     if (!slider) return;
     if (auto* music = world().findComponent<engine::AudioSource>("music"))
         music->volume = slider->value / kFullSetting;
-    if (engine::UiText* label = beishu.get()) label->text = std::to_string(engine::toInt(slider->value));
+    if (engine::UiText* label = beishu.get())
+        label->text = std::to_string(engine::toInt(slider->value));
 }
 
 }  // namespace leaf

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -55,6 +56,11 @@ struct LifeCase {
     int ticks;
     bool alive;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LifeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SelfRemoval : public ::testing::TestWithParam<LifeCase> {};
 

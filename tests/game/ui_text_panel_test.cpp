@@ -2,6 +2,8 @@
 // and the panel size at one line, at the line limit and beyond it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -26,7 +28,12 @@ struct PanelCase {
     float len, width, height;
 };
 
-class TextPanel : public ::testing::TestWithParam<PanelCase> {
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class TextPanel : public ::testing::Test {
 protected:
     TextPanel() {
         engine::GameObject& panel = world.create("plane");
@@ -50,7 +57,9 @@ protected:
     leaf::TextAutoZoom* zoom;
 };
 
-TEST_P(TextPanel, SizesItsBackgroundToTheText) {
+class PanelSizes : public TextPanel, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelSizes, SizesItsBackgroundToTheText) {
     const PanelCase& c = GetParam();
     text->text = c.text;
     world.tick();
@@ -62,7 +71,7 @@ TEST_P(TextPanel, SizesItsBackgroundToTheText) {
 constexpr float kFullWidth = kMinWidth + kWidthStep * 10;
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, TextPanel,
+    Texts, PanelSizes,
     ::testing::Values(
         PanelCase{"empty", "", 0, kMinWidth, kMinHeight},
         PanelCase{"four Latin letters", "abcd", 2, kMinWidth + 2 * kWidthStep, kMinHeight},
@@ -72,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"exactly one line", repeat("金", 10), 10, kFullWidth, kMinHeight},
         PanelCase{"12 Chinese", repeat("金", 12), 12, kFullWidth, kMinHeight + kLineStep},
         PanelCase{"20 Chinese", repeat("金", 20), 20, kFullWidth, kMinHeight + 2 * kLineStep},
-        PanelCase{"2.5 lines", repeat("金", 25), 25, kFullWidth, kMinHeight + 2 * kLineStep}),
+        PanelCase{"two and a half lines", repeat("金", 25), 25, kFullWidth,
+                  kMinHeight + 2 * kLineStep}),
     [](const auto& info) {
         std::string name;
         for (char ch : std::string(info.param.what))

@@ -27,8 +27,8 @@ bool write(const std::filesystem::path& file, const make_audio::Track& track) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path dir =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(LEAFROAD_SOURCE_ASSETS) / "audio";
+    std::filesystem::path dir = argc > 1 ? std::filesystem::path(argv[1])
+                                         : std::filesystem::path(LEAFROAD_SOURCE_ASSETS) / "audio";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {

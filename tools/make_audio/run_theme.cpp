@@ -20,25 +20,60 @@ struct Step {
 // C5 = 72. Only C, D, E, G and A, so every note sits well over every chord of the progression.
 constexpr std::array kMelody = {
     // C
-    Step{0, 1, 76}, Step{1, 1, 79}, Step{2, 1, 81}, Step{3, 1, 79}, Step{4, 2, 76}, Step{6, 1, 74},
+    Step{0, 1, 76},
+    Step{1, 1, 79},
+    Step{2, 1, 81},
+    Step{3, 1, 79},
+    Step{4, 2, 76},
+    Step{6, 1, 74},
     Step{7, 1, 72},
     // Am
-    Step{8, 1, 72}, Step{9, 1, 69}, Step{10, 1, 72}, Step{11, 1, 74}, Step{12, 3, 76},
+    Step{8, 1, 72},
+    Step{9, 1, 69},
+    Step{10, 1, 72},
+    Step{11, 1, 74},
+    Step{12, 3, 76},
     // F
-    Step{16, 1, 81}, Step{17, 1, 79}, Step{18, 1, 81}, Step{19, 1, 84}, Step{20, 2, 81},
-    Step{22, 1, 79}, Step{23, 1, 76},
+    Step{16, 1, 81},
+    Step{17, 1, 79},
+    Step{18, 1, 81},
+    Step{19, 1, 84},
+    Step{20, 2, 81},
+    Step{22, 1, 79},
+    Step{23, 1, 76},
     // G
-    Step{24, 2, 74}, Step{26, 1, 76}, Step{27, 1, 79}, Step{28, 3, 74},
+    Step{24, 2, 74},
+    Step{26, 1, 76},
+    Step{27, 1, 79},
+    Step{28, 3, 74},
     // C
-    Step{32, 1, 76}, Step{33, 1, 79}, Step{34, 1, 81}, Step{35, 1, 84}, Step{36, 2, 86},
-    Step{38, 1, 84}, Step{39, 1, 81},
+    Step{32, 1, 76},
+    Step{33, 1, 79},
+    Step{34, 1, 81},
+    Step{35, 1, 84},
+    Step{36, 2, 86},
+    Step{38, 1, 84},
+    Step{39, 1, 81},
     // Am
-    Step{40, 1, 84}, Step{41, 1, 81}, Step{42, 1, 79}, Step{43, 1, 76}, Step{44, 3, 81},
+    Step{40, 1, 84},
+    Step{41, 1, 81},
+    Step{42, 1, 79},
+    Step{43, 1, 76},
+    Step{44, 3, 81},
     // F
-    Step{48, 1, 79}, Step{49, 1, 81}, Step{50, 1, 79}, Step{51, 1, 76}, Step{52, 1, 74},
-    Step{53, 1, 76}, Step{54, 1, 79}, Step{55, 1, 81},
+    Step{48, 1, 79},
+    Step{49, 1, 81},
+    Step{50, 1, 79},
+    Step{51, 1, 76},
+    Step{52, 1, 74},
+    Step{53, 1, 76},
+    Step{54, 1, 79},
+    Step{55, 1, 81},
     // G, leading home
-    Step{56, 2, 74}, Step{58, 1, 76}, Step{59, 1, 74}, Step{60, 4, 67},
+    Step{56, 2, 74},
+    Step{58, 1, 76},
+    Step{59, 1, 74},
+    Step{60, 4, 67},
 };
 
 // Roots of the chords, one per bar (C3 = 48).

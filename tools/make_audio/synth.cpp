@@ -49,8 +49,12 @@ void Track::add(const Note& n) {
         const double p = phase - std::floor(phase);
         double v = 0;
         switch (n.wave) {
-            case Wave::Square: v = p < n.duty ? 1 : -1; break;
-            case Wave::Triangle: v = p < 0.5 ? 4 * p - 1 : 3 - 4 * p; break;
+            case Wave::Square:
+                v = p < n.duty ? 1 : -1;
+                break;
+            case Wave::Triangle:
+                v = p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+                break;
             case Wave::Noise:
                 noise_ = noise_ * 1664525u + 1013904223u;
                 v = static_cast<double>(noise_ >> 8) / (1u << 23) - 1;

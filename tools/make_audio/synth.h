@@ -16,8 +16,8 @@ struct Note {
     double pitchEnd = 0;  // where the pitch slides to by the end; 0 keeps it
     Wave wave = Wave::Square;
     double gain = 1;
-    double duty = 0.5;   // fraction of a square wave's period spent high
-    double decay = 0;    // per second: the level falls as exp(-decay * t)
+    double duty = 0.5;  // fraction of a square wave's period spent high
+    double decay = 0;   // per second: the level falls as exp(-decay * t)
 };
 
 class Track {

@@ -1,0 +1,33 @@
+// The paged results window of the chest page: ten result cards a page, the info panel of the
+// card chosen, the page buttons and the close button.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/run/ui_parts.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+struct ResultsPage {
+    engine::ObjectHandle window;  // carries leaf::openresult; hidden until results are shown
+    std::vector<engine::ObjectHandle> cards;
+    std::vector<engine::ObjectHandle> panels;
+};
+
+// Where on the canvas an info panel comes up. The chest page puts its own panels on the same
+// spot, so that one panel of either kind is up at a time.
+inline const Place kInfoPanelSpot = fromTopLeft(40, 370, 460, 300);
+
+// Builds the window as a child of `page`, which covers the canvas; its close button calls
+// `close`.
+ResultsPage buildResultsPage(engine::World& world, engine::GameObject& page,
+                             std::function<void()> close);
+
+}  // namespace content

@@ -1,0 +1,235 @@
+// The skill bar's layout, its cooldowns and its tool slots with their cards.
+#include "content/run/skill_bar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/run/ui_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/combat/hit_targets.h"
+#include "game/combat/playerFSM.h"
+#include "game/run/gamecontrol.h"
+#include "game/skills/skillManager.h"
+#include "game/skills/tool_slots.h"
+
+namespace content {
+
+namespace {
+
+// The five buttons along the bottom edge, below the two rows of tool slots under the road.
+constexpr float kButtonTop = 832, kButtonSize = 84, kButtonStep = 104;
+constexpr float kIconSize = 60;
+constexpr float kNameTop = 918, kNameHeight = 30;
+constexpr engine::Color kShade{0, 0, 0, 0.62f};
+
+// What each button starts and how long it then rests, in seconds at speed 1. The order is the
+// skill manager's skill kinds 1 to 5.
+struct ActiveSkill {
+    const char* icon;
+    const char* name;
+    float cooldown;
+};
+constexpr std::array<ActiveSkill, 5> kActiveSkills = {{
+    {"fire", "烈焰", 8},
+    {"fx_heal", "治疗", 12},
+    {"fx_lightning", "雷击", 10},
+    {"ui_attack", "狂怒", 20},
+    {"fx_freeze", "冰冻", 15},
+}};
+
+constexpr float kToolsLeft = 6, kToolsTop = 748;
+constexpr int kToolsPerRow = 16;
+constexpr float kToolSize = 32, kToolStepX = 33, kToolStepY = 36;
+// A slot's card opens at one place over the road whichever slot is pressed.
+constexpr float kCardLeft = 110, kCardTop = 620, kCardWidth = 320, kCardHeight = 120;
+
+class SkillBar : public engine::Behaviour {
+public:
+    struct Button {
+        engine::Ref<engine::UiButton> button;
+        engine::ObjectHandle shade;
+        engine::Ref<engine::UiText> time;
+        float cooldown = 0;
+        float left = 0;
+    };
+    std::array<Button, kActiveSkills.size()> buttons;
+    std::vector<engine::ObjectHandle> slots;
+    std::vector<engine::Ref<engine::UiText>> counters;
+    std::vector<engine::ObjectHandle> cards;
+
+    void start() override {
+        if (leaf::playerFSM* hero = leaf::findHero(world()).get();
+            hero && hero->playtools.empty()) {
+            hero->playtools = slots;
+            hero->toolnumber = counters;
+        }
+        manager();
+    }
+
+    void update() override {
+        if (!run_) run_ = leaf::findRunControl(world());
+        leaf::gamecontrol* run = run_.get();
+        const float factor = run ? static_cast<float>(run->Multiplier) : 1.0f;
+        const float step = world().time().deltaTime * factor;
+        for (Button& b : buttons) {
+            if (b.left > 0) b.left = std::max(0.0f, b.left - step);
+            showRest(b);
+        }
+    }
+
+    // A resting button ignores presses until its rest is over.
+    void press(size_t k) {
+        Button& b = buttons[k];
+        leaf::skillManager* shop = manager();
+        if (b.left > 0 || !shop) return;
+        shop->useskill(static_cast<int32_t>(k) + 1);
+        b.left = b.cooldown;
+        showRest(b);
+    }
+
+    // Pressing a slot opens its card and closes any other; pressing it again closes it.
+    void toggleCard(size_t j) {
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (engine::GameObject* card = cards[i].get())
+                card->setActive(i == j && !card->activeSelf());
+    }
+
+private:
+    leaf::skillManager* manager() {
+        if (!run_) run_ = leaf::findRunControl(world());
+        if (!manager_)
+            if (leaf::gamecontrol* run = run_.get())
+                if (engine::GameObject* page = run->shoppage.get())
+                    manager_ = page->ref<leaf::skillManager>();
+        return manager_.get();
+    }
+
+    static void showRest(Button& b) {
+        const bool resting = b.left > 0;
+        if (engine::GameObject* shade = b.shade.get()) {
+            shade->setActive(resting);
+            if (auto* rect = shade->get<engine::UiRect>(); rect && b.cooldown > 0)
+                rect->scaleY = b.left / b.cooldown;
+        }
+        if (engine::UiText* t = b.time.get()) {
+            t->gameObject().setActive(resting);
+            t->text = std::to_string(static_cast<int>(std::ceil(b.left)));
+        }
+        if (engine::UiButton* button = b.button.get()) button->interactable = !resting;
+    }
+
+    engine::Ref<leaf::skillManager> manager_;
+    engine::Ref<leaf::gamecontrol> run_;
+};
+
+Place centred(float x, float y, float size) {
+    Place p{x, y, size, size};
+    p.anchorY = p.pivotY = 0.5f;
+    return p;
+}
+
+void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic, size_t k) {
+    const ActiveSkill& skill = kActiveSkills[k];
+    const float x = (static_cast<float>(k) - 2) * kButtonStep;
+    engine::GameObject& button = uiObject(world, bar, "skill" + std::to_string(k + 1),
+                                          {x, kButtonTop, kButtonSize, kButtonSize});
+    auto& frame = button.add<engine::UiImage>();
+    frame.sprite = "slot";
+    frame.sliced = true;
+    engine::Ref<SkillBar> logicRef = bar.ref<SkillBar>();
+    button.add<engine::UiButton>().onClick.push_back([logicRef, k] {
+        if (SkillBar* l = logicRef.get()) l->press(k);
+    });
+    uiObject(world, button, "icon", centred(0, 0, kIconSize)).add<engine::UiImage>().sprite =
+        skill.icon;
+
+    // The shade shrinks toward the bottom edge as the rest runs out.
+    Place shadeAt{0, 0, kButtonSize, kButtonSize};
+    shadeAt.anchorY = shadeAt.pivotY = 1;
+    engine::GameObject& shade = uiObject(world, button, "shade", shadeAt);
+    shade.add<engine::UiImage>().color = kShade;
+    shade.setActive(false);
+    engine::GameObject& time = uiObject(world, button, "time", centred(0, 0, kButtonSize));
+    addText(time, "", 34).bold = true;
+    time.setActive(false);
+
+    auto& name = addText(uiObject(world, bar, "name" + std::to_string(k + 1),
+                                  {x, kNameTop, kButtonStep, kNameHeight}),
+                         skill.name, 22);
+    name.bold = true;
+    name.color = kPaper;
+
+    SkillBar::Button& parts = logic.buttons[k];
+    parts.button = button.ref<engine::UiButton>();
+    parts.shade = shade.handle();
+    parts.time = time.ref<engine::UiText>();
+    parts.cooldown = skill.cooldown;
+}
+
+// One slot: its icon "Image", its counter and its card "1" with the icon, name and description
+// that the hero fills in.
+void buildToolSlot(engine::World& world, engine::GameObject& tools, SkillBar& logic, size_t j) {
+    const float left = static_cast<float>(j % kToolsPerRow) * kToolStepX;
+    const float top = static_cast<float>(j / kToolsPerRow) * kToolStepY;
+    engine::GameObject& slot = uiObject(world, tools, "tool" + std::to_string(j),
+                                        fromTopLeft(left, top, kToolSize, kToolSize));
+    auto& frame = slot.add<engine::UiImage>();
+    frame.sprite = "slot";
+    frame.sliced = true;
+    engine::Ref<SkillBar> logicRef = tools.parent()->ref<SkillBar>();
+    slot.add<engine::UiButton>().onClick.push_back([logicRef, j] {
+        if (SkillBar* l = logicRef.get()) l->toggleCard(j);
+    });
+    engine::GameObject& icon =
+        uiObject(world, slot, "Image", centred(0, kToolSize / 2, kToolSize - 4));
+    icon.add<engine::UiImage>();
+    icon.setActive(false);
+    engine::GameObject& counter =
+        uiObject(world, slot, "number", fromTopLeft(0, 19, kToolSize, 14));
+    auto& count = addText(counter, "", 13, engine::UiText::Align::Right);
+    count.bold = true;
+    count.color = kGold;
+    counter.setActive(false);
+
+    engine::GameObject& card =
+        uiObject(world, slot, "1",
+                 fromTopLeft(kCardLeft - kToolsLeft - left, kCardTop - kToolsTop - top, kCardWidth,
+                             kCardHeight));
+    auto& cardFrame = card.add<engine::UiImage>();
+    cardFrame.sprite = "frame";
+    cardFrame.sliced = true;
+    uiObject(world, card, "Image", fromTopLeft(14, 28, 64, 64)).add<engine::UiImage>();
+    auto& name = addText(uiObject(world, card, "Text (Legacy)", fromTopLeft(92, 12, 214, 32)), "",
+                         24, engine::UiText::Align::Left);
+    name.bold = true;
+    name.color = kFrameHeading;
+    addText(uiObject(world, card, "Text (Legacy) (1)", fromTopLeft(92, 48, 214, 64)), "", 18,
+            engine::UiText::Align::Left)
+        .color = kFrameText;
+    card.setActive(false);
+    slot.setActive(false);
+
+    logic.slots.push_back(slot.handle());
+    logic.counters.push_back(counter.ref<engine::UiText>());
+    logic.cards.push_back(card.handle());
+}
+
+}  // namespace
+
+void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
+    // The bar covers the canvas but lets clicks through between its buttons and slots.
+    engine::GameObject& bar = uiObject(world, canvas, "skillbar",
+                                       {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
+    auto& logic = bar.add<SkillBar>();
+    for (size_t k = 0; k < kActiveSkills.size(); ++k) buildButton(world, bar, logic, k);
+    engine::GameObject& tools =
+        uiObject(world, bar, "tools",
+                 fromTopLeft(kToolsLeft, kToolsTop, kToolsPerRow * kToolStepX, 2 * kToolStepY));
+    for (size_t j = 0; j < leaf::kToolSlotCount; ++j) buildToolSlot(world, tools, logic, j);
+}
+
+}  // namespace content

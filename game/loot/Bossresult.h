@@ -1,0 +1,45 @@
+// The boss reward page: opening the boss chest pays coins and then either more coins or one of
+// the four boss pieces; continuing resets the page and lets the run go on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+#include "game/combat/hit_targets.h"
+#include "game/data/WeaponsItem.h"
+
+namespace leaf {
+
+class Bossresult : public engine::Behaviour {
+public:
+    std::shared_ptr<const WeaponsItemManager> weap;
+    engine::ObjectHandle Bosstext;
+    engine::ObjectHandle boxpage;
+    engine::ObjectHandle openButton;
+    engine::ObjectHandle resulttext;
+    engine::ObjectHandle object1;  // the coin card: "Image", an aura, and "info" for the coins
+    engine::ObjectHandle object2;  // the reward card: its image, "info" and an aura
+    engine::ObjectHandle gobutton;
+    // Shown when a boss piece found the inventory full and was turned into coins.
+    engine::Ref<engine::UiText> fulltip;
+
+    void start() override;
+
+    void OpenBossBox();
+    void gonext();
+
+private:
+    // Shows the picture of table row `index` on `image` and gives the card's aura the gold
+    // colour.
+    void dressCard(engine::GameObject* card, engine::UiImage* image, int32_t index);
+    // A row of the equipment table, or null when the table is missing or short.
+    const WeaponsItem* row(int32_t index) const;
+
+    HeroRef hero_;
+    RunControlRef run_;
+};
+
+}  // namespace leaf

@@ -1,0 +1,26 @@
+// A grid card's click: a second click in time wears the card's piece.
+#include "game/loot/weaponsinfoshow.h"
+
+#include "engine/core/world.h"
+#include "game/loot/equipmentcontrol.h"
+
+namespace leaf {
+
+void weaponsinfoshow::onPointerClick() {
+    // 1. and 2.
+    equipmentcontrol* page_control = control.get();
+    if (!use || !page_control) return;
+    const int32_t entry = (page - 1) * equipmentcontrol::kPageCards + index;
+    if (!page_control->showsEntry(entry)) return;
+    // 3.
+    const float now = static_cast<float>(world().time().unscaledTime);
+    if (!(now - firstpointtime < kDoubleClickSeconds)) {
+        firstpointtime = now;
+        return;
+    }
+    // 4. to 8.
+    showTooltip(false);
+    page_control->wear(entry);
+}
+
+}  // namespace leaf
