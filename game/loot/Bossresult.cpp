@@ -41,6 +41,12 @@ void pay(int32_t& coins, int32_t amount) {
 }  // namespace
 
 void Bossresult::start() {
+    loadTable();
+}
+
+// A table that cannot be read is logged; the page then pays coins and pieces without pictures.
+void Bossresult::loadTable() {
+    if (weap) return;
     try {
         weap = loadWeaponsItems(world().resources());
     } catch (const engine::DataError& e) {
@@ -63,6 +69,7 @@ void Bossresult::dressCard(engine::GameObject* card, engine::UiImage* image, int
 void Bossresult::OpenBossBox() {
     gamecontrol* run = run_.get(world());
     if (!run) return;
+    loadTable();
     // 1.
     for (engine::ObjectHandle h : {Bosstext, boxpage, openButton}) setShown(h, false);
     for (engine::ObjectHandle h : {resulttext, object1, gobutton, object2}) setShown(h, true);

@@ -35,6 +35,7 @@ private:
     // Shows the picture of table row `index` on `image` and gives the card's aura the gold
     // colour.
     void dressCard(engine::GameObject* card, engine::UiImage* image, int32_t index);
+    void loadTable();
     // A row of the equipment table, or null when the table is missing or short.
     const WeaponsItem* row(int32_t index) const;
 

@@ -38,10 +38,12 @@ void boxcontrol::ShowOpenResult() {
     gameObject().setActive(false);
 }
 
-// Closing also puts the window away and brings the chest back, ready for the next batch.
+// Closing also puts the window and the tip away and brings the chest back, ready for the next
+// batch.
 void boxcontrol::CloseOpenResult() {
     for (engine::ObjectHandle card : weapons) setShown(card, false);
     showOnlyPanel(windsshowinfo, -1);
+    if (engine::UiText* t = tip.get()) t->gameObject().setActive(false);
     if (gamecontrol* r = run()) r->weaponsNumber = 0;
     batchSize_ = 0;
     setControlsShown(true, false);

@@ -29,8 +29,7 @@ int64_t draw(engine::Random& random, int64_t lo, int64_t hi) {
 }
 
 uint32_t toUnsigned(int64_t v) {
-    return static_cast<uint32_t>(
-        std::clamp<int64_t>(v, 0, std::numeric_limits<uint32_t>::max()));
+    return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<uint32_t>::max()));
 }
 
 // The sum is taken in double and stored as a float: in float arithmetic level 870 would land
@@ -41,8 +40,18 @@ float reduction(int64_t q, int64_t L) {
 }
 
 // What an armour piece can roll, and so the lines its description can hold.
-enum class Line { Defence, Reduction, Regeneration, Reflection, Speed, LifeSteal, Execution,
-                  Health, KillHeal, Dodge };
+enum class Line {
+    Defence,
+    Reduction,
+    Regeneration,
+    Reflection,
+    Speed,
+    LifeSteal,
+    Execution,
+    Health,
+    KillHeal,
+    Dodge
+};
 
 struct Layout {
     std::array<Line, 4> lines{};
@@ -119,9 +128,8 @@ void rollArmour(Weaponsinfo& p, Armour kind, int32_t property, int64_t q, int64_
             p.behurt = engine::clamp32(draw(random, 5 * q + 1, 10 * q + 10) + L / 10);
             break;
         case 1:  // Vampire
-            p.attackspeed = toUnsigned(kind == Armour::Shield
-                                           ? draw(random, 10 * q + 10, 10 * q + 20)
-                                           : 5 * q + 5);
+            p.attackspeed = toUnsigned(
+                kind == Armour::Shield ? draw(random, 10 * q + 10, 10 * q + 20) : 5 * q + 5);
             p.vampire = toUnsigned(draw(random, 5 * q + 1, 5 * q + 10) + L / 50);
             break;
         case 2:  // Penetration
@@ -165,8 +173,8 @@ void rollWeapon(Weaponsinfo& p, Wtype wtype, int64_t q, int64_t L, engine::Rando
 }
 
 // Necklaces and cufflinks know two properties each; the rest give no stats.
-void rollNecklace(Weaponsinfo& p, Necktype property, int64_t q, int64_t L,
-                  engine::Random& random, std::string& text) {
+void rollNecklace(Weaponsinfo& p, Necktype property, int64_t q, int64_t L, engine::Random& random,
+                  std::string& text) {
     if (property == Necktype::AntiInjury) {
         p.attack = engine::clamp32(draw(random, 100 * q + 70 * L, 150 * q + 70 * L));
         put(text, "攻击:", p.attack, "\r\n");
@@ -176,8 +184,8 @@ void rollNecklace(Weaponsinfo& p, Necktype property, int64_t q, int64_t L,
     }
 }
 
-void rollCufflink(Weaponsinfo& p, Cufftype property, int64_t q, int64_t L,
-                  engine::Random& random, std::string& text) {
+void rollCufflink(Weaponsinfo& p, Cufftype property, int64_t q, int64_t L, engine::Random& random,
+                  std::string& text) {
     if (property == Cufftype::AntiInjury) {
         p.attack = engine::clamp32(draw(random, 100 * q + 70 * L, 150 * q + 70 * L));
         p.addblood = engine::clamp32(1000 * q + 100 * L);

@@ -103,10 +103,8 @@ void equipmentcontrol::chooseList(bool inTick) {
     allequipData& inv = r->CequipData;
     const std::string_view text = listName ? std::string_view(listName->text) : "";
     if (text == kListByQuality) {
-        if (inTick)
-            sorted_.keep(inv.Warehouse, inv.itemsNumber, world().time().frameCount);
-        else
-            qualitySort(inv.Warehouse, inv.itemsNumber);
+        if (!inTick) return QHouseSort();
+        sorted_.keep(inv.Warehouse, inv.itemsNumber, world().time().frameCount);
         show(inv.Warehouse, inv.itemsNumber, true);
     } else if (text == kListWeapons) {
         show(inv.Weaphouse, inv.WeapitemsNumber, false);

@@ -8,10 +8,10 @@ namespace leaf {
 
 void weaponsinfoshow::onPointerClick() {
     // 1. and 2.
-    equipmentcontrol* page_control = control.get();
-    if (!use || !page_control) return;
+    equipmentcontrol* owner = control.get();
+    if (!use || !owner) return;
     const int32_t entry = (page - 1) * equipmentcontrol::kPageCards + index;
-    if (!page_control->showsEntry(entry)) return;
+    if (!owner->showsEntry(entry)) return;
     // 3.
     const float now = static_cast<float>(world().time().unscaledTime);
     if (!(now - firstpointtime < kDoubleClickSeconds)) {
@@ -20,7 +20,7 @@ void weaponsinfoshow::onPointerClick() {
     }
     // 4. to 8.
     showTooltip(false);
-    page_control->wear(entry);
+    owner->wear(entry);
 }
 
 }  // namespace leaf

@@ -140,6 +140,7 @@ TEST(ChestCoins, AFullInventoryRecyclesTheNewPieceVisibly) {
         EXPECT_EQ(w.chests->tip->text, leaf::kInventoryFullTip);
 
         w.chests->CloseOpenResult();
+        EXPECT_FALSE(w.chests->tip->gameObject().activeSelf()) << "the tip goes with the results";
         w.give(1);
         w.world.random().script({ChestWorld::kCoinDraw});
         w.chests->openbox();

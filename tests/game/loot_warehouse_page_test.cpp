@@ -164,7 +164,8 @@ TEST_P(DoubleClick, WearsOnlyWithinSixTenthsOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, DoubleClick,
-                         ::testing::Values(ClickCase{0.5f, true}, ClickCase{0.7f, false}));
+                         ::testing::Values(ClickCase{0.5f, true}, ClickCase{0.7f, false}),
+                         [](const auto& info) { return info.param.wears ? "wears" : "waits"; });
 
 TEST_F(WarehousePage, ATooLateClickBecomesTheNewFirstClick) {
     stock(2);
