@@ -41,7 +41,8 @@ void checkFighterAnimations(engine::World& world, const RunTuning* tuning,
     try {
         auto library = engine::AnimationLibrary::load(world.resources(), kAnimationsFile);
         if (tuning)
-            for (auto& problem : checkAnimations(library, *tuning)) out.push_back(std::move(problem));
+            for (auto& problem : checkAnimations(library, *tuning))
+                out.push_back(std::move(problem));
     } catch (const engine::DataError& e) {
         out.push_back(e.what());
     }

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/run/shopcontrol.h"
+#include "game/skills/skillManager.h"
 
 namespace content {
 
@@ -42,10 +43,16 @@ ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
     title.color = kGold;
     engine::ObjectHandle pageHandle = page.handle();
     textButton(world, page, "leave", {0, 800, 300, 84}, "button", "离开商店", [&world, pageHandle] {
+        // The stall on the road leaves by its own rule; with none there (it walked off), the
+        // page's own leave still saves and resumes the run instead of leaving it paused.
         if (leaf::shopcontrol* shop = shopOnRoad(world))
             shop->ShopBuyEnd();
-        else if (engine::GameObject* p = pageHandle.get())
-            p->setActive(false);
+        else if (engine::GameObject* p = pageHandle.get()) {
+            if (auto* manager = p->get<leaf::skillManager>())
+                manager->gonext();
+            else
+                p->setActive(false);
+        }
     });
 
     engine::GameObject& holder = uiObject(world, page, "boxbuttons", {0, 620, 300, 120});

@@ -14,7 +14,6 @@
 #include "game/combat/playerFSM.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
-#include "game/skills/tool_slots.h"
 
 namespace content {
 
@@ -229,7 +228,7 @@ void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& tools =
         uiObject(world, bar, "tools",
                  fromTopLeft(kToolsLeft, kToolsTop, kToolsPerRow * kToolStepX, 2 * kToolStepY));
-    for (size_t j = 0; j < leaf::kToolSlotCount; ++j) buildToolSlot(world, tools, logic, j);
+    for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j) buildToolSlot(world, tools, logic, j);
 }
 
 }  // namespace content

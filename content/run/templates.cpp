@@ -44,16 +44,20 @@ struct Built {
     engine::GameObject* weapon;
 };
 
+// The shoulder stands this share of the way from the body to the hit box, so that the weapon
+// swings in an arc about it and comes to rest on the hit box point.
+constexpr float kShoulderShare = 0.3f;
+
 // The picture sits on the rig's first joint and the weapon on its last, at the hit box point.
 Built buildRig(engine::GameObject& unit, const UnitTuning& t, const Rig& rig) {
     Built b{};
     engine::GameObject* parent = &unit;
     for (size_t i = 0; i < rig.joints.size(); ++i) {
-        float x = 0, y = 0;
-        if (i == 0) y = t.bodyY;
-        if (i == rig.swing) x = 0.3f * t.hitBox.x, y = t.hitBox.y - t.bodyY;
-        if (i + 1 == rig.joints.size()) x = 0.7f * t.hitBox.x;
-        parent = &addChild(*parent, std::string(rig.joints[i]), x, y);
+        engine::Vec3 at;
+        if (i == 0) at.y = t.bodyY;
+        if (i == rig.swing) at = {kShoulderShare * t.hitBox.x, t.hitBox.y - t.bodyY, 0};
+        if (i + 1 == rig.joints.size()) at.x = (1 - kShoulderShare) * t.hitBox.x;
+        parent = &addChild(*parent, std::string(rig.joints[i]), at.x, at.y);
         if (i == rig.swing) b.swing = parent;
     }
     b.body = unit.findChild(rig.joints[0]);

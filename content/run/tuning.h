@@ -154,23 +154,22 @@ constexpr auto jsonFields(engine::json::Tag<HeroTuning>) {
         LEAFROAD_FIELD(T, movespeed), LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, attack),
         LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, attackspeed), LEAFROAD_FIELD(T, controller),
         LEAFROAD_FIELD(T, defensive), LEAFROAD_FIELD(T, reply), LEAFROAD_FIELD(T, miss),
-        LEAFROAD_FIELD(T, vampire), LEAFROAD_FIELD(T, colliderOffsetY), LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand),
-        LEAFROAD_FIELD(T, weapon), LEAFROAD_FIELD(T, pet), LEAFROAD_FIELD(T, petPixelsPerUnit));
+        LEAFROAD_FIELD(T, vampire), LEAFROAD_FIELD(T, colliderOffsetY),
+        LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand), LEAFROAD_FIELD(T, weapon),
+        LEAFROAD_FIELD(T, pet), LEAFROAD_FIELD(T, petPixelsPerUnit));
 }
 
 constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
     using T = UnitTuning;
-    return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, look),
-                                LEAFROAD_FIELD(T, layer), LEAFROAD_FIELD(T, targetLayer),
-                                LEAFROAD_FIELD(T, colliderRadius), LEAFROAD_FIELD(T, attackPoint),
-                                LEAFROAD_FIELD(T, attackArea), LEAFROAD_FIELD(T, chaseSpeed),
-                                LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health),
-                                LEAFROAD_FIELD(T, controller), LEAFROAD_FIELD(T, human),
-                                LEAFROAD_FIELD(T, walkSpeed), LEAFROAD_FIELD(T, colliderOffsetY),
-                                LEAFROAD_FIELD(T, bodyY), LEAFROAD_FIELD(T, overheadY),
-                                LEAFROAD_FIELD(T, weapon),
-                                LEAFROAD_FIELD(T, hitBox), LEAFROAD_FIELD(T, hitBoxRadius),
-                                LEAFROAD_FIELD(T, ranged));
+    return engine::json::fields(
+        LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, look), LEAFROAD_FIELD(T, layer),
+        LEAFROAD_FIELD(T, targetLayer), LEAFROAD_FIELD(T, colliderRadius),
+        LEAFROAD_FIELD(T, attackPoint), LEAFROAD_FIELD(T, attackArea),
+        LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, attack), LEAFROAD_FIELD(T, health),
+        LEAFROAD_FIELD(T, controller), LEAFROAD_FIELD(T, human), LEAFROAD_FIELD(T, walkSpeed),
+        LEAFROAD_FIELD(T, colliderOffsetY), LEAFROAD_FIELD(T, bodyY), LEAFROAD_FIELD(T, overheadY),
+        LEAFROAD_FIELD(T, weapon), LEAFROAD_FIELD(T, hitBox), LEAFROAD_FIELD(T, hitBoxRadius),
+        LEAFROAD_FIELD(T, ranged));
 }
 
 constexpr auto jsonFields(engine::json::Tag<PropTuning>) {
@@ -202,11 +201,11 @@ constexpr auto jsonFields(engine::json::Tag<RunTuning>) {
     using T = RunTuning;
     return engine::json::fields(
         LEAFROAD_FIELD(T, camera), LEAFROAD_FIELD(T, hero), LEAFROAD_FIELD(T, enemies),
-        LEAFROAD_FIELD(T, boss), LEAFROAD_FIELD(T, combat), LEAFROAD_FIELD(T, shopkeeper), LEAFROAD_FIELD(T, stall),
-        LEAFROAD_FIELD(T, ground), LEAFROAD_FIELD(T, levelLabel), LEAFROAD_FIELD(T, coinLabel),
-        LEAFROAD_FIELD(T, startBanner), LEAFROAD_FIELD(T, transitLabel),
-        LEAFROAD_FIELD(T, settlementText), LEAFROAD_FIELD(T, settlementNumber),
-        LEAFROAD_FIELD(T, road));
+        LEAFROAD_FIELD(T, boss), LEAFROAD_FIELD(T, combat), LEAFROAD_FIELD(T, shopkeeper),
+        LEAFROAD_FIELD(T, stall), LEAFROAD_FIELD(T, ground), LEAFROAD_FIELD(T, levelLabel),
+        LEAFROAD_FIELD(T, coinLabel), LEAFROAD_FIELD(T, startBanner),
+        LEAFROAD_FIELD(T, transitLabel), LEAFROAD_FIELD(T, settlementText),
+        LEAFROAD_FIELD(T, settlementNumber), LEAFROAD_FIELD(T, road));
 }
 
 }  // namespace content

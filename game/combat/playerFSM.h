@@ -121,6 +121,10 @@ public:
     // The attack clip for the current reach and weapon.
     std::string_view attackAnimation() const;
     gamecontrol* run() const { return run_.get(); }
+    // Shows the owned skills in the tool slots: each owned skill, in list order, takes the next
+    // of at most kToolSlotCount slots. The tick calls it; so does a purchase in the shop.
+    void showTools();
+    static constexpr size_t kToolSlotCount = 32;
 
 private:
     const Weaponsinfo* equippedWeapon() const;
@@ -140,7 +144,6 @@ private:
     void capDamageFree();
     void writeReductionAndExecution();
     void findToolSlots();
-    void showTools();
     void payKillTools();
     void convertStats();
     void regenerate();

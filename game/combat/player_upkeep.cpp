@@ -21,7 +21,6 @@ using P = playerParameter;
 constexpr int32_t kAttackSpeedCap = 300;
 constexpr int32_t kAttackPerSpeedPoint = 10;
 constexpr float kDamageFreeCap = 0.8f;
-constexpr int kToolSlots = 32;
 
 void setText(const engine::Ref<engine::UiText>& label, std::string text) {
     if (engine::UiText* t = label.get()) t->text = std::move(text);
@@ -172,7 +171,7 @@ void playerFSM::showTools() {
     size_t j = 0;
     for (const SkillItem& skill : skills) {
         if (skill.skillLV == 0) continue;
-        if (j >= kToolSlots) break;
+        if (j >= kToolSlotCount) break;
         if (j < toolSlots_.size()) {
             const ToolSlot& slot = toolSlots_[j];
             if (engine::GameObject* o = slot.slot.get()) o->setActive(true);

@@ -13,7 +13,6 @@
 #include "game/data/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skill_effects.h"
-#include "game/skills/tool_slots.h"
 
 namespace leaf {
 
@@ -186,7 +185,7 @@ void skillManager::ChooseSkill(int32_t number) {
     applySkillEffect(s->itemId, h->parameter);
     takeBird(s->itemId);
     // 5.
-    showToolSlots(h->skills, h->playtools, h->toolnumber);
+    h->showTools();
 }
 
 // The first purchase of a bird skill brings the bird; later ones strengthen it through the

@@ -14,6 +14,7 @@
 #include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
+#include "game/run/shopcontrol.h"
 #include "game/skills/skillManager.h"
 #include "tests/content/run_scene_world.h"
 #include "tests/game/run_waves.h"
@@ -93,6 +94,25 @@ TEST_F(ShopPage, BuyingASkillPaysForItAndShowsItInTheToolSlots) {
     // Back on the road the slot opens its card when pressed.
     ASSERT_TRUE(pointer.click(content::kFirstToolSlotPath));
     EXPECT_NE(scene.world.find(std::string(content::kFirstToolSlotPath) + "/1"), nullptr);
+}
+
+// The stall may have walked past before the player leaves: the leave button must still save and
+// resume the run rather than leave it paused with the page gone.
+TEST_F(ShopPage, LeavingAfterTheStallHasGoneStillResumesTheRun) {
+    ASSERT_TRUE(scene.playToShop(5, 20));
+    scene.run().coins = 123;
+    scene.world.forEachObject([&](engine::GameObject& o) {
+        if (o.get<leaf::shopcontrol>()) scene.world.destroy(o);
+    });
+    scene.world.tick();
+
+    ASSERT_TRUE(pointer.click(content::kShopLeavePath));
+    EXPECT_FALSE(scene.shopShown());
+    EXPECT_TRUE(scene.hero().parameter.move);
+    EXPECT_FALSE(scene.run().pausegame);
+    const auto saved = leaf::readRunSave(*scene.store, scene.world.log());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coins, 123);
 }
 
 TEST_F(ShopPage, CoinsShortOfThePriceOpenAWindowThatCloses) {

@@ -13,7 +13,6 @@
 #include "game/data/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
-#include "game/skills/tool_slots.h"
 #include "tests/game/run_world.h"
 
 namespace leafroad_test {
@@ -45,7 +44,7 @@ public:
              {&p.killNumber, &p.killAddbooldNumber, &p.killAdddamageNumber, &p.killAddDefNumber})
             counters->assign(kKillCounters, 0);
         unit.add<leaf::PlayerSave>();
-        for (size_t j = 0; j < leaf::kToolSlotCount; ++j) addToolSlot(j);
+        for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j) addToolSlot(j);
 
         engine::GameObject& page = world.create("shoppage");
         shop = &page.add<leaf::skillManager>();
