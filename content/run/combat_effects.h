@@ -16,7 +16,8 @@ engine::TemplateRef burstTemplate(const EffectTuning& tuning);
 // The chest an enemy drops: it drifts toward the walking hero and is collected on touching it.
 engine::TemplateRef droppedChestTemplate(const ChestTuning& tuning);
 
-// The boss chest: a chest standing where it is placed, with the trigger the hero touches.
+// The boss chest: it drifts toward the walking hero, and touching the hero opens the boss
+// reward.
 engine::TemplateRef bossChestTemplate(const ChestTuning& tuning);
 
 }  // namespace content

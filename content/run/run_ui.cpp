@@ -10,8 +10,10 @@
 #include "content/run/talent_page.h"
 #include "content/run/ui_parts.h"
 #include "content/run/warehouse_page.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/loot/destroytext.h"
 
 namespace content {
 
@@ -26,6 +28,20 @@ engine::Ref<engine::UiText> label(engine::World& world, engine::GameObject& pare
     return obj.ref<engine::UiText>();
 }
 
+constexpr float kBannerSeconds = 2.0f;
+
+// The start banner stands for a moment, then its clip's end hands the place to the level label.
+const engine::AnimatorController& bannerClip() {
+    static const engine::AnimatorController controller = [] {
+        engine::AnimatorController c;
+        c.name = "banner";
+        c.defaultState = "show";
+        c.states["show"] = {"show", kBannerSeconds, false, {}, {{1, "destroyBegintext"}}};
+        return c;
+    }();
+    return controller;
+}
+
 }  // namespace
 
 RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHandle runControl) {
@@ -38,7 +54,10 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     ui.lv = label(world, canvas, "lv", tuning.levelLabel);
     ui.coinnumber = label(world, canvas, "coinnumber", tuning.coinLabel);
     ui.begingame = label(world, canvas, "begingame", tuning.startBanner);
-    ui.begingame.get()->gameObject().setActive(false);
+    engine::GameObject& banner = ui.begingame.get()->gameObject();
+    banner.add<engine::Animator>().controller = &bannerClip();
+    banner.add<leaf::destroytext>().lv = ui.lv;
+    banner.setActive(false);
     ui.transitLabel = label(world, canvas, "Lv", tuning.transitLabel).owner();
     ui.transitLabel->setActive(false);
     buildSkillBar(world, canvas);

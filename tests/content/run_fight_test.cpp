@@ -336,6 +336,13 @@ TEST_F(RunFight, ANewRunIsFoughtThroughTheBossOfLevelNine) {
     EXPECT_LT(lowestInBossFight, healthAtBoss) << "the boss never hurt the hero";
     EXPECT_GT(hero().parameter.boxnumber, 0) << "no dropped chest reached the hero";
     EXPECT_EQ(hero().parameter.lv, 9);
+
+    // The hero walks on to the chest, which opens the boss reward and holds the run.
+    const engine::ObjectHandle boxHandle = chest->handle();
+    for (int i = 0; i < 10 * kTicksAMinute && boxHandle; ++i) world().tick();
+    EXPECT_FALSE(boxHandle) << "the boss chest never reached the hero";
+    EXPECT_TRUE(run().pausegame);
+    EXPECT_TRUE(run().Bossresult->activeSelf());
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ TEST_F(RunPages, PickingATalentHidesTheOffersAndStartsLevelOne) {
     EXPECT_EQ(pointer.hitTest({160, 170}), nullptr);
 }
 
+// The start banner shows when level 1 begins and hands its place to the level label once its
+// clip has played, instead of staying on screen for the whole run.
+TEST_F(RunPages, TheStartBannerGivesWayToTheLevelLabel) {
+    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+    scene.world.tick();
+    ASSERT_NE(scene.world.find("Canvas/begingame"), nullptr);
+    for (int i = 0; i < 3 * 60; ++i) scene.world.tick();
+    EXPECT_EQ(scene.world.find("Canvas/begingame"), nullptr);
+    EXPECT_NE(scene.world.find("Canvas/lv"), nullptr);
+}
+
 TEST(RunPagesWithAdverts, TheRedrawButtonDrawsNewOffers) {
     SilentAds ads;
     engine::Platform platform;
