@@ -10,7 +10,9 @@
 #include "app/scenes.h"
 #include "app/services.h"
 #include "content/autoplay.h"
+#include "content/input_script.h"
 #include "content/scenes.h"
+#include "content/script_player.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
@@ -89,7 +91,10 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
     // screenshot never touches the player's own saves.
     bool unattended = o.headless || !o.screenshot.empty();
     if (!unattended || !o.dataDir.empty()) openStore(world, folder);
-    if (unattended && !o.noAutoplay) content::startAutoplay(world);
+    if (!o.script.empty())
+        content::startScript(world, content::readInputScript(o.script));
+    else if (unattended && !o.noAutoplay)
+        content::startAutoplay(world);
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
 
@@ -129,6 +134,8 @@ int launch(int argc, char** argv) {
     } catch (const engine::DataError& e) {
         tell(std::string("a data file is wrong: ") + e.what());
     } catch (const frontend::FrontendError& e) {
+        tell(e.what());
+    } catch (const content::InputScriptError& e) {
         tell(e.what());
     }
     return 1;

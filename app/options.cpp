@@ -21,7 +21,8 @@ std::string footer(const SceneList& scenes) {
            "$LEAFROAD_DATA_DIR, else $XDG_DATA_HOME/leafroad, else ~/.local/share/leafroad. "
            "prefs.sqlite there holds the permanent progress and the run save; leafroad.log holds "
            "the game's log. --headless and --screenshot runs keep progress in memory unless "
-           "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, else "
+           "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, "
+           "else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
            "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
            "Emoji (package fonts-noto-color-emoji).\n";
@@ -69,6 +70,13 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     cli.add_flag("--no-autoplay", o.noAutoplay,
                  "with --headless or --screenshot, no one plays: without it a built-in player "
                  "picks the first talent offer and leaves the shop, as a person would");
+    cli.add_option("--script", o.script,
+                   "press the steps of the input script FILE at their times, in the window too; "
+                   "it replaces the built-in player. Each line is \"TIME click PATH\" or "
+                   "\"TIME clickat X Y\" (TIME in seconds of real game time from the start, or "
+                   "\"+S\" after the previous step; \"#\" starts a comment); with the same "
+                   "--seed the same script plays the same run")
+        ->type_name("FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

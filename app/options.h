@@ -21,6 +21,7 @@ struct Options {
     std::string dataDir;
     bool logStderr = false;
     bool noAutoplay = false;
+    std::string script;
 };
 
 // The scenes content has built so far, and the one a start without --scene opens.

@@ -184,7 +184,8 @@ constexpr auto jsonFields(engine::json::Tag<CombatTuning>) {
         LEAFROAD_FIELD(T, floatNumber), LEAFROAD_FIELD(T, pose), LEAFROAD_FIELD(T, arrow),
         LEAFROAD_FIELD(T, arrow2), LEAFROAD_FIELD(T, arrow3), LEAFROAD_FIELD(T, enemyArrow),
         LEAFROAD_FIELD(T, redBird), LEAFROAD_FIELD(T, blueBird), LEAFROAD_FIELD(T, lightning),
-        LEAFROAD_FIELD(T, freeze), LEAFROAD_FIELD(T, spark), LEAFROAD_FIELD(T, chest), LEAFROAD_FIELD(T, bossChest));
+        LEAFROAD_FIELD(T, freeze), LEAFROAD_FIELD(T, spark), LEAFROAD_FIELD(T, chest),
+        LEAFROAD_FIELD(T, bossChest));
 }
 
 }  // namespace content

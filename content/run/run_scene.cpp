@@ -2,6 +2,7 @@
 #include "content/run/run_scene.h"
 
 #include "content/run/chest_page.h"
+#include "content/run/hero.h"
 #include "content/run/road.h"
 #include "content/run/road_templates.h"
 #include "content/run/run_music.h"
@@ -10,10 +11,6 @@
 #include "content/run/tuning.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
 #include "game/run/gamecontrol.h"
 
@@ -22,7 +19,6 @@ namespace content {
 namespace {
 
 constexpr float kCameraZ = -10;
-constexpr const char* kHeroTag = "player";
 
 void wireRunControl(leaf::gamecontrol& run, const RunTuning& tuning, const RunUi& ui) {
     for (const UnitTuning& enemy : tuning.enemies)
@@ -42,42 +38,6 @@ void wireRunControl(leaf::gamecontrol& run, const RunTuning& tuning, const RunUi
     run.deadpage = ui.deadpage;
     run.deadtext = ui.deadtext;
     run.deadnumber = ui.deadnumber;
-}
-
-void buildHero(engine::World& world, const HeroTuning& t, const leaf::shopitemManager& skills,
-               const RunUi& ui) {
-    engine::GameObject& hero = world.create("3");
-    hero.tag = kHeroTag;
-    hero.layer = t.layer;
-    hero.transform.localPosition = {t.position.x, t.position.y, 0};
-    hero.add<engine::Collider>().radius = t.colliderRadius;
-
-    engine::GameObject& unitRoot = world.create("UnitRoot", &hero);
-    auto& fsm = unitRoot.add<leaf::playerFSM>();
-    fsm.skills = skills.dataArray;
-    leaf::playerParameter& p = fsm.parameter;
-    p.attack = t.attack;
-    p.maxhealth = t.maxhealth;
-    p.health = t.maxhealth;
-    p.attackspeed = t.attackspeed;
-    p.attackArea = t.attackArea;
-    p.targetLayer = t.targetLayer;
-    p.movespeed = t.movespeed;
-    p.chaseSpeed = t.chaseSpeed;
-
-    auto& restore = unitRoot.add<leaf::PlayerSave>();
-    restore.equipment = ui.equipment;
-    restore.tianfu = ui.tianfu;
-    restore.Lv = ui.transitLabel;
-    restore.next = ui.next;
-
-    engine::GameObject& look = world.create("Root", &unitRoot);
-    auto& unit = look.add<engine::CharacterUnit>();
-    unit.body = t.body;
-    unit.pixelsPerUnit = t.pixelsPerUnit;
-
-    engine::GameObject& reach = world.create("attackarea", &unitRoot);
-    reach.transform.localPosition = {t.attackPoint.x, t.attackPoint.y, 0};
 }
 
 }  // namespace

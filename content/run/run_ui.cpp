@@ -5,6 +5,7 @@
 
 #include "content/run/boss_reward_page.h"
 #include "content/run/settings_panel.h"
+#include "content/run/settlement_page.h"
 #include "content/run/shop_page.h"
 #include "content/run/skill_bar.h"
 #include "content/run/talent_page.h"
@@ -73,10 +74,11 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     ui.equipment = buildWarehousePage(world, canvas).handle();
     ui.next = uiPage(world, canvas, "next").handle();
 
-    engine::GameObject& dead = uiPage(world, canvas, "deadpage");
-    ui.deadpage = dead.handle();
-    ui.deadtext = label(world, dead, "deadtext", tuning.settlementText);
-    ui.deadnumber = label(world, dead, "deadnumber", tuning.settlementNumber);
+    const SettlementPage dead =
+        buildSettlementPage(world, canvas, tuning.settlementText, tuning.settlementNumber);
+    ui.deadpage = dead.page;
+    ui.deadtext = dead.deadtext;
+    ui.deadnumber = dead.deadnumber;
     return ui;
 }
 

@@ -23,7 +23,7 @@ constexpr float kCaptionLeft = 30, kCaptionWidth = 90;
 constexpr float kSliderLeft = 120, kSliderWidth = 210, kSliderHeight = 36;
 constexpr float kValueLeft = 340, kValueWidth = 80;
 constexpr float kTextSize = 30;
-constexpr float kContinueTop = 340, kContinueWidth = 220, kContinueHeight = 80;
+constexpr float kButtonTop = 340, kButtonWidth = 180, kButtonHeight = 80, kButtonShift = 100;
 constexpr int kSpeedMin = 1, kSpeedMax = 5;
 constexpr float kVolumeFull = 100;
 
@@ -85,9 +85,16 @@ void buildPanel(engine::World& world, engine::GameObject& menu) {
     volumeControl.beishu = music.value;
     music.value->text = std::to_string(engine::toInt(volume));
 
-    textButton(world, panel, "continue", {0, kContinueTop, kContinueWidth, kContinueHeight},
+    textButton(world, panel, "continue", {-kButtonShift, kButtonTop, kButtonWidth, kButtonHeight},
                "button_green", "继续",
                [&world] { onRunControl(world, &leaf::gamecontrol::nextgame); });
+    // Ending the run settles it and leaves the world paused behind the settlement page, so
+    // nothing fights on under it; only the menu itself goes.
+    textButton(world, panel, "endrun", {kButtonShift, kButtonTop, kButtonWidth, kButtonHeight},
+               "button", "结束冒险", [&world, page = menu.handle()] {
+                   onRunControl(world, &leaf::gamecontrol::Allend);
+                   if (engine::GameObject* shown = page.get()) shown->setActive(false);
+               });
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// Reading input scripts: one step a line, every mistake named by file and line.
+#include "content/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/ui/elements.h"
+
+namespace content {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+        if (end > i) out.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+class LineReader {
+public:
+    LineReader(const std::string& file, int line) : file_(file), line_(line) {}
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw InputScriptError(file_ + ":" + std::to_string(line_) + ": " + what);
+    }
+
+    float number(std::string_view word, const char* what) const {
+        float value = 0;
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+            fail(std::string(what) + " must be a number, found \"" + std::string(word) + "\"");
+        return value;
+    }
+
+private:
+    const std::string& file_;
+    int line_;
+};
+
+ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r) {
+    ScriptStep step;
+    std::string_view time = w[0];
+    if (time.starts_with('+')) {
+        step.relative = true;
+        time.remove_prefix(1);
+    }
+    step.seconds = r.number(time, "the time");
+    if (step.seconds < 0) r.fail("the time must not be negative");
+    if (w.size() < 2) r.fail("a command (click or clickat) must follow the time");
+    const std::string_view command = w[1];
+    if (command == "click") {
+        if (w.size() != 3)
+            r.fail("click takes one object path, e.g. \"click Canvas/shoppage/leave\"");
+        step.kind = ScriptStep::Kind::Click;
+        step.path = std::string(w[2]);
+    } else if (command == "clickat") {
+        if (w.size() != 4) r.fail("clickat takes two canvas coordinates, e.g. \"clickat 270 480\"");
+        step.kind = ScriptStep::Kind::ClickAt;
+        step.point = {r.number(w[2], "x"), r.number(w[3], "y")};
+        if (step.point.x < 0 || step.point.x > engine::Canvas::kWidth || step.point.y < 0 ||
+            step.point.y > engine::Canvas::kHeight)
+            r.fail("the point is outside the 540 x 960 canvas");
+    } else {
+        r.fail("unknown command \"" + std::string(command) +
+               "\"; the commands are click and clickat");
+    }
+    return step;
+}
+
+}  // namespace
+
+InputScript parseInputScript(std::string_view text, std::string fileName) {
+    InputScript script{std::move(fileName), {}};
+    float lastAbsolute = 0;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::vector<std::string_view> w = words(line);
+        if (w.empty() || w[0].starts_with('#')) continue;
+        const LineReader reader(script.fileName, lineNumber);
+        ScriptStep step = parseStep(w, reader);
+        step.line = lineNumber;
+        if (!step.relative) {
+            if (step.seconds < lastAbsolute)
+                reader.fail("the time goes back before the previous step's " +
+                            std::to_string(lastAbsolute) + " s");
+            lastAbsolute = step.seconds;
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+InputScript readInputScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputScriptError(file.string() + ": cannot read the input script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseInputScript(text.str(), file.string());
+}
+
+}  // namespace content

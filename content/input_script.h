@@ -1,0 +1,55 @@
+// Input scripts: a small text file of timed presses that, with the run's seed, replays a run.
+//
+// One step a line; blank lines and lines starting with '#' are skipped; words are separated by
+// spaces or tabs. A step is a time followed by a command:
+//
+//   TIME click PATH     press and release at the centre of the active UI object PATH, a path as
+//                       World::find takes it ("Canvas/tianfu/Talentbox/skill1"). If the object is
+//                       not on screen at TIME, the press waits until it is.
+//   TIME clickat X Y    press and release at canvas point X, Y (540 x 960, y down), whatever is
+//                       there.
+//
+// TIME is in seconds of unscaled world time (the pause menu does not stop it), either counted
+// from the first tick after the script starts ("12.5") or, with a leading '+', from the moment
+// the previous step was pressed ("+0.2"; two clicks 0.2 s apart make a double click). Absolute
+// times may not go backwards. Steps are pressed one after another, in the file's order.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/layout.h"
+
+namespace content {
+
+struct ScriptStep {
+    enum class Kind { Click, ClickAt };
+    int line = 0;           // in the file, for messages
+    float seconds = 0;      // when, as below
+    bool relative = false;  // seconds after the previous press, rather than since the start
+    Kind kind = Kind::Click;
+    std::string path;           // Click
+    engine::CanvasPoint point;  // ClickAt
+};
+
+struct InputScript {
+    std::string fileName;  // as given, for messages
+    std::vector<ScriptStep> steps;
+};
+
+// A script that cannot be read; what() reads "FILE:LINE: what is wrong".
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses `text`; `fileName` only names the file in messages. Throws InputScriptError.
+InputScript parseInputScript(std::string_view text, std::string fileName);
+
+// Reads and parses the file. Throws InputScriptError, also when the file cannot be read.
+InputScript readInputScript(const std::filesystem::path& file);
+
+}  // namespace content
