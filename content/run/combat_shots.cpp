@@ -22,6 +22,7 @@ void addShotBody(engine::GameObject& root, const ShotTuning& t, bool solid, bool
     auto& c = root.add<engine::Collider>();
     c.radius = t.radius;
     c.isTrigger = !solid;
+    root.layer = t.layer;
     engine::GameObject& look = addChild(root, "look", 0, 0);
     if (turned) look.transform.localEuler = kUnturn;
     addSprite(look, t.sprite, t.pixelsPerUnit, t.order);

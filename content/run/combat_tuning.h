@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/json/fields.h"
 #include "engine/util/math.h"
@@ -62,6 +63,7 @@ struct ShotTuning {
     int32_t order = 30;
     float speed = 3;
     float radius = 0.1f;
+    int32_t layer = 0;  // shots fly on layers of their own, kept apart from one another
 };
 
 struct BirdTuning {
@@ -115,6 +117,9 @@ struct CombatTuning {
     EffectTuning spark;   // where the hero's blade lands, each time its melee window opens
     ChestTuning chest;
     ChestTuning bossChest;
+    // Pairs of layers whose colliders never touch: shots among themselves, and shots with their
+    // own side, which no rule lets them hit.
+    std::vector<std::vector<int32_t>> layersApart;
 };
 
 constexpr auto jsonFields(engine::json::Tag<BarTuning>) {
@@ -150,7 +155,8 @@ constexpr auto jsonFields(engine::json::Tag<ShotTuning>) {
     using T = ShotTuning;
     return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, sprite),
                                 LEAFROAD_FIELD(T, pixelsPerUnit), LEAFROAD_FIELD(T, order),
-                                LEAFROAD_FIELD(T, speed), LEAFROAD_FIELD(T, radius));
+                                LEAFROAD_FIELD(T, speed), LEAFROAD_FIELD(T, radius),
+                                LEAFROAD_FIELD(T, layer));
 }
 
 constexpr auto jsonFields(engine::json::Tag<BirdTuning>) {
@@ -185,7 +191,7 @@ constexpr auto jsonFields(engine::json::Tag<CombatTuning>) {
         LEAFROAD_FIELD(T, arrow2), LEAFROAD_FIELD(T, arrow3), LEAFROAD_FIELD(T, enemyArrow),
         LEAFROAD_FIELD(T, redBird), LEAFROAD_FIELD(T, blueBird), LEAFROAD_FIELD(T, lightning),
         LEAFROAD_FIELD(T, freeze), LEAFROAD_FIELD(T, spark), LEAFROAD_FIELD(T, chest),
-        LEAFROAD_FIELD(T, bossChest));
+        LEAFROAD_FIELD(T, bossChest), LEAFROAD_FIELD(T, layersApart));
 }
 
 }  // namespace content

@@ -86,6 +86,11 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
     auto& unit = look.add<engine::CharacterUnit>();
     unit.body = t.body;
     unit.pixelsPerUnit = t.pixelsPerUnit;
+    for (size_t i = 0; i < t.cloth.size() && i < unit.cloth.size(); ++i) unit.cloth[i] = t.cloth[i];
+    for (size_t i = 0; i < t.clothColor.size() && i < unit.clothColor.size(); ++i)
+        unit.clothColor[i] = t.clothColor[i];
+    unit.hair[0] = t.hair;
+    unit.hairColor[0] = t.hairColor;
     unit.itemColor[kHandSlot].a = 0;
     engine::GameObject& hand = addChild(look, "Hand", t.hand.x, t.hand.y);
     engine::GameObject& held = addChild(hand, "weapons", kGripX, kGripY);

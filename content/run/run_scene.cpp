@@ -11,6 +11,7 @@
 #include "content/run/tuning.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "game/data/data_assets.h"
 #include "game/run/gamecontrol.h"
 
@@ -48,6 +49,9 @@ void buildRunScene(engine::World& world) {
 
     // The run controller comes first: its creation hook allocates the inventory that the
     // hero's run save may then replace with a stored one.
+    for (const auto& pair : tuning->combat.layersApart)
+        if (pair.size() == 2) world.physics().setLayersCollide(pair[0], pair[1], false);
+
     engine::GameObject& camera = world.create("Main Camera");
     camera.transform.localPosition = {tuning->camera.x, tuning->camera.y, kCameraZ};
     auto& run = camera.add<leaf::gamecontrol>();

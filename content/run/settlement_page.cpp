@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kWindowTop = 220, kWindowWidth = 480, kWindowHeight = 560;
 constexpr float kTitleTop = 28, kTitleSize = 44;
-constexpr float kTextWidth = 420;
+constexpr float kTextWidth = 456;
 constexpr float kLeafSize = 56, kLeafGap = 8, kNumberWidth = 160;
 constexpr float kButtonTop = 440, kButtonWidth = 240, kButtonHeight = 84;
 constexpr const char* kTitleScene = "homepage";

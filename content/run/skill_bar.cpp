@@ -228,7 +228,8 @@ void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& tools =
         uiObject(world, bar, "tools",
                  fromTopLeft(kToolsLeft, kToolsTop, kToolsPerRow * kToolStepX, 2 * kToolStepY));
-    for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j) buildToolSlot(world, tools, logic, j);
+    for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j)
+        buildToolSlot(world, tools, logic, j);
 }
 
 }  // namespace content

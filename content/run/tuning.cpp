@@ -22,6 +22,14 @@ std::vector<std::string> checkTuning(const RunTuning& tuning) {
             out.push_back(at + "/templateName: \"" + e.templateName + "\" is named twice");
         if (e.look.sprite.empty()) out.push_back(at + "/look/sprite: expected a sprite name");
     }
+    const auto& apart = tuning.combat.layersApart;
+    for (size_t i = 0; i < apart.size(); ++i) {
+        bool layers = apart[i].size() == 2;
+        for (int32_t l : apart[i]) layers = layers && l >= 0 && l < 32;
+        if (!layers)
+            out.push_back(file + ": /combat/layersApart/" + std::to_string(i) +
+                          ": expected a pair of layers from 0 to 31");
+    }
     return out;
 }
 

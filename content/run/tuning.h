@@ -56,6 +56,11 @@ struct HeroTuning {
     Look weapon;                // held until an equipped weapon or the skin's replaces it
     Spot pet;                   // where the pet companion stands
     float petPixelsPerUnit = 0;
+    // The outfit worn until the hub's choice replaces it: three body layers and the hair.
+    std::vector<std::string> cloth;
+    std::vector<engine::Color> clothColor;
+    std::string hair;
+    engine::Color hairColor;
 };
 
 // An enemy or boss template: its name is what the enemy table refers to.
@@ -156,7 +161,8 @@ constexpr auto jsonFields(engine::json::Tag<HeroTuning>) {
         LEAFROAD_FIELD(T, defensive), LEAFROAD_FIELD(T, reply), LEAFROAD_FIELD(T, miss),
         LEAFROAD_FIELD(T, vampire), LEAFROAD_FIELD(T, colliderOffsetY),
         LEAFROAD_FIELD(T, overheadY), LEAFROAD_FIELD(T, hand), LEAFROAD_FIELD(T, weapon),
-        LEAFROAD_FIELD(T, pet), LEAFROAD_FIELD(T, petPixelsPerUnit));
+        LEAFROAD_FIELD(T, pet), LEAFROAD_FIELD(T, petPixelsPerUnit), LEAFROAD_FIELD(T, cloth),
+        LEAFROAD_FIELD(T, clothColor), LEAFROAD_FIELD(T, hair), LEAFROAD_FIELD(T, hairColor));
 }
 
 constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {

@@ -107,28 +107,81 @@ bool PhysicsWorld::overlaps(const Placed& p, const Placed& q) {
     return dx * dx + dy * dy <= circle.radius * circle.radius;
 }
 
+static int layerOf(const GameObject& o) {
+    return o.layer >= 0 && o.layer < 32 ? o.layer : 0;
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return;
+    if (collide) {
+        collides_[a] |= 1u << b;
+        collides_[b] |= 1u << a;
+    } else {
+        collides_[a] &= ~(1u << b);
+        collides_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return false;
+    return (collides_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::consider(const Placed& p, const Placed& q) {
+    if (p.maxY < q.minY || q.maxY < p.minY || p.object == q.object) return;
+    if (!overlaps(p, q)) return;
+    const Placed& lo = p.id < q.id ? p : q;
+    const Placed& hi = p.id < q.id ? q : p;
+    found_.push_back({pairKey(lo.id, hi.id), lo.collider, hi.collider, lo.trigger || hi.trigger});
+}
+
+void PhysicsWorld::sweepWithin(const std::vector<SortKey>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Placed& p = placed_[list[i].index];
+        for (size_t j = i + 1; j < list.size() && list[j].minX <= p.maxX; ++j)
+            consider(p, placed_[list[j].index]);
+    }
+}
+
+// Every crossing pair is found once: from the side whose min x comes first (ties to `a`).
+void PhysicsWorld::sweepAcross(const std::vector<SortKey>& a, const std::vector<SortKey>& b) {
+    auto startFrom = [](const std::vector<SortKey>& list, float x, bool strictly) {
+        auto cmp = [](const SortKey& k, float v) { return k.minX < v; };
+        auto cmpStrict = [](const SortKey& k, float v) { return k.minX <= v; };
+        return strictly ? std::lower_bound(list.begin(), list.end(), x, cmpStrict)
+                        : std::lower_bound(list.begin(), list.end(), x, cmp);
+    };
+    for (const SortKey& k : a) {
+        const Placed& p = placed_[k.index];
+        for (auto it = startFrom(b, p.minX, false); it != b.end() && it->minX <= p.maxX; ++it)
+            consider(p, placed_[it->index]);
+    }
+    for (const SortKey& k : b) {
+        const Placed& q = placed_[k.index];
+        for (auto it = startFrom(a, q.minX, true); it != a.end() && it->minX <= q.maxX; ++it)
+            consider(placed_[it->index], q);
+    }
+}
+
 void PhysicsWorld::findPairs() {
     placed_.clear();
     for (Collider* c : colliders_)
         if (takesPart(*c)) placed_.push_back(place(*c));
-    // Sorting small keys and reading the records through them keeps the sweep in cache.
-    byMinX_.resize(placed_.size());
+    // Sorting small keys per layer and reading the records through them keeps the sweep in
+    // cache, and lets layers that cannot touch skip each other entirely.
+    for (auto& list : byLayer_) list.clear();
     for (size_t i = 0; i < placed_.size(); ++i)
-        byMinX_[i] = {placed_[i].minX, static_cast<uint32_t>(i)};
-    std::sort(byMinX_.begin(), byMinX_.end(),
-              [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
+        byLayer_[layerOf(*placed_[i].object)].push_back(
+            {placed_[i].minX, static_cast<uint32_t>(i)});
+    for (auto& list : byLayer_)
+        std::sort(list.begin(), list.end(),
+                  [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
     found_.clear();
-    for (size_t i = 0; i < byMinX_.size(); ++i) {
-        const Placed& p = placed_[byMinX_[i].index];
-        for (size_t j = i + 1; j < byMinX_.size() && byMinX_[j].minX <= p.maxX; ++j) {
-            const Placed& q = placed_[byMinX_[j].index];
-            if (p.maxY < q.minY || q.maxY < p.minY || p.object == q.object) continue;
-            if (!overlaps(p, q)) continue;
-            const Placed& lo = p.id < q.id ? p : q;
-            const Placed& hi = p.id < q.id ? q : p;
-            found_.push_back(
-                {pairKey(lo.id, hi.id), lo.collider, hi.collider, lo.trigger || hi.trigger});
-        }
+    for (int a = 0; a < kLayers; ++a) {
+        if (byLayer_[a].empty()) continue;
+        if (layersCollide(a, a)) sweepWithin(byLayer_[a]);
+        for (int b = a + 1; b < kLayers; ++b)
+            if (!byLayer_[b].empty() && layersCollide(a, b)) sweepAcross(byLayer_[a], byLayer_[b]);
     }
     // Reporting in key order makes the hook order follow creation, not positions.
     std::sort(found_.begin(), found_.end(), byKey);

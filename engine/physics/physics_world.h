@@ -2,6 +2,7 @@
 // rules move objects themselves and only ask what touches what.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     // An object destroyed before its turn gets no hook, and a contact with an object destroyed
     // earlier in the step does not begin.
     void step();
+
+    // Which pairs of layers can touch: every pair by default. Colliders on layers that do not
+    // collide are never even compared, so a volley of shots that cannot hit one another costs
+    // nothing among itself.
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    static constexpr int kLayers = 32;
 
     // Whether any active collider on a layer in `mask` overlaps the circle.
     bool overlapCircle(Vec3 centre, float radius, LayerMask mask) const;
@@ -73,6 +81,10 @@ private:
     static Placed circleProbe(Vec3 centre, float radius);
     static bool hits(const Placed& probe, Collider& c, LayerMask mask);
     void findPairs();
+    // The pairs within one layer's list, and across two layers' lists, each sorted by min x.
+    void sweepWithin(const std::vector<SortKey>& list);
+    void sweepAcross(const std::vector<SortKey>& a, const std::vector<SortKey>& b);
+    void consider(const Placed& p, const Placed& q);
     void reportEnded(const std::vector<Pair>& ended);
     // Calls the begin or end hook of every behaviour of `self` about `other`.
     void notify(GameObject& self, GameObject& other, bool trigger, bool begin);
@@ -83,7 +95,13 @@ private:
     std::vector<uint32_t> removed_;
     // Scratch lists reused by every step so that a step does not allocate once warm.
     std::vector<Placed> placed_;
-    std::vector<SortKey> byMinX_;
+    std::array<std::vector<SortKey>, kLayers> byLayer_;
+    std::array<uint32_t, kLayers> collides_ = allLayers();
+    static constexpr std::array<uint32_t, kLayers> allLayers() {
+        std::array<uint32_t, kLayers> a{};
+        for (auto& m : a) m = ~0u;
+        return a;
+    }
     std::vector<Pair> found_;
     std::vector<Pair> next_;
     std::vector<Pair> ended_;

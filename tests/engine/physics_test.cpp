@@ -144,6 +144,39 @@ TEST_F(PhysicsTest, ContactsBeginAndEndOnBothSidesAsTriggerOrSolid) {
     }
 }
 
+// Layers that do not collide never touch, within one layer or across two; pairs across layers
+// that do collide are found exactly once, also when both start at the same x.
+TEST_F(PhysicsTest, OnlyLayersThatCollideTouch) {
+    struct Case {
+        const char* name;
+        int layerA, layerB;
+        bool collide;
+        float bx;  // B's x; A stands at 0
+        size_t contacts;
+    } cases[] = {
+        {"same layer, colliding", 3, 3, true, 0.8f, 2},
+        {"same layer, kept apart", 3, 3, false, 0.8f, 0},
+        {"two layers, colliding", 3, 5, true, 0.8f, 2},
+        {"two layers, same start", 3, 5, true, 0.0f, 2},
+        {"two layers, B first", 5, 3, true, -0.8f, 2},
+        {"two layers, kept apart", 3, 5, false, 0.8f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        EventList ev;
+        w.physics().setLayersCollide(c.layerA, c.layerB, c.collide);
+        make(w, "A", {}).add<Recorder>(ev, "A");
+        w.find("A")->layer = c.layerA;
+        GameObject& b = make(w, "B", {.position = {c.bx, 0, 0}});
+        b.layer = c.layerB;
+        b.add<Recorder>(ev, "B");
+        w.tick();
+        EXPECT_EQ(contactsIn(ev).size(), c.contacts);
+        EXPECT_EQ(w.physics().layersCollide(c.layerB, c.layerA), c.collide);
+    }
+}
+
 TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
     Recorder& a = body("A", {});
     a.gameObject().add<Collider>();
