@@ -25,14 +25,13 @@ constexpr const char* kTitleScene = "homepage";
 // at once; once "homepage" is registered the title takes over, as the run controller's
 // returnhomepage() loads it.
 void leaveSettlement(engine::World& world) {
-    if (world.hasScene(kTitleScene)) {
-        if (auto* run = world.findComponent<leaf::gamecontrol>("Main Camera"))
-            run->returnhomepage();
+    // The end-run button settles from the paused menu; the next scene must not start frozen.
+    world.setTimeScale(1);
+    if (!world.hasScene(kTitleScene)) {
+        world.loadScene(kRunScene);
         return;
     }
-    // The end-run button settles from the paused menu; the next run must not start frozen.
-    world.setTimeScale(1);
-    world.loadScene(kRunScene);
+    if (auto* run = world.findComponent<leaf::gamecontrol>("Main Camera")) run->returnhomepage();
 }
 
 }  // namespace
