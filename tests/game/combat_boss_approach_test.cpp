@@ -1,6 +1,6 @@
 // Where enemies and bosses stop when they close in on the hero: the walk (while the hero runs)
 // and the chase (once the hero is their target) of each aim at a point of their own.
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

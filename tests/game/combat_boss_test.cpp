@@ -1,7 +1,7 @@
 // The boss machine: the 80 % rule at every difficulty without knock-back, its own clips, the
 // melee window, and its death: one boss chest at the fixed point, removal 0.4 s later, the kill
 // rewards without talent 8 and the wave counters left alone.
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

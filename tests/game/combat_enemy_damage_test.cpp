@@ -3,7 +3,7 @@
 // enemy that is already gone.
 #include <limits>
 
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

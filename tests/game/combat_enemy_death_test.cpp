@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

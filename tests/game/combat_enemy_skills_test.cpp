@@ -1,7 +1,7 @@
 // The enemy's reactions in its own tick: skill 3's lightning once per enemy in reach, skill 5's
 // freeze that renews itself while the flag stays up, the run-wide flags cleared at 0.1 s, and the
 // hero's open melee window hitting every frame within one unit.
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

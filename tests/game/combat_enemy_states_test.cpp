@@ -1,7 +1,7 @@
 // The enemy's state machine: waiting, chasing the hero's point, attacking until frozen, the
 // trigger that sets its target, the level tag and the animator pace.
 #include "game/combat/arrowcontrol.h"
-#include "tests/game/combat_enemy_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace leafroad_test {
 namespace {

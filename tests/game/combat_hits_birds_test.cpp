@@ -10,7 +10,7 @@
 #include "game/combat/blueattack.h"
 #include "game/combat/bluebiredattack.h"
 #include "game/combat/playerattackcontrol.h"
-#include "tests/game/combat_hits_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/combat/BossAttack.h"
 #include "game/combat/arrowcontrol.h"
 #include "game/combat/emptyattackcontrol.h"
-#include "tests/game/combat_hits_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace {
 

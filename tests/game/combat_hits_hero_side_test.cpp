@@ -9,7 +9,7 @@
 #include "game/combat/lizipengzhuang.h"
 #include "game/combat/playerattackcontrol.h"
 #include "game/data/pref_keys.h"
-#include "tests/game/combat_hits_fixture.h"
+#include "tests/game/combat_fixture.h"
 
 namespace {
 
