@@ -16,6 +16,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
+#include "engine/platform/platform.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
 #include "frontend/font_locator.h"
@@ -24,6 +25,7 @@
 #include "frontend/headless.h"
 #include "frontend/screenshot.h"
 #include "frontend/window_front_end.h"
+#include "game/services/desktop_ads.h"
 
 namespace app {
 
@@ -121,6 +123,11 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
 
 int launch(int argc, char** argv) {
     engine::World world;
+    // The desktop build's stand-in for the phone's advert service.
+    leaf::DesktopAds ads(world);
+    engine::Platform platform;
+    platform.ads = &ads;
+    world.setPlatform(&platform);
     content::registerScenes(world);
     SceneList scenes = availableScenes(world);
     auto parsed = parseOptions(argc, argv, scenes);

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "content/home/hub_scene.h"
+#include "content/home/title_scene.h"
 #include "content/run/combat_animations.h"
 #include "content/run/run_scene.h"
 #include "content/run/tuning.h"
@@ -51,6 +53,8 @@ void checkFighterAnimations(engine::World& world, const RunTuning* tuning,
 }  // namespace
 
 void registerScenes(engine::World& world) {
+    world.registerScene(kTitleScene, buildTitleScene);
+    world.registerScene(kHubScene, buildHubScene);
     world.registerScene(kRunScene, buildRunScene);
 }
 

@@ -1,6 +1,7 @@
 // Building the run scene from the designer's numbers, templates and pages.
 #include "content/run/run_scene.h"
 
+#include "content/run/ad_pages.h"
 #include "content/run/chest_page.h"
 #include "content/run/hero.h"
 #include "content/run/road.h"
@@ -62,6 +63,7 @@ void buildRunScene(engine::World& world) {
     wireRunControl(run, *tuning, ui);
     buildHero(world, *tuning, *skills, ui);
     buildChestPage(world, ui);
+    buildAdPages(world, ui);
 }
 
 }  // namespace content

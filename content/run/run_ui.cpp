@@ -72,7 +72,11 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     ui.boxpage = uiPage(world, canvas, "boxpage").handle();
     ui.Bossresult = buildBossRewardPage(world, canvas).handle();
     ui.equipment = buildWarehousePage(world, canvas).handle();
-    ui.next = uiPage(world, canvas, "next").handle();
+    // Shown in place of the talent draw when a run is continued: a marker that neither dims
+    // the road nor takes clicks, since the run goes on at once.
+    engine::GameObject& next = uiObject(world, canvas, "next", {0, 0, 0, 0});
+    next.setActive(false);
+    ui.next = next.handle();
 
     const SettlementPage dead =
         buildSettlementPage(world, canvas, tuning.settlementText, tuning.settlementNumber);

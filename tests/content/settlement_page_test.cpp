@@ -1,5 +1,5 @@
 // The run ended from the settings menu on the real run scene: the settlement page shows the
-// message and the leaves, and its button leads to the title once there is one, else to a new run.
+// message and the leaves, and its button leads back to the title.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,53 +13,34 @@
 namespace leafroad_test {
 namespace {
 
-struct Case {
-    bool titleExists;
-    const char* label;
-    const char* sceneAfter;
-};
-
 TEST(SettlementPage, EndingTheRunShowsThePageAndItsButtonLeadsOn) {
-    const Case cases[] = {
-        {false, "再来一次", "playscence"},
-        {true, "返回首页", "homepage"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        RunSceneWorld scene;
-        if (c.titleExists)
-            scene.world.registerScene("homepage", [](engine::World& w) { w.create("title"); });
-        scene.load();
-        engine::UiPointer pointer(scene.world);
-        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
-        scene.world.tick();
-        scene.store->setString(leaf::prefkey::PlayData, "{}");
+    RunSceneWorld scene;
+    scene.load();
+    engine::UiPointer pointer(scene.world);
+    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+    scene.world.tick();
+    scene.store->setString(leaf::prefkey::PlayData, "{}");
 
-        ASSERT_TRUE(pointer.click("Canvas/menuButton"));
-        scene.world.tick();
-        ASSERT_TRUE(pointer.click("Canvas/menu/settings/endrun"));
-        scene.world.tick();
-        EXPECT_EQ(scene.world.find("Canvas/menu"), nullptr);
-        ASSERT_NE(scene.world.find("Canvas/deadpage"), nullptr);
-        const std::string n = std::to_string(scene.run().LvNumber);
-        EXPECT_EQ(scene.run().deadtext->text,
-                  "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + n +
-                      "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X0");
-        EXPECT_EQ(scene.run().deadnumber->text, "X0");
-        EXPECT_FALSE(scene.store->hasKey(leaf::prefkey::PlayData));
+    ASSERT_TRUE(pointer.click("Canvas/menuButton"));
+    scene.world.tick();
+    ASSERT_TRUE(pointer.click("Canvas/menu/settings/endrun"));
+    scene.world.tick();
+    EXPECT_EQ(scene.world.find("Canvas/menu"), nullptr);
+    ASSERT_NE(scene.world.find("Canvas/deadpage"), nullptr);
+    const std::string n = std::to_string(scene.run().LvNumber);
+    EXPECT_EQ(scene.run().deadtext->text,
+              "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + n +
+                  "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X0");
+    EXPECT_EQ(scene.run().deadnumber->text, "X0");
+    EXPECT_FALSE(scene.store->hasKey(leaf::prefkey::PlayData));
 
-        auto* label = scene.world.findComponent<engine::UiText>(content::kSettlementButtonPath);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text, c.label);
-        ASSERT_TRUE(pointer.click(content::kSettlementButtonPath));
-        scene.world.tick();
-        EXPECT_EQ(scene.world.sceneName(), c.sceneAfter);
-        EXPECT_EQ(scene.world.time().timeScale, 1) << "the next scene does not start frozen";
-        if (!c.titleExists) {
-            EXPECT_EQ(scene.run().LvNumber, 0);
-            EXPECT_NE(scene.world.find(content::kFirstOfferPath), nullptr);
-        }
-    }
+    auto* label = scene.world.findComponent<engine::UiText>(content::kSettlementButtonPath);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "返回首页");
+    ASSERT_TRUE(pointer.click(content::kSettlementButtonPath));
+    scene.world.tick();
+    EXPECT_EQ(scene.world.sceneName(), "homepage");
+    EXPECT_EQ(scene.world.time().timeScale, 1) << "the next scene does not start frozen";
 }
 
 }  // namespace

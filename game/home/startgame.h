@@ -1,0 +1,21 @@
+// The title page behaviour: clears the skin's stat bonuses carried from an earlier visit and
+// leads into the hub.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace leaf {
+
+class startgame : public engine::Behaviour {
+public:
+    engine::ObjectHandle nextgamebutton;  // designer reference; the page does not read it
+
+    void start() override;
+    void update() override;
+
+    // The start button: a fresh run kind, then the hub.
+    void StartGame();
+};
+
+}  // namespace leaf

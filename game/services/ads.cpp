@@ -1,0 +1,66 @@
+// Setting the hub's advert up, asking for it and paying its bonus.
+#include "game/services/ads.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/ad_bridge.h"
+#include "engine/platform/platform.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/elements.h"
+#include "engine/util/math.h"
+#include "game/data/pref_keys.h"
+#include "game/home/FirstPageControl.h"
+
+namespace leaf {
+
+namespace {
+
+FirstPageControl* hub(engine::World& world) {
+    return world.findComponent<FirstPageControl>("Canvas (1)");
+}
+
+}  // namespace
+
+void ads::update() {
+    if (world().store().getInt(prefkey::gg_leaf) == 1)
+        if (engine::GameObject* b = button.get()) b->setActive(false);
+    if (setUp_) return;
+    engine::Platform* platform = world().platform();
+    if (!platform || !platform->ads) return;
+    setUp_ = true;
+    ao = platform->ads;
+    ao->init(appId);
+    engine::GameObject* obj = initbtn.get();
+    engine::UiButton* b = obj ? obj->get<engine::UiButton>() : nullptr;
+    if (!b) return;
+    engine::Ref<ads> self(handle(), this);
+    b->onClick.clear();
+    b->onClick.push_back([self] {
+        if (ads* a = self.get()) a->watch();
+    });
+}
+
+bool ads::message(std::string_view name) {
+    if (name != "OnReward") return false;
+    OnReward();
+    return true;
+}
+
+void ads::watch() {
+    if (!ao) return;
+    ao->show(gameObject().handle());
+    if (FirstPageControl* h = hub(world())) h->gg = 1;
+}
+
+void ads::OnReward() {
+    FirstPageControl* h = hub(world());
+    if (!h || h->gg != 1) return;
+    h->gg = 0;
+    engine::PreferenceStore& store = world().store();
+    store.setInt(prefkey::gold_leaf,
+                 engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + kHubAdLeaves));
+    store.flush();
+    h->gold_leafNumber = engine::clamp32(int64_t{h->gold_leafNumber} + kHubAdLeaves);
+    store.setInt(prefkey::gg_leaf, 1);
+}
+
+}  // namespace leaf

@@ -1,0 +1,25 @@
+// The window the shop opens when the coins do not reach a price: an advert for coins.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "game/services/run_ad_offer.h"
+
+namespace leaf {
+
+class adsWindows : public RunAdOffer {
+public:
+    engine::ObjectHandle AdsWindows;  // the window
+    engine::ObjectHandle noAds;       // its close button
+
+    // The run's reward is paid by `playad` on the same object; this one only answers.
+    bool message(std::string_view name) override { return name == "OnReward"; }
+    void decline();
+
+protected:
+    void watch() override;
+    void bindDecline() override;
+};
+
+}  // namespace leaf

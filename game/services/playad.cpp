@@ -1,0 +1,77 @@
+// The run reward, tried offer by offer.
+#include "game/services/playad.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/PlayerSave.h"
+#include "game/data/pref_keys.h"
+#include "game/data/save.h"
+#include "game/run/gamecontrol.h"
+#include "game/services/ad_rewards.h"
+#include "game/skills/rooltianfu.h"
+
+namespace leaf {
+
+namespace {
+
+void saveRun(engine::World& world) {
+    if (auto* store = world.findComponent<PlayerSave>("3/UnitRoot")) store->Save();
+}
+
+}  // namespace
+
+void playad::update() {
+    // Unlike the other offers, the draw can be in a scene that no hub filled.
+    if (!save::GameManagerInstance(world())) return;
+    RunAdOffer::update();
+}
+
+bool playad::message(std::string_view name) {
+    if (name != "OnReward") return false;
+    OnReward();
+    return true;
+}
+
+void playad::OnReward() {
+    if (!viewPending_) return;
+    viewPending_ = false;
+    playerFSM* player = hero();
+    gamecontrol* game = run();
+    if (!player || !game) return;
+    // 1. At level 1 every advert redraws the talents.
+    if (player->parameter.lv < 2) {
+        engine::GameObject* draw = tianfu.get();
+        if (auto* talents = draw ? draw->get<rooltianfu>() : nullptr) talents->updateTalent();
+        return;
+    }
+    // 2. The continue offer; the flag stays, so a later unfinished offer still pays this way.
+    if (player->saveadv == 1) {
+        game->coins = engine::clamp32(int64_t{game->coins} + shopAdCoins(game->LvNumber));
+        game->showshop = 1;
+        saveRun(world());
+        return;
+    }
+    // 3. The death page: the run is over and not saved.
+    if (player->deadads == 1) {
+        player->deadads = 0;
+        engine::PreferenceStore& store = world().store();
+        const int32_t gain = deathAdLeaves(game->LvNumber, store.getInt(prefkey::trouble),
+                                           store.getInt(prefkey::tianfuLv(7)));
+        const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
+        store.setInt(prefkey::gold_leaf, balance);
+        world().log().line("gold_leaf:" + std::to_string(balance));
+        store.flush();
+        // A run ended from the paused menu must not leave the title frozen.
+        world().setTimeScale(1);
+        game->returnhomepage();
+        return;
+    }
+    // 4. The coins-short window.
+    game->coins = engine::clamp32(int64_t{game->coins} + coinAdCoins(game->LvNumber));
+    saveRun(world());
+}
+
+}  // namespace leaf

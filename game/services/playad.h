@@ -1,0 +1,31 @@
+// The talent draw's redraw advert, and the one place where every run advert pays: the reward
+// depends on which offer's flags are set when the view completes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "game/services/run_ad_offer.h"
+
+namespace leaf {
+
+class playad : public RunAdOffer {
+public:
+    engine::ObjectHandle tianfu;  // the object carrying the run talent draw
+
+    void update() override;
+    bool message(std::string_view name) override;
+
+    // A view was asked for; only one reward is paid for it however often the bridge reports it.
+    void expectReward() { viewPending_ = true; }
+    void OnReward();
+
+protected:
+    void watch() override { show(); }
+
+private:
+    bool viewPending_ = false;
+};
+
+}  // namespace leaf

@@ -1,0 +1,56 @@
+// Setting up a run offer and starting its view.
+#include "game/services/run_ad_offer.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/ad_bridge.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/elements.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/save.h"
+#include "game/run/gamecontrol.h"
+#include "game/services/playad.h"
+
+namespace leaf {
+
+void RunAdOffer::update() {
+    if (sureinit != 0) return;
+    const save* carried = save::GameManagerInstance(world());
+    if (!carried || carried->startgame != 1) return;
+    engine::Platform* platform = world().platform();
+    if (!platform || !platform->ads) return;
+    sureinit = 1;
+    ao = platform->ads;
+    ao->init(appId);
+    // The buttons live in this scene as the offer does, but a press may come after a removal.
+    engine::Ref<RunAdOffer> self(handle(), this);
+    bind(initbtn, [self] {
+        if (RunAdOffer* o = self.get()) o->watch();
+    });
+    bindDecline();
+}
+
+void RunAdOffer::show() {
+    engine::GameObject* listener = world().find(kRunAdsObject);
+    playad* reward = listener ? listener->get<playad>() : nullptr;
+    if (!ao || !reward) return;
+    reward->expectReward();
+    ao->show(listener->handle());
+}
+
+void RunAdOffer::bind(engine::ObjectHandle button, std::function<void()> action) {
+    engine::GameObject* obj = button.get();
+    engine::UiButton* b = obj ? obj->get<engine::UiButton>() : nullptr;
+    if (!b) return;
+    b->onClick.clear();
+    b->onClick.push_back(std::move(action));
+}
+
+playerFSM* RunAdOffer::hero() {
+    return world().findComponent<playerFSM>("3/UnitRoot");
+}
+
+gamecontrol* RunAdOffer::run() {
+    return world().findComponent<gamecontrol>("Main Camera");
+}
+
+}  // namespace leaf

@@ -1,0 +1,105 @@
+// The desktop stand-in's rewarded video: the reward comes only once the whole countdown has run,
+// in unscaled time, exactly once; closing before the end gives nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/pointer.h"
+#include "game/services/desktop_ads.h"
+
+namespace leafroad_test {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kVideoFrames = 5 * kFramesPerSecond;
+
+// Counts the rewards it is sent.
+class Listener : public engine::Behaviour {
+public:
+    int rewards = 0;
+    bool message(std::string_view name) override {
+        if (name != "OnReward") return false;
+        ++rewards;
+        return true;
+    }
+};
+
+class StandInVideo : public ::testing::Test {
+protected:
+    StandInVideo() {
+        world.setStore(std::make_shared<engine::MemoryStore>());
+        listener = &world.create("listener").add<Listener>();
+    }
+
+    void showAndPlay(int frames) {
+        ads.show(listener->gameObject().handle());
+        for (int i = 0; i < frames; ++i) world.tick();
+    }
+    std::string countdown() {
+        return world.findComponent<engine::UiText>("AdOverlay/countdown")->text;
+    }
+
+    engine::World world;
+    leaf::DesktopAds ads{world};
+    Listener* listener = nullptr;
+    engine::UiPointer pointer{world};
+};
+
+TEST_F(StandInVideo, TheCountdownShowsTheSecondsLeft) {
+    struct Case {
+        int frames;
+        const char* text;
+    };
+    ads.show(listener->gameObject().handle());
+    int played = 0;
+    for (const Case& c : {Case{0, "广告 5"}, Case{1, "广告 5"}, Case{60, "广告 4"},
+                          Case{61, "广告 4"}, Case{299, "广告 1"}, Case{300, "观看完成"}}) {
+        for (; played < c.frames; ++played) world.tick();
+        EXPECT_EQ(countdown(), c.text) << "after " << c.frames << " frames";
+    }
+}
+
+TEST_F(StandInVideo, TheRewardComesOnlyAfterTheWholeCountdown) {
+    showAndPlay(kVideoFrames - 1);
+    EXPECT_EQ(listener->rewards, 0);
+    world.tick();
+    EXPECT_EQ(listener->rewards, 1);
+    for (int i = 0; i < kVideoFrames; ++i) world.tick();
+    EXPECT_EQ(listener->rewards, 1) << "one view, one reward";
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));
+    world.tick();
+    EXPECT_EQ(world.find("AdOverlay"), nullptr);
+}
+
+TEST_F(StandInVideo, ClosingEarlyGivesNothing) {
+    showAndPlay(kVideoFrames - 1);
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));
+    for (int i = 0; i < kVideoFrames; ++i) world.tick();
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_EQ(world.find("AdOverlay"), nullptr);
+}
+
+TEST_F(StandInVideo, ItPlaysWhileTheGameIsPaused) {
+    world.setTimeScale(0);
+    showAndPlay(kVideoFrames);
+    EXPECT_EQ(listener->rewards, 1);
+}
+
+TEST_F(StandInVideo, ItCoversEverythingAndPlaysOneViewAtATime) {
+    engine::GameObject& below = world.create("below");
+    below.add<engine::UiRect>().width = engine::Canvas::kWidth;
+    below.add<engine::UiButton>();
+    showAndPlay(1);
+    ads.show(listener->gameObject().handle());
+    int overlays = 0;
+    world.forEachObject([&](engine::GameObject& o) { overlays += o.name() == "AdOverlay"; });
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(pointer.hitTest({270, 200}), world.find("AdOverlay"));
+    for (int i = 0; i < kVideoFrames; ++i) world.tick();
+    EXPECT_EQ(listener->rewards, 1);
+}
+
+}  // namespace
+}  // namespace leafroad_test

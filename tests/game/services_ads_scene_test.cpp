@@ -1,0 +1,163 @@
+// The run adverts in the real run scene with the stand-in bridge: a continued run's offer at its
+// first shop (a whole view opens the shop with coins, declining lets the run go on past it), and
+// the talent redraw, the coins-short window and the death page of a new run.
+#include <gtest/gtest.h>
+
+#include "content/run/ad_pages.h"
+#include "content/run/shop_goods.h"
+#include "content/run/shop_page.h"
+#include "content/run/talent_page.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/pointer.h"
+#include "game/data/pref_keys.h"
+#include "game/data/save.h"
+#include "game/services/desktop_ads.h"
+#include "game/skills/rooltianfu.h"
+#include "tests/content/run_scene_world.h"
+
+namespace leafroad_test {
+namespace {
+
+constexpr int kVideoFrames = 5 * 60;
+
+class ContinueOffer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        leaveFirstShop();
+        platform.ads = &ads;
+        scene.world.setPlatform(&platform);
+        scene.world.setStore(first.store);
+        carried = &scene.world.create("save").add<leaf::save>();
+        carried->number = 1;  // the hub's continue button
+        carried->startgame = 1;
+        scene.world.tick();
+        scene.load();
+        for (int i = 0; i < 60 * 60 && !offerShown(); ++i) scene.world.tick();
+        ASSERT_TRUE(offerShown());
+        ASSERT_TRUE(scene.run().pausegame);
+        ASSERT_FALSE(scene.hero().parameter.move);
+    }
+
+    void leaveFirstShop() {
+        first.load();
+        engine::UiPointer pointer(first.world);
+        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+        first.world.tick();
+        ASSERT_TRUE(first.playToShop(5, 60));
+        ASSERT_TRUE(pointer.click(content::kShopLeavePath));  // saves the run
+    }
+
+    bool offerShown() { return scene.world.find(content::kContinueOfferPath) != nullptr; }
+
+    RunSceneWorld first;  // its store carries the run into the continued scene
+    RunSceneWorld scene;
+    leaf::DesktopAds ads{scene.world};
+    engine::Platform platform;
+    leaf::save* carried = nullptr;
+    engine::UiPointer pointer{scene.world};
+};
+
+TEST_F(ContinueOffer, AWholeViewPaysCoinsAndOpensTheShop) {
+    const int32_t coins = scene.run().coins;
+    const int32_t L = scene.run().LvNumber;
+    first.store->deleteKey(leaf::prefkey::PlayData);  // so that the reward's own save shows
+    ASSERT_TRUE(pointer.click(content::kContinueWatchPath));
+    EXPECT_EQ(carried->number, 0);
+    for (int i = 0; i < kVideoFrames; ++i) scene.world.tick();
+    EXPECT_EQ(scene.run().coins, coins + 2 * L + 88);
+    scene.world.tick();
+    EXPECT_TRUE(scene.shopShown());
+    EXPECT_FALSE(offerShown()) << "the shop replaces the offer";
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));
+    EXPECT_TRUE(first.store->hasKey(leaf::prefkey::PlayData));
+}
+
+TEST_F(ContinueOffer, ClosingTheViewEarlyLeavesTheOfferStanding) {
+    const int32_t coins = scene.run().coins;
+    ASSERT_TRUE(pointer.click(content::kContinueWatchPath));
+    for (int i = 0; i < kVideoFrames - 1; ++i) scene.world.tick();
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));
+    for (int i = 0; i < kVideoFrames; ++i) scene.world.tick();
+    EXPECT_EQ(scene.run().coins, coins);
+    EXPECT_FALSE(scene.shopShown());
+    EXPECT_TRUE(offerShown());
+}
+
+TEST_F(ContinueOffer, DecliningLetsTheRunGoOnPastTheShop) {
+    const int32_t L = scene.run().LvNumber;
+    ASSERT_TRUE(pointer.click(content::kContinueDeclinePath));
+    EXPECT_FALSE(offerShown());
+    EXPECT_EQ(carried->number, 0);
+    EXPECT_TRUE(scene.hero().parameter.move);
+    EXPECT_FALSE(scene.run().pausegame);
+    scene.world.tick();
+    EXPECT_EQ(scene.run().LvNumber, L + 1);
+    EXPECT_FALSE(scene.shopShown());
+}
+
+// A new run that came in through the title, with the stand-in bridge: each page's watch button
+// pays only after a whole view.
+class NewRunAdverts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.ads = &ads;
+        scene.world.setPlatform(&platform);
+        scene.world.create("save").add<leaf::save>().startgame = 1;
+        scene.world.tick();
+        scene.load();
+    }
+
+    void watch(const char* button) {
+        ASSERT_TRUE(pointer.click(button));
+        for (int i = 0; i < kVideoFrames - 1; ++i) scene.world.tick();
+    }
+
+    RunSceneWorld scene;
+    leaf::DesktopAds ads{scene.world};
+    engine::Platform platform;
+    engine::UiPointer pointer{scene.world};
+};
+
+TEST_F(NewRunAdverts, TheTalentRedrawComesWithTheEndOfTheView) {
+    auto* draw = scene.world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
+    const auto before = draw->arrays;
+    watch(content::kTalentWatchPath);
+    EXPECT_EQ(draw->arrays, before);
+    scene.world.random().script({12, 12, 12});
+    scene.world.tick();
+    EXPECT_EQ(draw->arrays, (std::array<int32_t, 3>{13, 12, 11}));
+}
+
+TEST_F(NewRunAdverts, TheCoinsShortWindowPaysTwoSkillPrices) {
+    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+    scene.world.tick();
+    ASSERT_TRUE(scene.playToShop(5, 60));
+    scene.run().coins = 0;
+    ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
+    ASSERT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
+    scene.store->deleteKey(leaf::prefkey::PlayData);
+    watch(content::kCoinsWatchPath);
+    EXPECT_EQ(scene.run().coins, 0);
+    scene.world.tick();
+    EXPECT_EQ(scene.run().coins, 4 * scene.run().LvNumber + 176);
+    EXPECT_TRUE(scene.store->hasKey(leaf::prefkey::PlayData));
+}
+
+TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {
+    scene.store->setInt(leaf::prefkey::trouble, 3);
+    scene.store->setInt(leaf::prefkey::tianfuLv(7), 2);
+    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+    scene.world.tick();
+    ASSERT_TRUE(scene.playToShop(5, 60));  // past level 1, where every advert redraws talents
+    scene.run().Allend();
+    ASSERT_NE(scene.world.find(content::kDeathWatchPath), nullptr);
+    const int32_t before = scene.store->getInt(leaf::prefkey::gold_leaf);
+    const int32_t L = scene.run().LvNumber;
+    watch(content::kDeathWatchPath);
+    scene.world.tick();
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), before + (L / 10 + 1) * 4 + 2);
+    EXPECT_EQ(scene.world.sceneName(), "homepage");
+}
+
+}  // namespace
+}  // namespace leafroad_test
