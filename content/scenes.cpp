@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "game/data/data_assets.h"
+#include "game/services/ad_config.h"
 
 namespace content {
 
@@ -70,6 +71,11 @@ std::vector<std::string> checkData(engine::World& world) {
     }
     checkFighterAnimations(world, tuning.get(), out);
     for (auto& problem : checkSprites(world)) out.push_back(std::move(problem));
+    try {
+        leaf::loadPlatformConfig();
+    } catch (const engine::DataError& e) {
+        out.push_back(e.what());
+    }
     return out;
 }
 

@@ -19,18 +19,10 @@ constexpr float kTitleTop = 28, kTitleSize = 44;
 constexpr float kTextWidth = 456;
 constexpr float kLeafSize = 56, kLeafGap = 8, kNumberWidth = 160;
 constexpr float kButtonTop = 440, kButtonWidth = 240, kButtonHeight = 84;
-constexpr const char* kTitleScene = "homepage";
-
-// Until the title scene exists there is nothing to return to, so the button starts the next run
-// at once; once "homepage" is registered the title takes over, as the run controller's
-// returnhomepage() loads it.
+// Back to the title, as the run controller's returnhomepage() does.
 void leaveSettlement(engine::World& world) {
     // The end-run button settles from the paused menu; the next scene must not start frozen.
     world.setTimeScale(1);
-    if (!world.hasScene(kTitleScene)) {
-        world.loadScene(kRunScene);
-        return;
-    }
     if (auto* run = world.findComponent<leaf::gamecontrol>("Main Camera")) run->returnhomepage();
 }
 
@@ -70,9 +62,8 @@ SettlementPage buildSettlementPage(engine::World& world, engine::GameObject& can
     gainedText.bold = true;
     gainedText.color = kFrameHeading;
 
-    const bool titleExists = world.hasScene(kTitleScene);
     textButton(world, window, "again", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
-               titleExists ? "返回首页" : "再来一次", [&world] { leaveSettlement(world); });
+               "返回首页", [&world] { leaveSettlement(world); });
     return {page.handle(), message.ref<engine::UiText>(), gained.ref<engine::UiText>()};
 }
 
