@@ -70,6 +70,10 @@ TEST_F(ContinueOffer, AWholeViewPaysCoinsAndOpensTheShop) {
     EXPECT_FALSE(offerShown()) << "the shop replaces the offer";
     ASSERT_TRUE(pointer.click("AdOverlay/close"));
     EXPECT_TRUE(first.store->hasKey(leaf::prefkey::PlayData));
+    // Nothing left over from the continue covers the shop: the player can leave it.
+    ASSERT_TRUE(pointer.click(content::kShopLeavePath));
+    EXPECT_FALSE(scene.shopShown());
+    EXPECT_FALSE(scene.run().pausegame);
 }
 
 TEST_F(ContinueOffer, ClosingTheViewEarlyLeavesTheOfferStanding) {
