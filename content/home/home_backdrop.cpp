@@ -2,6 +2,7 @@
 #include "content/home/home_backdrop.h"
 
 #include "content/run/combat_parts.h"
+#include "content/run/hero.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -12,7 +13,6 @@ namespace content {
 namespace {
 
 constexpr float kCameraZ = -10;
-constexpr int kHandSlot = 11;  // the held weapon is its own sprite, as in the run
 constexpr float kGripX = 0.08f, kGripY = 0.16f;
 
 struct Prop {
@@ -37,17 +37,6 @@ void strip(engine::World& world, const char* name, const GroundTuning& t) {
     obj.transform.localPosition = {0, t.y, 0};
     obj.transform.localScale = {t.tiles, 1, 1};
     addSprite(obj, t.look.sprite, t.look.pixelsPerUnit, t.look.order).tileX = t.tiles;
-}
-
-void dress(engine::CharacterUnit& unit, const HeroTuning& t) {
-    unit.body = t.body;
-    unit.pixelsPerUnit = t.pixelsPerUnit;
-    for (size_t i = 0; i < t.cloth.size() && i < unit.cloth.size(); ++i) unit.cloth[i] = t.cloth[i];
-    for (size_t i = 0; i < t.clothColor.size() && i < unit.clothColor.size(); ++i)
-        unit.clothColor[i] = t.clothColor[i];
-    unit.hair[0] = t.hair;
-    unit.hairColor[0] = t.hairColor;
-    unit.itemColor[kHandSlot].a = 0;
 }
 
 }  // namespace
@@ -75,7 +64,7 @@ engine::GameObject& buildHomeBackdrop(engine::World& world, const RunTuning& tun
     hero.transform.localPosition = {view.heroX, t.position.y, 0};
     hero.transform.localScale = {view.heroScale, view.heroScale, 1};
     auto& unit = hero.add<engine::CharacterUnit>();
-    dress(unit, t);
+    dressDefaultHero(unit, t);
     engine::GameObject& hand = addChild(hero, "Hand", t.hand.x, t.hand.y);
     engine::GameObject& held = addChild(hand, "weapons", kGripX, kGripY);
     addSprite(held, t.weapon.sprite, t.weapon.pixelsPerUnit, t.weapon.order);

@@ -46,6 +46,17 @@ std::vector<PoseClip> heroClips() {
 
 }  // namespace
 
+void dressDefaultHero(engine::CharacterUnit& unit, const HeroTuning& t) {
+    unit.body = t.body;
+    unit.pixelsPerUnit = t.pixelsPerUnit;
+    for (size_t i = 0; i < t.cloth.size() && i < unit.cloth.size(); ++i) unit.cloth[i] = t.cloth[i];
+    for (size_t i = 0; i < t.clothColor.size() && i < unit.clothColor.size(); ++i)
+        unit.clothColor[i] = t.clothColor[i];
+    unit.hair[0] = t.hair;
+    unit.hairColor[0] = t.hairColor;
+    unit.itemColor[kHandSlot].a = 0;
+}
+
 engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
                               const leaf::shopitemManager& skills, const RunUi& ui) {
     const CombatKit& kit = combatKit(world);
@@ -84,14 +95,7 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
 
     engine::GameObject& look = addChild(unitRoot, "Root", 0, 0);
     auto& unit = look.add<engine::CharacterUnit>();
-    unit.body = t.body;
-    unit.pixelsPerUnit = t.pixelsPerUnit;
-    for (size_t i = 0; i < t.cloth.size() && i < unit.cloth.size(); ++i) unit.cloth[i] = t.cloth[i];
-    for (size_t i = 0; i < t.clothColor.size() && i < unit.clothColor.size(); ++i)
-        unit.clothColor[i] = t.clothColor[i];
-    unit.hair[0] = t.hair;
-    unit.hairColor[0] = t.hairColor;
-    unit.itemColor[kHandSlot].a = 0;
+    dressDefaultHero(unit, t);
     engine::GameObject& hand = addChild(look, "Hand", t.hand.x, t.hand.y);
     engine::GameObject& held = addChild(hand, "weapons", kGripX, kGripY);
     addSprite(held, t.weapon.sprite, t.weapon.pixelsPerUnit, t.weapon.order);

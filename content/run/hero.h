@@ -8,11 +8,16 @@
 #include "game/data/SkillItem.h"
 
 namespace engine {
+class CharacterUnit;
 class GameObject;
 class World;
 }  // namespace engine
 
 namespace content {
+
+// Gives a layered character the hero's default look from tuning: body, clothing, hair, and the
+// hand slot left empty because the held weapon is a sprite of its own.
+void dressDefaultHero(engine::CharacterUnit& unit, const HeroTuning& t);
 
 // Throws engine::DataError when tuning.json or animations.json cannot be read.
 engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,

@@ -11,12 +11,21 @@ namespace leaf {
 
 namespace {
 
-struct House {
-    std::vector<Weaponsinfo>* entries = nullptr;  // null: the kind has no array of its own
-    int32_t* count = nullptr;
-};
+// A restored inventory may hold shorter arrays than a new one, so the room is bounded by both
+// the array and its capacity.
+bool hasRoom(const std::vector<Weaponsinfo>& entries, int32_t count, int32_t capacity) {
+    const int64_t limit = std::min<int64_t>(static_cast<int64_t>(entries.size()), capacity);
+    return count >= 0 && count < limit;
+}
 
-House houseOf(allequipData& inv, Weaponstype kind) {
+void append(std::vector<Weaponsinfo>& entries, int32_t& count, const Weaponsinfo& piece) {
+    entries[static_cast<size_t>(count)] = piece;
+    ++count;
+}
+
+}  // namespace
+
+KindHouse kindHouse(allequipData& inv, Weaponstype kind) {
     switch (kind) {
         case Weaponstype::Weapons:
             return {&inv.Weaphouse, &inv.WeapitemsNumber};
@@ -36,27 +45,13 @@ House houseOf(allequipData& inv, Weaponstype kind) {
     return {};
 }
 
-// A restored inventory may hold shorter arrays than a new one, so the room is bounded by both
-// the array and its capacity.
-bool hasRoom(const std::vector<Weaponsinfo>& entries, int32_t count, int32_t capacity) {
-    const int64_t limit = std::min<int64_t>(static_cast<int64_t>(entries.size()), capacity);
-    return count >= 0 && count < limit;
-}
-
-void append(std::vector<Weaponsinfo>& entries, int32_t& count, const Weaponsinfo& piece) {
-    entries[static_cast<size_t>(count)] = piece;
-    ++count;
-}
-
-}  // namespace
-
 int32_t recycleValue(int32_t quality) {
     static constexpr std::array<int32_t, 5> kReturns{20, 30, 50, 80, 150};
     return kReturns[static_cast<size_t>(std::clamp(quality, 0, 4))];
 }
 
 AddResult addPiece(allequipData& inventory, const Weaponsinfo& piece, int32_t& coins) {
-    House house = houseOf(inventory, piece.type);
+    KindHouse house = kindHouse(inventory, piece.type);
     const bool warehouseRoom =
         hasRoom(inventory.Warehouse, inventory.itemsNumber, kWarehouseCapacity);
     const bool kindRoom =

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "game/data/Weaponsinfo.h"
 
@@ -14,6 +15,13 @@ namespace leaf {
 // tip so the player knows where it went. Storing it only in Warehouse or only in its kind array
 // would leave the two disagreeing, so a piece goes into both or into neither.
 inline constexpr std::string_view kInventoryFullTip = "背包已满，新装备已自动回收为金币";
+
+// The array of one kind of piece and its fill counter; both null for coins, which have none.
+struct KindHouse {
+    std::vector<Weaponsinfo>* entries = nullptr;
+    int32_t* count = nullptr;
+};
+KindHouse kindHouse(allequipData& inventory, Weaponstype kind);
 
 enum class AddOutcome { Stored, Recycled };
 

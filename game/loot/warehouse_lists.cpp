@@ -53,24 +53,10 @@ PieceList wholeList(allequipData& inventory) {
     return {&inventory.Warehouse, &inventory.itemsNumber, kWarehouseCapacity};
 }
 
-PieceList kindList(allequipData& inv, Weaponstype kind) {
-    switch (kind) {
-        case Weaponstype::Weapons:
-            return {&inv.Weaphouse, &inv.WeapitemsNumber, kKindHouseCapacity};
-        case Weaponstype::Shields:
-            return {&inv.Shieldshouse, &inv.ShieldsitemsNumber, kKindHouseCapacity};
-        case Weaponstype::Helmets:
-            return {&inv.Headhouse, &inv.HeaditemsNumber, kKindHouseCapacity};
-        case Weaponstype::Shoes:
-            return {&inv.Shoeshouse, &inv.ShoesitemsNumber, kKindHouseCapacity};
-        case Weaponstype::Necklaces:
-            return {&inv.Neckhouse, &inv.NeckitemNumber, kKindHouseCapacity};
-        case Weaponstype::Cufflinks:
-            return {&inv.Cuffhouse, &inv.CuffitemNumber, kKindHouseCapacity};
-        case Weaponstype::Coin:
-            break;
-    }
-    return {};
+PieceList kindList(allequipData& inventory, Weaponstype kind) {
+    const KindHouse house = kindHouse(inventory, kind);
+    if (!house.entries) return {};
+    return {house.entries, house.count, kKindHouseCapacity};
 }
 
 void SortingHouse(std::vector<Weaponsinfo>& list, int32_t& count, int32_t i) {
