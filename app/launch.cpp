@@ -7,9 +7,11 @@
 
 #include "app/data_check.h"
 #include "app/options.h"
+#include "app/render_setup.h"
 #include "app/scenes.h"
 #include "app/services.h"
-#include "content/autoplay.h"
+#include "app/simulate_command.h"
+#include "content/player/player_policy.h"
 #include "content/input_script.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
@@ -19,7 +21,6 @@
 #include "engine/platform/platform.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
-#include "frontend/font_locator.h"
 #include "frontend/frame_stats.h"
 #include "frontend/frontend_error.h"
 #include "frontend/headless.h"
@@ -69,18 +70,13 @@ bool dataIsGood(engine::World& world, const std::vector<std::string>& spriteErro
     return false;
 }
 
-frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogue& sprites,
-                                  engine::World& world) {
-    frontend::RenderSetup setup;
-    setup.sprites = &sprites;
-    setup.textFont = frontend::findTextFont(o.font);
-    setup.emojiFont = frontend::findEmojiFont();
-    setup.log = &world.log();
-    if (!setup.emojiFont)
-        tell(
-            "no colour emoji font was found; pictures show as empty frames. Install it with "
-            "'sudo apt-get install fonts-noto-color-emoji'.");
-    return setup;
+// The built-in player of headless runs and screenshots. A screenshot's player lingers on each
+// page for a second, so that the picture taken meanwhile shows it.
+content::PolicyOptions builtInPlayer(const Options& o) {
+    content::PolicyOptions p;
+    p.thinkTime = o.headless ? 0.0f : 1.0f;
+    p.takeAds = o.takeAds;
+    return p;
 }
 
 int start(engine::World& world, const Options& o, const SceneList& scenes) {
@@ -96,7 +92,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)
-        content::startAutoplay(world);
+        content::startPlayerPolicy(world, builtInPlayer(o));
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
 
@@ -104,11 +100,11 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         world.loadSceneNow(o.scene);
         frontend::runHeadless(world, o.frames);
     } else if (!o.screenshot.empty()) {
-        frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
+        frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
         world.loadSceneNow(o.scene);
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
-        frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
+        frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
         frontend::WindowFrontEnd window(world, setup);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
@@ -134,6 +130,7 @@ int launch(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& o = std::get<Options>(parsed);
     if (o.checkData) return checkDataOnly(o);
+    if (o.simulate) return simulateCommand(*o.simulate, o.font);
     try {
         return start(world, o, scenes);
     } catch (const engine::StoreError& e) {

@@ -69,7 +69,12 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     cli.add_flag("--log-stderr", o.logStderr, "also write the game's log lines to stderr");
     cli.add_flag("--no-autoplay", o.noAutoplay,
                  "with --headless or --screenshot, no one plays: without it a built-in player "
-                 "picks the first talent offer and leaves the shop, as a person would");
+                 "plays every page through the pointer as a person would (talent, chests, "
+                 "equipment, shop skills, active skills, the hub), see content/player/"
+                 "player_policy.h");
+    cli.add_flag("--take-ads", o.takeAds,
+                 "the built-in player watches the rewarded adverts offered instead of declining "
+                 "them");
     cli.add_option("--script", o.script,
                    "press the steps of the input script FILE at their times, in the window too; "
                    "it replaces the built-in player. Each line is \"TIME click PATH\" or "
@@ -79,6 +84,34 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
         ->type_name("FILE");
+    SimulateOptions sim;
+    CLI::App* simulate = cli.add_subcommand(
+        "simulate",
+        "play many seeded runs headless with the built-in player, each its own world on a worker "
+        "thread with its own store in memory, and write a report: runs.csv (one row a run, in "
+        "seed order, the same for the same options on any machine), summary.md, levels.png "
+        "(and campaign.png), and each run's presses as an input script under logs/ that "
+        "\"leafroad --seed SEED --script FILE\" replays. Exits 1 when any run got stuck or "
+        "failed.");
+    simulate->add_option("--runs", sim.runs, "runs to play (with --campaign: campaigns)")
+        ->check(CLI::PositiveNumber);
+    simulate->add_option("--jobs", sim.jobs, "worker threads (default: the machine's cores)")
+        ->check(CLI::PositiveNumber);
+    simulate->add_option("--difficulty", sim.difficulty, "difficulty chosen in the hub")
+        ->check(CLI::Range(1, 3));
+    simulate->add_option("--seed", sim.seed,
+                         "seed of the simulation; run i is seeded from it and i (default 1)");
+    simulate->add_option("--campaign", sim.campaign,
+                         "play K runs in sequence on one store, the leaves carried into the hub "
+                         "between them")
+        ->check(CLI::PositiveNumber);
+    simulate->add_option("--out", sim.out, "folder for the report (default: simulation)")
+        ->type_name("DIR");
+    simulate->add_option("--max-level", sim.maxLevel,
+                         "a run that reaches this level is settled there (default 100)")
+        ->check(CLI::PositiveNumber);
+    simulate->add_flag("--take-ads", sim.takeAds,
+                       "the player watches the rewarded adverts instead of declining them");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -89,6 +122,11 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         return 2;
     }
     if (seedOption->count()) o.seed = seed;
+    if (simulate->parsed()) {
+        sim.command = "leafroad";
+        for (int i = 1; i < argc; ++i) sim.command += " " + std::string(argv[i]);
+        o.simulate = sim;
+    }
     if (o.scene.empty()) o.scene = scenes.defaultScene;
     return o;
 }

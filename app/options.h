@@ -9,6 +9,19 @@
 
 namespace app {
 
+// `leafroad simulate`: many seeded runs played by the built-in player, and a report on them.
+struct SimulateOptions {
+    int runs = 100;
+    int jobs = 0;  // 0: one a core
+    int difficulty = 1;
+    uint64_t seed = 1;
+    int campaign = 0;
+    std::string out = "simulation";
+    int maxLevel = 100;
+    bool takeAds = false;
+    std::string command;  // the command line, for the report
+};
+
 struct Options {
     std::string scene;
     std::optional<uint64_t> seed;
@@ -22,6 +35,8 @@ struct Options {
     bool logStderr = false;
     bool noAutoplay = false;
     std::string script;
+    bool takeAds = false;
+    std::optional<SimulateOptions> simulate;
 };
 
 // The scenes content has built so far, and the one a start without --scene opens.

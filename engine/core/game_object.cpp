@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/world.h"
 
@@ -121,7 +122,13 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return const_cast<GameObject*>(cur);
 }
 
+uint32_t GameObject::nextComponentTypeId() {
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void GameObject::attach(std::unique_ptr<Component> c, std::type_index type) {
+    lookups_.clear();
     c->object_ = this;
     Component& ref = *c;
     components_.push_back({type, std::move(c)});

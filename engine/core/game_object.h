@@ -58,14 +58,25 @@ public:
         attach(std::move(c), typeid(T));
         return ref;
     }
-    // The first component of type T (or derived from it), or nullptr.
+    // The first component of type T (or derived from it), or nullptr. The answer for each asked
+    // type is kept until the next component is attached, so a lookup that rules repeat every
+    // frame costs a short scan of small integers, not a cast of every component.
     template <class T>
     T* get() const {
+        const uint32_t id = componentTypeId<T>();
+        for (const auto& k : lookups_)
+            if (k.type == id) return static_cast<T*>(k.found);
+        T* found = nullptr;
         for (const auto& e : components_)
-            if (e.type == typeid(T)) return static_cast<T*>(e.ptr.get());
-        for (const auto& e : components_)
-            if (auto* p = dynamic_cast<T*>(e.ptr.get())) return p;
-        return nullptr;
+            if (e.type == typeid(T)) {
+                found = static_cast<T*>(e.ptr.get());
+                break;
+            }
+        if (!found)
+            for (const auto& e : components_)
+                if ((found = dynamic_cast<T*>(e.ptr.get()))) break;
+        lookups_.push_back({id, found});
+        return found;
     }
     template <class T>
     Ref<T> ref() const {
@@ -100,6 +111,19 @@ private:
     };
     void attach(std::unique_ptr<Component> c, std::type_index type);
 
+    // A small number for each type asked for; only the key of the lookup cache, so the order in
+    // which types get theirs does not matter.
+    static uint32_t nextComponentTypeId();
+    template <class T>
+    static uint32_t componentTypeId() {
+        static const uint32_t id = nextComponentTypeId();
+        return id;
+    }
+    struct Lookup {
+        uint32_t type;
+        Component* found;  // what get<T> answers, nullptr included
+    };
+
     World* world_;
     ObjectHandle self_;
     std::string name_;
@@ -111,6 +135,7 @@ private:
     ObjectHandle parent_;
     std::vector<ObjectHandle> children_;
     std::vector<Entry> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -104,6 +105,19 @@ public:
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
 
+    // --- behaviours of which a world holds one, asked for by type ---
+    // Rules that need such a behaviour every frame ask here instead of walking the objects; the
+    // answer is nothing once its object is destroyed.
+    template <class T>
+    void setInstance(T& instance) {
+        instances_[std::type_index(typeid(T))] = Ref<Component>(instance.handle(), &instance);
+    }
+    template <class T>
+    T* instance() const {
+        auto it = instances_.find(std::type_index(typeid(T)));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
     void registerComponent(GameObject& obj, Component& c);
@@ -172,6 +186,7 @@ private:
     std::shared_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;
+    std::unordered_map<std::type_index, Ref<Component>> instances_;
 };
 
 }  // namespace engine

@@ -14,15 +14,10 @@ namespace leaf {
 template <class Derived>
 class CarryOver : public engine::Behaviour {
 public:
-    // The live instance in `world`, or nullptr. It walks the objects, so callers that need it
-    // every frame keep the answer as a Ref.
+    // The live instance in `world`, or nullptr. The world holds it, so asking every frame is
+    // cheap.
     static Derived* GameManagerInstance(const engine::World& world) {
-        Derived* found = nullptr;
-        world.forEachObject([&](engine::GameObject& o) {
-            if (found) return;
-            if (auto* c = o.get<Derived>(); c && c->live_) found = c;
-        });
-        return found;
+        return world.instance<Derived>();
     }
 
     void awake() override {
@@ -30,13 +25,10 @@ public:
             world().destroy(gameObject());
             return;
         }
-        live_ = true;
+        world().setInstance(static_cast<Derived&>(*this));
     }
 
     void start() override { world().keepOnLoad(gameObject()); }
-
-private:
-    bool live_ = false;
 };
 
 }  // namespace leaf

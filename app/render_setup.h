@@ -1,0 +1,19 @@
+// What the renderer needs to draw the game's objects: the sprite catalogue, the fonts and the log.
+#pragma once
+
+#include <string>
+
+#include "frontend/scene_renderer.h"
+
+namespace engine {
+class SpriteCatalogue;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// `font` is the --font option. Says on stderr when the emoji font is missing.
+frontend::RenderSetup renderSetup(const std::string& font, const engine::SpriteCatalogue& sprites,
+                                  engine::World& world);
+
+}  // namespace app

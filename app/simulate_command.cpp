@@ -1,0 +1,166 @@
+// Running a simulation from the command line and writing its report.
+#include "app/simulate_command.h"
+
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/data_check.h"
+#include "app/render_setup.h"
+#include "content/simulation/chart_scene.h"
+#include "content/simulation/report.h"
+#include "content/simulation/report_charts.h"
+#include "content/simulation/simulation.h"
+#include "engine/core/world.h"
+#include "frontend/frontend_error.h"
+#include "frontend/screenshot.h"
+#include "frontend/sdl_session.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string clockText(double seconds) {
+    const long s = static_cast<long>(seconds + 0.5);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%ld:%02ld", s / 60, s % 60);
+    return buf;
+}
+
+// Runs done, runs per second and time left: a bar redrawn in place on a terminal, a plain line
+// every tenth of the way otherwise.
+class Progress {
+public:
+    explicit Progress(size_t runsPerUnit) : perUnit_(runsPerUnit), tty_(isatty(STDERR_FILENO)) {}
+
+    void operator()(size_t done, size_t total) {
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
+        const double rate = elapsed > 0 ? static_cast<double>(done * perUnit_) / elapsed : 0;
+        const double left = done > 0 ? elapsed * static_cast<double>(total - done) / done : 0;
+        char line[160];
+        if (tty_) {
+            constexpr int kWidth = 30;
+            const int filled = static_cast<int>(kWidth * done / total);
+            std::string bar(static_cast<size_t>(filled), '#');
+            bar.resize(kWidth, '.');
+            std::snprintf(line, sizeof line, "\r[%s] %zu/%zu, %.1f runs/s, %s left ", bar.c_str(),
+                          done, total, rate, clockText(left).c_str());
+            std::fputs(line, stderr);
+            if (done == total) std::fputs("\n", stderr);
+        } else if (done == total || done * 10 / total != (done - 1) * 10 / total) {
+            std::snprintf(line, sizeof line, "simulate: %zu of %zu done, %.1f runs/s, %s left\n",
+                          done, total, rate, clockText(left).c_str());
+            std::fputs(line, stderr);
+        }
+        std::fflush(stderr);
+    }
+
+private:
+    Clock::time_point start_ = Clock::now();
+    size_t perUnit_;
+    bool tty_;
+};
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) throw frontend::FrontendError("cannot write " + file.string());
+}
+
+void writeChart(const content::Chart& chart, const std::filesystem::path& file,
+                const std::string& font) {
+    engine::World world;
+    LoadedSprites sprites = loadSprites(world.resources().root());
+    frontend::RenderSetup setup = renderSetup(font, sprites.catalogue, world);
+    content::buildChart(world, chart);
+    world.tick();
+    frontend::SurfacePtr surface = frontend::renderOffscreen(world, setup);
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw frontend::FrontendError("cannot write the chart " + file.string() + ": " +
+                                      IMG_GetError());
+}
+
+std::string logName(const content::RunRecord& r, size_t index) {
+    return "logs/run" + std::to_string(index) + "-seed" + std::to_string(r.seed) + ".txt";
+}
+
+}  // namespace
+
+int simulateCommand(const SimulateOptions& o, const std::string& font) {
+    content::SimulationPlan plan;
+    plan.runs = o.runs;
+    plan.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.seed = o.seed;
+    plan.campaign = o.campaign;
+    plan.policy.difficulty = o.difficulty;
+    plan.policy.takeAds = o.takeAds;
+    plan.limits.maxLevel = o.maxLevel;
+
+    const std::filesystem::path dir = o.out;
+    std::error_code ec;
+    std::filesystem::create_directories(dir / "logs", ec);
+    if (ec) {
+        std::fprintf(stderr, "leafroad: cannot make the report folder %s: %s\n",
+                     dir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    Progress progress(o.campaign > 0 ? static_cast<size_t>(o.campaign) : 1);
+    const Clock::time_point start = Clock::now();
+    std::vector<content::RunRecord> records =
+        content::simulate(plan, [&](size_t done, size_t total) { progress(done, total); });
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+
+    try {
+        content::SummaryFacts facts;
+        facts.wallSeconds = wall;
+        facts.jobs = plan.jobs;
+        facts.command = o.command;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const content::RunRecord& r = records[i];
+            writeFile(dir / logName(r, i),
+                      "# leafroad --seed " + std::to_string(r.seed) + " --script " +
+                          logName(r, i) + "\n# " + r.ending + " at level " +
+                          std::to_string(r.level) + "\n" + r.inputLog);
+        }
+        if (int best = content::bestRun(records); best >= 0) {
+            facts.bestLog = logName(records[static_cast<size_t>(best)], static_cast<size_t>(best));
+            const int worst = content::worstRun(records);
+            facts.worstLog =
+                logName(records[static_cast<size_t>(worst)], static_cast<size_t>(worst));
+        }
+        writeFile(dir / "runs.csv", content::runsCsv(records));
+        {
+            frontend::SdlSession session(0);
+            writeChart(content::levelHistogram(records), dir / "levels.png", font);
+            facts.charts.push_back("levels.png");
+            if (o.campaign > 0) {
+                writeChart(content::campaignChart(records), dir / "campaign.png", font);
+                facts.charts.push_back("campaign.png");
+            }
+        }
+        writeFile(dir / "summary.md", content::summaryMarkdown(records, facts));
+    } catch (const frontend::FrontendError& e) {
+        std::fprintf(stderr, "leafroad: %s\n", e.what());
+        return 1;
+    }
+    int failed = 0;
+    for (const auto& r : records) failed += r.failed();
+    std::printf("%zu runs in %.1f s; report in %s\n", records.size(), wall, dir.string().c_str());
+    if (failed) {
+        std::fprintf(stderr, "leafroad: %d run%s stuck or failed; see runs.csv\n", failed,
+                     failed == 1 ? "" : "s");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,235 @@
+// The built-in player's choices, page by page, and its press log.
+#include "content/player/player_policy.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/home/hub_scene.h"
+#include "content/home/title_scene.h"
+#include "content/player/hub_purchases.h"
+#include "content/player/piece_score.h"
+#include "content/run/ad_pages.h"
+#include "content/run/boss_reward_page.h"
+#include "content/run/settlement_page.h"
+#include "content/run/shop_goods.h"
+#include "content/run/shop_page.h"
+#include "content/run/skill_bar.h"
+#include "content/run/talent_page.h"
+#include "content/run/warehouse_page.h"
+#include "engine/core/world.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/pointer.h"
+#include "game/combat/playerFSM.h"
+#include "game/home/FirstPageControl.h"
+#include "game/loot/equipmentcontrol.h"
+#include "game/loot/quality.h"
+#include "game/run/gamecontrol.h"
+#include "game/services/rewarded_overlay.h"
+#include "game/skills/rooltianfu.h"
+#include "game/skills/skillManager.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kRunControlPath = "Main Camera";
+constexpr const char* kHeroPath = "3/UnitRoot";
+constexpr const char* kTalentPagePath = "Canvas/tianfu";
+constexpr const char* kWarehousePath = "Canvas/equipment";
+constexpr const char* kChestPagePath = "Canvas/boxpage";
+constexpr const char* kChestControlPath = "Canvas/boxpage/boxcontrol";
+constexpr const char* kOpenHundredPath = "Canvas/boxpage/boxcontrol/openMoreButton";
+constexpr const char* kOpenTenPath = "Canvas/boxpage/boxcontrol/openButton";
+constexpr const char* kChestClosePath = "Canvas/boxpage/boxcontrol/openboxcloseButton";
+constexpr const char* kResultsPath = "Canvas/boxpage/openresult";
+constexpr const char* kResultsClosePath = "Canvas/boxpage/openresult/close";
+constexpr const char* kShopChestsPath = "Canvas/shoppage/boxbuttons/openboxButton";
+constexpr const char* kHubControlPath = "Canvas (1)";
+
+std::string window(const char* child) {
+    return std::string(kWarehouseWindowPath) + "/" + child;
+}
+
+}  // namespace
+
+bool PlayerPolicy::shown(const char* path) const {
+    return world().find(path) != nullptr;
+}
+
+void PlayerPolicy::update() {
+    clock_ += world().time().unscaledDeltaTime;
+    doublePress_ = false;
+    std::optional<std::string> target = choose();
+    if (!target) {
+        shownFor_ = 0;
+        return;
+    }
+    if (*target != pending_) {
+        pending_ = *target;
+        shownFor_ = 0;
+    }
+    if (shownFor_ < options.thinkTime) {
+        shownFor_ += world().time().unscaledDeltaTime;
+        return;
+    }
+    shownFor_ = 0;
+    if (press(*target) && doublePress_) press(*target);
+}
+
+bool PlayerPolicy::press(const std::string& path) {
+    engine::GameObject* obj = world().find(path);
+    if (!obj || !engine::UiPointer(world()).click(*obj)) return false;
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6f", clock_);
+    log_ += std::string(time) + " click " + path + "\n";
+    return true;
+}
+
+std::optional<std::string> PlayerPolicy::choose() {
+    // A rewarded video plays to its end on its own.
+    if (world().find(leaf::kAdOverlayName)) return std::nullopt;
+    if (world().sceneName() != "playscence") return onHome();
+    return onRunPages();
+}
+
+std::optional<std::string> PlayerPolicy::onRunPages() {
+    if (shown(kDeathWatchPath) && options.takeAds) return kDeathWatchPath;
+    if (shown(kSettlementButtonPath)) return kSettlementButtonPath;
+    if (shown(kContinueWatchPath))
+        return options.takeAds ? kContinueWatchPath : kContinueDeclinePath;
+    if (shown(kShortOfCoinsPath))
+        return std::string(kShortOfCoinsPath) + (options.takeAds ? "/panel/initbtn" : "/panel/noAds");
+    if (shown(kFirstOfferPath)) return talentChoice();
+    if (shown(kBossOpenPath)) return kBossOpenPath;
+    if (shown(kBossGoPath)) return kBossGoPath;
+    if (shown(kWarehouseWindowPath)) return inWarehouse();
+    if (shown(kChestPagePath)) return onChestPage();
+    if (shown(kShopLeavePath)) return inShop();
+    return inFight();
+}
+
+std::optional<std::string> PlayerPolicy::talentChoice() {
+    const auto* draw = world().findComponent<leaf::rooltianfu>(kTalentPagePath);
+    if (!draw) return kFirstOfferPath;
+    auto rank = [&](int32_t talent) {
+        auto it = std::find(options.talentRank.begin(), options.talentRank.end(), talent);
+        return it - options.talentRank.begin();
+    };
+    size_t best = 0;
+    for (size_t k = 1; k < draw->arrays.size(); ++k)
+        if (rank(draw->arrays[k]) < rank(draw->arrays[best])) best = k;
+    talent_ = draw->arrays[best];
+    return "Canvas/tianfu/Talentbox/skill" + std::to_string(best + 1);
+}
+
+bool PlayerPolicy::upgradeStored() const {
+    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    if (!run) return false;
+    const leaf::allequipData& d = run->CequipData;
+    return bestUpgrade(d.Warehouse, d.itemsNumber, d.playerWea) >= 0;
+}
+
+std::optional<std::string> PlayerPolicy::inWarehouse() {
+    auto* control = world().findComponent<leaf::equipmentcontrol>(kWarehousePath);
+    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    if (!control || !run || !control->temphouse) return window("close");
+    // The best upgrade in the list shown, reached page by page and worn with a double click.
+    const int entry =
+        bestUpgrade(*control->temphouse, control->tempitemnumber, run->CequipData.playerWea);
+    if (entry >= 0) {
+        const int page = entry / leaf::equipmentcontrol::kPageCards + 1;
+        if (control->page < page) return window("addpage");
+        if (control->page > page) return window("scrpage");
+        doublePress_ = true;  // a card wears its piece on a double click
+        return warehouseCardPath(entry % leaf::equipmentcontrol::kPageCards);
+    }
+    // Nothing better is stored: what is left goes back for coins, lowest quality first.
+    const leaf::allequipData& d = run->CequipData;
+    int lowest = leaf::kQualityCount;
+    for (int i = 0; i < d.itemsNumber && i < static_cast<int>(d.Warehouse.size()); ++i)
+        lowest = std::min(lowest, d.Warehouse[static_cast<size_t>(i)].Quality);
+    if (lowest < leaf::kQualityCount && lowest >= 0) {
+        if (control->callbackLv != lowest)
+            return window(("quality" + std::to_string(lowest)).c_str());
+        return window("callbackequipsure");
+    }
+    return window("close");
+}
+
+std::optional<std::string> PlayerPolicy::onChestPage() {
+    if (shown(kResultsPath)) return kResultsClosePath;
+    if (!shown(kChestControlPath)) return std::nullopt;  // the chest is opening
+    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
+    if (hero && hero->parameter.boxnumber > 0) {
+        if (shown(kOpenHundredPath)) return kOpenHundredPath;
+        if (shown(kOpenTenPath)) return kOpenTenPath;
+        return std::nullopt;
+    }
+    return kChestClosePath;
+}
+
+std::optional<std::string> PlayerPolicy::inShop() {
+    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
+    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    if (!hero || !run) return kShopLeavePath;
+    if (hero->parameter.boxnumber > 0 && shown(kShopChestsPath)) return kShopChestsPath;
+    if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
+    const engine::GameObject* page = run->shoppage.get();
+    const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
+    if (shop && run->coins >= leaf::skillPrice(run->LvNumber)) {
+        int best = -1;
+        int32_t bestLevel = 0;
+        for (int k = 0; k < 3; ++k) {
+            const std::string buy =
+                "Canvas/shoppage/goods/skillbox" + std::to_string(k + 1) + "/buy";
+            const int32_t position = shop->arrays[static_cast<size_t>(k)];
+            if (!shown(buy.c_str()) || position < 1 ||
+                static_cast<size_t>(position) > hero->skills.size())
+                continue;
+            const int32_t level = hero->skills[static_cast<size_t>(position - 1)].skillLV;
+            if (best < 0 || level < bestLevel) {
+                best = k;
+                bestLevel = level;
+            }
+        }
+        if (best >= 0) return "Canvas/shoppage/goods/skillbox" + std::to_string(best + 1) + "/buy";
+    }
+    return kShopLeavePath;
+}
+
+std::optional<std::string> PlayerPolicy::inFight() {
+    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    if (!run || run->LvNumber == 0) return std::nullopt;
+    if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
+    if (run->nowempty <= 0) return std::nullopt;
+    const engine::GameObject* page = run->shoppage.get();
+    const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
+    const size_t bound = shop ? shop->playerskills.size() : 0;
+    for (size_t k = 1; k <= std::min<size_t>(bound, 5); ++k) {
+        const std::string path = "Canvas/skillbar/skill" + std::to_string(k);
+        const auto* button = world().findComponent<engine::UiButton>(path);
+        if (button && button->interactable) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PlayerPolicy::onHome() {
+    if (shown(kStartButtonPath)) return kStartButtonPath;
+    const auto* hub = world().findComponent<leaf::FirstPageControl>(kHubControlPath);
+    if (!hub || !shown(kNewRunPath)) return std::nullopt;
+    if (hub->trobule != options.difficulty)
+        return std::string(kDifficultyPathHead) + std::to_string(options.difficulty);
+    if (std::optional<std::string> purchase = nextHubPurchase(world())) return purchase;
+    talent_ = 0;
+    return kNewRunPath;
+}
+
+PlayerPolicy& startPlayerPolicy(engine::World& world, PolicyOptions options) {
+    engine::GameObject& holder = world.create("player");
+    world.keepOnLoad(holder);
+    auto& player = holder.add<PlayerPolicy>();
+    player.options = options;
+    return player;
+}
+
+}  // namespace content

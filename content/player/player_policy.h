@@ -1,0 +1,86 @@
+// The built-in player: it plays every page through the pointer as a person would, so that runs
+// nobody watches (headless runs, screenshots, the simulator) go from the title to the settlement.
+// Every press it makes is kept as a line of an input script, so a seed and that log replay the run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+struct PolicyOptions {
+    // Seconds a button must have been on screen before it is pressed, so that a screenshot taken
+    // meanwhile shows the page; 0 presses at once.
+    float thinkTime = 0;
+    // Watch the rewarded adverts offered (continue, coins short, death), or decline them.
+    bool takeAds = false;
+    // The difficulty chosen in the hub, 1 to 3.
+    int32_t difficulty = 1;
+    // Talent numbers from most to least wanted; of the three offered, the first in this list is
+    // taken (an offer missing from the list counts as least wanted).
+    std::array<int32_t, 13> talentRank{13, 9, 11, 8, 7, 10, 6, 12, 1, 2, 3, 4, 5};
+};
+
+// In the order pages cover each other, the player:
+// - presses the settlement page's button, and on the death page first watches the advert when
+//   it takes adverts; answers the continue offer and closes the coins-short window;
+// - takes a talent by `talentRank`;
+// - opens the boss chest and goes on;
+// - in the warehouse wears, one at a time, the stored piece that beats the worn one of its slot
+//   by the most (content/player/piece_score.h), then recycles the rest, lowest quality first,
+//   then closes it; it opens the warehouse whenever a stored piece would be an upgrade;
+// - on the chest page opens chests while it has them (a hundred at a time when it can), closes
+//   every results window and then the page;
+// - in the shop opens the chest page when it has chests, buys the offers it can afford, the
+//   skill it has the fewest levels of first (ties: the earlier card), then leaves;
+// - in a fight presses every active-skill button that is bound and ready;
+// - on the title presses start, in the hub picks the difficulty, makes the hub purchases
+//   (content/player/hub_purchases.h) and starts a new run.
+class PlayerPolicy : public engine::Behaviour {
+public:
+    PolicyOptions options;
+
+    void update() override;
+
+    // The presses so far in the input-script format, one "TIME click PATH" line each.
+    const std::string& inputLog() const { return log_; }
+    // The talent number taken in the current run; 0 before the pick.
+    int32_t talentTaken() const { return talent_; }
+    // The page the player last acted on or waited for, for reports on runs that stop moving.
+    const std::string& lastTarget() const { return pending_; }
+
+private:
+    // The next button to press, or nothing to do this frame.
+    std::optional<std::string> choose();
+    std::optional<std::string> onRunPages();
+    std::optional<std::string> inWarehouse();
+    std::optional<std::string> onChestPage();
+    std::optional<std::string> inShop();
+    std::optional<std::string> inFight();
+    std::optional<std::string> onHome();
+    std::optional<std::string> talentChoice();
+    bool upgradeStored() const;
+    bool shown(const char* path) const;
+    bool press(const std::string& path);
+
+    double clock_ = 0;  // unscaled seconds since the first tick, as the script player counts
+    std::string pending_;
+    float shownFor_ = 0;
+    bool doublePress_ = false;  // the target this frame takes a double click
+    std::string log_;
+    int32_t talent_ = 0;
+};
+
+// Adds the player to `world` on an object kept across scene loads; call once, before the first
+// scene is loaded, so that its clock and the script player's start together.
+PlayerPolicy& startPlayerPolicy(engine::World& world, PolicyOptions options = {});
+
+}  // namespace content

@@ -1,0 +1,164 @@
+// Writing the simulator's CSV and summary.
+#include "content/simulation/report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace content {
+
+namespace {
+
+std::string csvField(const std::string& s) {
+    if (s.find_first_of(",\"\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string fixed(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+
+// The most frequent keys, most first (ties: the smaller key), at most `n` of them.
+template <class Key>
+std::vector<std::pair<Key, int>> mostCommon(const std::map<Key, int>& counts, size_t n) {
+    std::vector<std::pair<Key, int>> v(counts.begin(), counts.end());
+    std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    if (v.size() > n) v.resize(n);
+    return v;
+}
+
+std::vector<std::string> skillNames(const std::string& skills) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < skills.size()) {
+        size_t end = skills.find("; ", start);
+        std::string item = skills.substr(start, end == std::string::npos ? end : end - start);
+        if (size_t x = item.find("×"); x != std::string::npos) item.resize(x);
+        out.push_back(item);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return out;
+}
+
+void difficultySection(std::ostringstream& md, int32_t difficulty,
+                       const std::vector<const RunRecord*>& runs) {
+    std::vector<int32_t> levels;
+    int64_t leaves = 0;
+    std::map<int32_t, int> endLevels;
+    std::map<std::string, int> endings;
+    for (const RunRecord* r : runs) {
+        levels.push_back(r->level);
+        leaves += r->leaves;
+        ++endLevels[r->level];
+        ++endings[r->ending];
+    }
+    md << "## Difficulty " << difficulty << " (" << runs.size() << " runs)\n\n";
+    md << "| level reached | p10 | median | p90 | best |\n|---|---|---|---|---|\n";
+    md << "| | " << percentile(levels, 10) << " | " << percentile(levels, 50) << " | "
+       << percentile(levels, 90) << " | " << percentile(levels, 100) << " |\n\n";
+    md << "Gold leaves per run: " << fixed(static_cast<double>(leaves) / runs.size(), 1)
+       << " on average.\n\n";
+    md << "How runs ended:";
+    for (const auto& [ending, n] : endings) md << " " << ending << " " << n << ";";
+    md << "\n\nLevels where runs end most:";
+    for (const auto& [level, n] : mostCommon(endLevels, 5)) md << " " << level << " (" << n << ")";
+    md << "\n\n";
+    // The best tenth of the runs (at least one): what they took.
+    std::vector<const RunRecord*> best = runs;
+    std::stable_sort(best.begin(), best.end(),
+                     [](const RunRecord* a, const RunRecord* b) { return a->level > b->level; });
+    best.resize(std::max<size_t>(1, best.size() / 10));
+    std::map<std::string, int> talents, skills;
+    for (const RunRecord* r : best) {
+        ++talents[r->talentName.empty() ? "(none)" : r->talentName];
+        for (const auto& s : skillNames(r->skills)) ++skills[s];
+    }
+    md << "Best " << best.size() << " run" << (best.size() == 1 ? "" : "s")
+       << " (level " << best.back()->level << " and above): talents";
+    for (const auto& [t, n] : mostCommon(talents, 5)) md << " " << t << " (" << n << ")";
+    md << "; skills";
+    for (const auto& [s, n] : mostCommon(skills, 8)) md << " " << s << " (" << n << ")";
+    md << ".\n\n";
+}
+
+}  // namespace
+
+std::string runsCsv(const std::vector<RunRecord>& records) {
+    std::string out =
+        "seed,difficulty,campaign,run,talent,level,ending,stuck_on,kills,coins_earned,"
+        "coins_spent,coins_left";
+    for (int q = 0; q < leaf::kQualityCount; ++q) out += ",pieces_q" + std::to_string(q);
+    out += ",skills,leaves,frames,game_seconds\n";
+    for (const RunRecord& r : records) {
+        out += std::to_string(r.seed) + "," + std::to_string(r.difficulty) + "," +
+               std::to_string(r.campaign) + "," + std::to_string(r.runInCampaign) + "," +
+               csvField(r.talentName) + "," + std::to_string(r.level) + "," +
+               csvField(r.ending) + "," + csvField(r.stuckOn) + "," + std::to_string(r.kills) +
+               "," + std::to_string(r.coinsEarned) + "," + std::to_string(r.coinsSpent) + "," +
+               std::to_string(r.coinsLeft);
+        for (int64_t n : r.piecesByQuality) out += "," + std::to_string(n);
+        out += "," + csvField(r.skills) + "," + std::to_string(r.leaves) + "," +
+               std::to_string(r.frames) + "," + fixed(r.gameSeconds, 2) + "\n";
+    }
+    return out;
+}
+
+int32_t percentile(std::vector<int32_t> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double rank = std::ceil(p / 100.0 * static_cast<double>(values.size()));
+    const size_t i = static_cast<size_t>(std::clamp(rank, 1.0, double(values.size()))) - 1;
+    return values[i];
+}
+
+int bestRun(const std::vector<RunRecord>& records) {
+    int best = -1;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (best < 0 || records[i].level > records[static_cast<size_t>(best)].level)
+            best = static_cast<int>(i);
+    return best;
+}
+
+int worstRun(const std::vector<RunRecord>& records) {
+    int worst = -1;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (worst < 0 || records[i].level < records[static_cast<size_t>(worst)].level)
+            worst = static_cast<int>(i);
+    return worst;
+}
+
+std::string summaryMarkdown(const std::vector<RunRecord>& records, const SummaryFacts& facts) {
+    std::ostringstream md;
+    md << "# Simulated runs\n\n";
+    if (!facts.command.empty()) md << "`" << facts.command << "`\n\n";
+    const double rate = facts.wallSeconds > 0 ? records.size() / facts.wallSeconds : 0;
+    md << records.size() << " runs in " << fixed(facts.wallSeconds, 1) << " s of wall-clock time on "
+       << facts.jobs << " thread" << (facts.jobs == 1 ? "" : "s") << ": " << fixed(rate, 2)
+       << " runs per second.\n\n";
+    std::map<int32_t, std::vector<const RunRecord*>> byDifficulty;
+    for (const RunRecord& r : records) byDifficulty[r.difficulty].push_back(&r);
+    for (const auto& [difficulty, runs] : byDifficulty) difficultySection(md, difficulty, runs);
+    std::vector<const RunRecord*> failed;
+    for (const RunRecord& r : records)
+        if (r.failed()) failed.push_back(&r);
+    if (!failed.empty()) {
+        md << "## Runs that failed\n\n";
+        for (const RunRecord* r : failed)
+            md << "- seed " << r->seed << ": " << r->ending << ", " << r->stuckOn << "\n";
+        md << "\n";
+    }
+    if (!facts.bestLog.empty())
+        md << "Best run's presses: `" << facts.bestLog << "`; worst run's: `" << facts.worstLog
+           << "` (replay one with `leafroad --seed SEED --script FILE`).\n\n";
+    for (const auto& chart : facts.charts) md << "![" << chart << "](" << chart << ")\n\n";
+    return md.str();
+}
+
+}  // namespace content

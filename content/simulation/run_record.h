@@ -1,0 +1,38 @@
+// What one simulated run leaves behind: the figures a balance report is made of, and the presses
+// that replay it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/loot/quality.h"
+
+namespace content {
+
+struct RunRecord {
+    uint64_t seed = 0;
+    int32_t difficulty = 1;
+    int32_t campaign = 0;  // which campaign, counted from 0; each run is its own without one
+    int32_t runInCampaign = 0;
+    int32_t talent = 0;  // the talent number taken, 0 when none was
+    std::string talentName;
+    int32_t level = 0;  // the last level the hero fought
+    // "wave" or "boss" (the hero fell to one), "end button", "level cap", "stuck", "error".
+    std::string ending;
+    std::string stuckOn;  // for "stuck" and "error": what the run was waiting on, or the error
+    int64_t kills = 0;
+    int64_t coinsEarned = 0;
+    int64_t coinsSpent = 0;
+    int64_t coinsLeft = 0;  // the coins held when the run ended
+    std::array<int64_t, leaf::kQualityCount> piecesByQuality{};
+    std::string skills;  // the skills bought, "name×level" joined by "; ", in the hero's order
+    int64_t leaves = 0;  // gold leaves settled by the run
+    int64_t frames = 0;  // ticks from the first scene load to the end of the run
+    double gameSeconds = 0;
+    std::string inputLog;  // the presses, in the input-script format
+
+    bool failed() const { return ending == "stuck" || ending == "error"; }
+};
+
+}  // namespace content

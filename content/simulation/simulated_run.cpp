@@ -1,0 +1,200 @@
+// Playing and observing one simulated run.
+#include "content/simulation/simulated_run.h"
+
+#include <exception>
+#include <utility>
+
+#include "content/home/title_scene.h"
+#include "content/run/run_scene.h"
+#include "content/scenes.h"
+#include "content/script_player.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/preference_store.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/pref_keys.h"
+#include "game/run/gamecontrol.h"
+#include "game/services/desktop_ads.h"
+#include "game/skills/rooltianfu.h"
+
+namespace content {
+
+namespace {
+
+uint64_t splitMix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// What the observer carries from one tick to the next.
+struct Watch {
+    engine::Ref<leaf::gamecontrol> run;
+    engine::Ref<leaf::playerFSM> hero;
+    bool inRun = false;
+    bool settled = false;
+    int32_t coins = 0;
+    int32_t nowempty = 0;
+    int32_t stored = 0;
+    // The last time something moved: the scene, the level or a press.
+    std::string scene;
+    int32_t lvNumber = -1;
+    size_t presses = 0;
+    double movedAt = 0;
+};
+
+std::string skillsBought(const leaf::playerFSM& hero) {
+    std::string out;
+    for (const auto& s : hero.skills)
+        if (s.skillLV > 0)
+            out += (out.empty() ? "" : "; ") + s.itemName + "×" + std::to_string(s.skillLV);
+    return out;
+}
+
+std::string talentName(engine::World& world, int32_t talent) {
+    const auto* draw = world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
+    if (!draw || !draw->man) return {};
+    for (const auto& item : draw->man->dataArray)
+        if (static_cast<int32_t>(item.itemId) == talent) return item.itemName;
+    return {};
+}
+
+}  // namespace
+
+uint64_t runSeed(uint64_t seed, uint64_t index) {
+    return splitMix(seed ^ splitMix(index + 1));
+}
+
+struct SimulatedWorld::Parts {
+    engine::World world;
+    leaf::DesktopAds ads{world};
+    engine::Platform platform;
+    PlayerPolicy* policy = nullptr;
+    ScriptPlayer* script = nullptr;
+    bool loaded = false;
+};
+
+SimulatedWorld::SimulatedWorld(PolicyOptions policy, std::optional<InputScript> script,
+                               std::shared_ptr<engine::PreferenceStore> store)
+    : parts_(std::make_unique<Parts>()) {
+    // The same order of set-up as a start from the command line, so that a run's press log
+    // replays it there.
+    engine::World& world = parts_->world;
+    parts_->platform.ads = &parts_->ads;
+    world.setPlatform(&parts_->platform);
+    registerScenes(world);
+    world.setStore(store ? std::move(store) : std::make_shared<engine::MemoryStore>());
+    if (script)
+        parts_->script = &startScript(world, std::move(*script));
+    else
+        parts_->policy = &startPlayerPolicy(world, policy);
+}
+
+SimulatedWorld::~SimulatedWorld() = default;
+
+RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
+    engine::World& world = parts_->world;
+    RunRecord r;
+    r.seed = seed;
+    r.difficulty = parts_->policy ? parts_->policy->options.difficulty : 0;
+    const size_t logStart = parts_->policy ? parts_->policy->inputLog().size() : 0;
+    const int64_t leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
+    const double startedAt = world.time().unscaledTime;
+    Watch w;
+    w.movedAt = startedAt;
+    auto observe = [&] {
+        if (world.sceneName() != kRunScene) {
+            if (w.inRun) r.ending = r.ending.empty() ? "end button" : r.ending;
+            return;
+        }
+        if (!w.run)
+            if (engine::GameObject* c = world.find("Main Camera")) w.run = c->ref<leaf::gamecontrol>();
+        if (!w.hero)
+            if (engine::GameObject* h = world.find("3/UnitRoot")) w.hero = h->ref<leaf::playerFSM>();
+        leaf::gamecontrol* run = w.run.get();
+        leaf::playerFSM* hero = w.hero.get();
+        if (!run || !hero) return;
+        if (!w.inRun) {
+            w.inRun = true;
+            w.coins = run->coins;
+            w.nowempty = run->nowempty;
+            w.stored = run->CequipData.itemsNumber;
+        }
+        if (run->coins > w.coins) r.coinsEarned += run->coins - w.coins;
+        if (run->coins < w.coins) r.coinsSpent += w.coins - run->coins;
+        w.coins = run->coins;
+        if (run->nowempty < w.nowempty) r.kills += w.nowempty - run->nowempty;
+        w.nowempty = run->nowempty;
+        const auto& house = run->CequipData.Warehouse;
+        for (int32_t i = w.stored; i < run->CequipData.itemsNumber; ++i)
+            if (i >= 0 && static_cast<size_t>(i) < house.size()) {
+                const int32_t q = house[static_cast<size_t>(i)].Quality;
+                if (q >= 0 && q < leaf::kQualityCount) ++r.piecesByQuality[static_cast<size_t>(q)];
+            }
+        w.stored = run->CequipData.itemsNumber;
+        r.level = static_cast<int32_t>(hero->parameter.lv);
+        r.coinsLeft = run->coins;
+        r.skills = skillsBought(*hero);
+        if (parts_->policy && parts_->policy->talentTaken() != 0) {
+            r.talent = parts_->policy->talentTaken();
+            if (r.talentName.empty()) r.talentName = talentName(world, r.talent);
+        }
+        const engine::GameObject* dead = run->deadpage.get();
+        if (!w.settled && dead && dead->activeSelf()) {
+            w.settled = true;
+            if (!r.ending.empty()) return;
+            if (hero->parameter.health > 0)
+                r.ending = "end button";
+            else
+                r.ending = run->LvNumber > 0 && (run->LvNumber - 1) % 10 == 0 ? "boss" : "wave";
+        }
+    };
+    auto stuckOn = [&] {
+        if (parts_->policy && !parts_->policy->lastTarget().empty())
+            return "waiting at " + parts_->policy->lastTarget();
+        return "scene " + world.sceneName() + " at level " + std::to_string(r.level);
+    };
+    try {
+        world.setRandom(std::make_unique<engine::Random>(seed));
+        if (!parts_->loaded) {
+            world.loadSceneNow(kTitleScene);
+            parts_->loaded = true;
+        }
+        for (;;) {
+            world.tick();
+            ++r.frames;
+            observe();
+            if (w.inRun && world.sceneName() != kRunScene) break;
+            if (r.level >= limits.maxLevel && r.ending.empty()) {
+                // Settled as the end-run button settles, so the leaves count and the next run of
+                // a campaign starts from the title.
+                r.ending = "level cap";
+                if (leaf::gamecontrol* run = w.run.get()) run->Allend();
+            }
+            const size_t presses = parts_->policy ? parts_->policy->inputLog().size()
+                                                  : parts_->script->pressed();
+            const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
+            if (presses != w.presses || lvNumber != w.lvNumber || world.sceneName() != w.scene) {
+                w.presses = presses;
+                w.lvNumber = lvNumber;
+                w.scene = world.sceneName();
+                w.movedAt = world.time().unscaledTime;
+            } else if (world.time().unscaledTime - w.movedAt > limits.stuckSeconds) {
+                r.ending = "stuck";
+                r.stuckOn = stuckOn();
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        r.ending = "error";
+        r.stuckOn = e.what();
+    }
+    r.leaves = world.store().getInt(leaf::prefkey::gold_leaf) - leavesBefore;
+    r.gameSeconds = world.time().unscaledTime - startedAt;
+    if (parts_->policy) r.inputLog = parts_->policy->inputLog().substr(logStart);
+    return r;
+}
+
+}  // namespace content

@@ -1,0 +1,51 @@
+// One run played headless from the title to its settlement in a world of its own, by the
+// built-in player or by an input script, with the figures of the run observed tick by tick.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "content/input_script.h"
+#include "content/player/player_policy.h"
+#include "content/simulation/run_record.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace content {
+
+struct RunLimits {
+    // A run is stopped once the hero fights this level.
+    int32_t maxLevel = 100;
+    // A run whose level, scene and presses stay the same this long (unscaled game seconds) is
+    // stuck: a page nobody can close, a hero that never meets an enemy.
+    double stuckSeconds = 300;
+};
+
+// The seed of run `index` of a simulation seeded with `seed`; neighbouring indices give
+// unrelated seeds.
+uint64_t runSeed(uint64_t seed, uint64_t index);
+
+// A world kept for a sequence of runs on one store, as a player's campaign is.
+class SimulatedWorld {
+public:
+    // The built-in player plays with `policy`; with `script` given, the script's presses do
+    // instead (a replay). `store` is shared by every run of this world; nullptr makes a fresh
+    // one in memory.
+    SimulatedWorld(PolicyOptions policy, std::optional<InputScript> script = std::nullopt,
+                   std::shared_ptr<engine::PreferenceStore> store = nullptr);
+    ~SimulatedWorld();
+
+    // Plays one run from the title with the world's generator seeded by `seed` (the first run of
+    // a world is seeded exactly as `--seed` seeds a start, so its press log replays it). Never
+    // throws: a throw ends the run as an "error".
+    RunRecord play(uint64_t seed, const RunLimits& limits);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace content

@@ -1,0 +1,60 @@
+// The worker pool of the simulator.
+#include "content/simulation/simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace content {
+
+namespace {
+
+// One unit of work: a single run in a fresh world, or a campaign's runs in one world on one store.
+std::vector<RunRecord> playUnit(const SimulationPlan& plan, int unit) {
+    const int length = plan.campaign > 0 ? plan.campaign : 1;
+    SimulatedWorld world(plan.policy);
+    std::vector<RunRecord> out;
+    for (int k = 0; k < length; ++k) {
+        const uint64_t index = static_cast<uint64_t>(unit) * static_cast<uint64_t>(length) + k;
+        RunRecord r = world.play(runSeed(plan.seed, index), plan.limits);
+        r.campaign = unit;
+        r.runInCampaign = k;
+        const bool stopped = r.failed();
+        out.push_back(std::move(r));
+        // A world stopped mid-run cannot start the next run of its campaign.
+        if (stopped) break;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<RunRecord> simulate(const SimulationPlan& plan, const SimulationProgress& progress) {
+    const size_t units = static_cast<size_t>(std::max(plan.runs, 0));
+    std::vector<std::vector<RunRecord>> results(units);
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    std::mutex report;
+    auto work = [&] {
+        for (size_t u; (u = next.fetch_add(1)) < units;) {
+            results[u] = playUnit(plan, static_cast<int>(u));
+            const size_t finished = done.fetch_add(1) + 1;
+            if (progress) {
+                std::lock_guard<std::mutex> lock(report);
+                progress(finished, units);
+            }
+        }
+    };
+    const int jobs = std::clamp(plan.jobs, 1, static_cast<int>(std::max<size_t>(units, 1)));
+    std::vector<std::thread> workers;
+    for (int j = 1; j < jobs; ++j) workers.emplace_back(work);
+    work();
+    for (auto& t : workers) t.join();
+    std::vector<RunRecord> out;
+    for (auto& unit : results)
+        for (auto& r : unit) out.push_back(std::move(r));
+    return out;
+}
+
+}  // namespace content

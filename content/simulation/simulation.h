@@ -1,0 +1,31 @@
+// Many seeded runs played at once, each in a world of its own on a worker thread, and gathered
+// in seed order, so that the result is the same whatever the number of threads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "content/player/player_policy.h"
+#include "content/simulation/run_record.h"
+#include "content/simulation/simulated_run.h"
+
+namespace content {
+
+struct SimulationPlan {
+    int runs = 100;   // runs, or campaigns when `campaign` is set
+    int jobs = 1;     // worker threads
+    uint64_t seed = 1;
+    int campaign = 0;  // runs in sequence on one store; 0 for single runs
+    PolicyOptions policy;
+    RunLimits limits;
+};
+
+// Called from the workers, one call at a time, after each run (or campaign) finishes.
+using SimulationProgress = std::function<void(size_t done, size_t total)>;
+
+// The records in order: by run, or by campaign and then by run within it. Run i (campaign c,
+// run k) is seeded with runSeed(seed, i) (runSeed(seed, c * campaign + k)).
+std::vector<RunRecord> simulate(const SimulationPlan& plan, const SimulationProgress& progress = {});
+
+}  // namespace content

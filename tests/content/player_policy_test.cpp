@@ -1,0 +1,147 @@
+// The built-in player on the real run scene, pressing through the pointer: the talent its ranking
+// prefers, the boss reward, a chest page full of results, the warehouse and the shop.
+#include <gtest/gtest.h>
+
+#include "content/player/player_policy.h"
+#include "content/run/combat_kit.h"
+#include "content/run/talent_page.h"
+#include "game/data/inventory_add.h"
+#include "game/skills/rooltianfu.h"
+#include "game/skills/skillManager.h"
+#include "tests/content/run_scene_world.h"
+
+namespace leafroad_test {
+namespace {
+
+constexpr int kThinkTicks = 60;  // a pause of one second
+
+class PlayerPolicyRun : public ::testing::Test {
+protected:
+    void start(content::PolicyOptions options = {}) {
+        policy = &content::startPlayerPolicy(scene.world, options);
+        scene.load();
+    }
+
+    // Ticks while `shown` holds, at most `limit` ticks; returns how many it took.
+    template <class Shown>
+    int ticksWhile(Shown shown, int limit) {
+        int n = 0;
+        while (shown() && n < limit) {
+            scene.world.tick();
+            ++n;
+        }
+        return n;
+    }
+    int untilStarted() {
+        return ticksWhile([&] { return scene.run().LvNumber == 0; }, 10 * kThinkTicks);
+    }
+
+    RunSceneWorld scene;
+    content::PlayerPolicy* policy = nullptr;
+};
+
+TEST_F(PlayerPolicyRun, TakesTheOfferItsRankingPrefersAfterThePageWasShown) {
+    content::PolicyOptions options;
+    options.thinkTime = 1;
+    start(options);
+    for (size_t wanted = 0; wanted < 3; ++wanted) {
+        SCOPED_TRACE(wanted);
+        if (wanted > 0) scene.load();  // a new run, with a new draw
+        auto* draw = scene.world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
+        const int32_t offered = draw->arrays[wanted];
+        // The wanted offer heads the ranking; the others are not in it.
+        options.talentRank.fill(0);
+        options.talentRank[0] = offered;
+        policy->options = options;
+        const int waited = untilStarted();
+        EXPECT_GE(waited, kThinkTicks - 2);
+        EXPECT_LE(waited, kThinkTicks + 2);
+        EXPECT_EQ(policy->talentTaken(), offered);
+        EXPECT_EQ(draw->TalentIcons->sprite, leaf::rooltianfu::iconOf(offered));
+    }
+}
+
+TEST_F(PlayerPolicyRun, OpensTheBossChestAndGoesOn) {
+    start();
+    untilStarted();
+    // As the boss's death leaves it.
+    scene.run().nowempty = scene.run().EmptyNum = 1;
+    scene.run().pausegame = true;
+    scene.world.instantiate(content::combatKit(scene.world).bossChest, {1.5f, -2, 0});
+    scene.hero().parameter.move = true;
+    const int32_t coins = scene.run().coins;
+    bool pageSeen = false;
+    ticksWhile(
+        [&] {
+            pageSeen |= scene.world.find("Canvas/Bossresult") != nullptr;
+            return !pageSeen || scene.world.find("Canvas/Bossresult");
+        },
+        60 * 40);
+    ASSERT_TRUE(pageSeen) << "the chest never reached the hero";
+    EXPECT_EQ(scene.world.find("Canvas/Bossresult"), nullptr);
+    EXPECT_GT(scene.run().coins, coins);
+    EXPECT_FALSE(scene.run().pausegame);
+}
+
+// At a shop stop with chests to open, coins for some offers and a piece better than the worn
+// one, the player leaves with every chest opened, every results page closed, the piece worn, the
+// rest recycled, and the offers bought that it could afford.
+TEST_F(PlayerPolicyRun, ClearsTheChestsTheWarehouseAndTheShopBeforeLeaving) {
+    start();
+    untilStarted();
+    ASSERT_TRUE(scene.playToShop(5, 20));
+    leaf::playerFSM& hero = scene.hero();
+    leaf::gamecontrol& run = scene.run();
+    // More chests than one results window holds, so its pages fill.
+    hero.parameter.boxnumber = 123;
+    const int32_t price = leaf::skillPrice(run.LvNumber);
+    leaf::Weaponsinfo sword;
+    sword.itemName = "试炼之剑";
+    sword.icon = "icon_sword_1";
+    sword.type = leaf::Weaponstype::Weapons;
+    sword.Quality = 4;
+    sword.attack = 1 << 30;
+    ASSERT_EQ(leaf::addPiece(run.CequipData, sword, run.coins).outcome, leaf::AddOutcome::Stored);
+    int64_t levelsBefore = 0;
+    for (const auto& s : hero.skills) levelsBefore += s.skillLV;
+
+    bool resultsSeen = false;
+    int32_t coinsAtLeave = 0;
+    const int waited = ticksWhile(
+        [&] {
+            resultsSeen |= scene.world.find("Canvas/boxpage/openresult") != nullptr;
+            // Chest coins and recycling pay first; two offers' worth is what is left to spend.
+            if (hero.parameter.boxnumber == 0 && run.CequipData.itemsNumber == 0 &&
+                coinsAtLeave == 0) {
+                coinsAtLeave = 2 * price + price / 2;
+                run.coins = coinsAtLeave;
+            }
+            return scene.shopShown();
+        },
+        60 * 120);
+    ASSERT_LT(waited, 60 * 120) << "still in the shop, waiting at " << policy->lastTarget();
+    EXPECT_TRUE(resultsSeen);
+    EXPECT_EQ(hero.parameter.boxnumber, 0);
+    EXPECT_EQ(scene.world.find("Canvas/boxpage"), nullptr);
+    EXPECT_EQ(scene.world.find("Canvas/equipment"), nullptr);
+    ASSERT_TRUE(run.CequipData.playerWea.weapons.has_value());
+    EXPECT_EQ(run.CequipData.playerWea.weapons->itemName, "试炼之剑");
+    EXPECT_EQ(run.CequipData.itemsNumber, 0) << "the rest is recycled";
+    int64_t levelsAfter = 0;
+    for (const auto& s : hero.skills) levelsAfter += s.skillLV;
+    EXPECT_EQ(levelsAfter - levelsBefore, 2);
+    EXPECT_EQ(run.coins, coinsAtLeave - 2 * price);
+    EXPECT_FALSE(run.pausegame);
+}
+
+TEST_F(PlayerPolicyRun, StaysAcrossSceneLoads) {
+    start();
+    untilStarted();
+    scene.load();  // a new run scene
+    ASSERT_EQ(scene.run().LvNumber, 0);
+    untilStarted();
+    EXPECT_EQ(scene.run().LvNumber, 2);
+}
+
+}  // namespace
+}  // namespace leafroad_test

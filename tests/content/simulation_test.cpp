@@ -1,0 +1,62 @@
+// The simulator over the real scenes: its report does not depend on the number of threads, a
+// run's press log replays the run, and a run that stops moving is reported rather than waited on.
+#include <gtest/gtest.h>
+
+#include "content/input_script.h"
+#include "content/simulation/report.h"
+#include "content/simulation/simulation.h"
+
+namespace leafroad_test {
+namespace {
+
+// Short runs: the first shop stops and a few waves are enough to tell runs apart.
+content::SimulationPlan shortPlan() {
+    content::SimulationPlan plan;
+    plan.runs = 4;
+    plan.seed = 99;
+    plan.limits.maxLevel = 7;
+    return plan;
+}
+
+TEST(Simulation, TheReportIsTheSameWithOneThreadAndWithFour) {
+    content::SimulationPlan plan = shortPlan();
+    plan.jobs = 1;
+    const std::string alone = content::runsCsv(content::simulate(plan));
+    plan.jobs = 4;
+    const std::string together = content::runsCsv(content::simulate(plan));
+    EXPECT_EQ(alone, together);
+    // Different seeds make different runs, or the comparison above proves little.
+    EXPECT_NE(alone.find("level cap"), std::string::npos) << alone;
+}
+
+TEST(Simulation, ARunsPressLogReplaysIt) {
+    const content::RunLimits limits = shortPlan().limits;
+    const uint64_t seed = content::runSeed(5, 0);
+    content::RunRecord played = content::SimulatedWorld({}).play(seed, limits);
+    ASSERT_FALSE(played.failed()) << played.stuckOn;
+    ASSERT_FALSE(played.inputLog.empty());
+
+    content::SimulatedWorld replay({}, content::parseInputScript(played.inputLog, "log"));
+    content::RunRecord replayed = replay.play(seed, limits);
+    EXPECT_EQ(replayed.ending, played.ending) << replayed.stuckOn;
+    EXPECT_EQ(replayed.level, played.level);
+    EXPECT_EQ(replayed.coinsLeft, played.coinsLeft);
+    EXPECT_EQ(replayed.coinsEarned, played.coinsEarned);
+    EXPECT_EQ(replayed.frames, played.frames);
+}
+
+TEST(Simulation, ARunNobodyPlaysIsReportedStuckOnItsPage) {
+    content::RunLimits limits;
+    limits.stuckSeconds = 30;
+    // A script with no presses: the title waits for ever.
+    content::SimulatedWorld idle({}, content::parseInputScript("", "empty"));
+    const content::RunRecord r = idle.play(1, limits);
+    EXPECT_EQ(r.ending, "stuck");
+    EXPECT_TRUE(r.failed());
+    EXPECT_NE(r.stuckOn.find("homepage"), std::string::npos) << r.stuckOn;
+    const std::string csv = content::runsCsv({r});
+    EXPECT_NE(csv.find(",stuck,"), std::string::npos) << csv;
+}
+
+}  // namespace
+}  // namespace leafroad_test
