@@ -18,6 +18,7 @@
 #include "content/simulation/report.h"
 #include "content/simulation/report_charts.h"
 #include "content/simulation/simulation.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "frontend/frontend_error.h"
 #include "frontend/screenshot.h"
@@ -98,7 +99,8 @@ std::string logName(const content::RunRecord& r, size_t index) {
 int simulateCommand(const SimulateOptions& o, const std::string& font) {
     content::SimulationPlan plan;
     plan.runs = o.runs;
-    plan.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.jobs =
+        o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     plan.seed = o.seed;
     plan.campaign = o.campaign;
     plan.policy.difficulty = o.difficulty;
@@ -126,10 +128,10 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
         facts.command = o.command;
         for (size_t i = 0; i < records.size(); ++i) {
             const content::RunRecord& r = records[i];
-            writeFile(dir / logName(r, i),
-                      "# leafroad --seed " + std::to_string(r.seed) + " --script " +
-                          logName(r, i) + "\n# " + r.ending + " at level " +
-                          std::to_string(r.level) + "\n" + r.inputLog);
+            writeFile(dir / logName(r, i), "# leafroad --seed " + std::to_string(r.seed) +
+                                               " --script " + logName(r, i) + "\n# " + r.ending +
+                                               " at level " + std::to_string(r.level) + "\n" +
+                                               r.inputLog);
         }
         if (int best = content::bestRun(records); best >= 0) {
             facts.bestLog = logName(records[static_cast<size_t>(best)], static_cast<size_t>(best));

@@ -13,19 +13,6 @@ namespace content {
 
 namespace {
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-        if (end > i) out.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return out;
-}
-
 class LineReader {
 public:
     LineReader(const std::string& file, int line) : file_(file), line_(line) {}
@@ -34,8 +21,8 @@ public:
         throw InputScriptError(file_ + ":" + std::to_string(line_) + ": " + what);
     }
 
-    float number(std::string_view word, const char* what) const {
-        float value = 0;
+    double number(std::string_view word, const char* what) const {
+        double value = 0;
         auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
             fail(std::string(what) + " must be a number, found \"" + std::string(word) + "\"");
@@ -46,6 +33,29 @@ private:
     const std::string& file_;
     int line_;
 };
+
+// The words of a line, split at spaces and tabs; a word in double quotes keeps its spaces
+// ("Canvas (1)/panel/startnewgame") and loses the quotes.
+std::vector<std::string_view> words(std::string_view line, const LineReader& r) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i == line.size()) break;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) r.fail("a quoted path has no closing quote");
+            out.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+        out.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
 
 ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r) {
     ScriptStep step;
@@ -66,7 +76,8 @@ ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r
     } else if (command == "clickat") {
         if (w.size() != 4) r.fail("clickat takes two canvas coordinates, e.g. \"clickat 270 480\"");
         step.kind = ScriptStep::Kind::ClickAt;
-        step.point = {r.number(w[2], "x"), r.number(w[3], "y")};
+        step.point = {static_cast<float>(r.number(w[2], "x")),
+                      static_cast<float>(r.number(w[3], "y"))};
         if (step.point.x < 0 || step.point.x > engine::Canvas::kWidth || step.point.y < 0 ||
             step.point.y > engine::Canvas::kHeight)
             r.fail("the point is outside the 540 x 960 canvas");
@@ -81,7 +92,7 @@ ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r
 
 InputScript parseInputScript(std::string_view text, std::string fileName) {
     InputScript script{std::move(fileName), {}};
-    float lastAbsolute = 0;
+    double lastAbsolute = 0;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -89,9 +100,10 @@ InputScript parseInputScript(std::string_view text, std::string fileName) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::vector<std::string_view> w = words(line);
-        if (w.empty() || w[0].starts_with('#')) continue;
         const LineReader reader(script.fileName, lineNumber);
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        const std::vector<std::string_view> w = words(line, reader);
         ScriptStep step = parseStep(w, reader);
         step.line = lineNumber;
         if (!step.relative) {

@@ -1,11 +1,13 @@
 // Input scripts: a small text file of timed presses that, with the run's seed, replays a run.
 //
 // One step a line; blank lines and lines starting with '#' are skipped; words are separated by
-// spaces or tabs. A step is a time followed by a command:
+// spaces or tabs, and a word in double quotes keeps its spaces. A step is a time followed by a
+// command:
 //
 //   TIME click PATH     press and release at the centre of the active UI object PATH, a path as
 //                       World::find takes it ("Canvas/tianfu/Talentbox/skill1"). If the object is
-//                       not on screen at TIME, the press waits until it is.
+//                       not on screen at TIME, the press waits until it is. A path with a space
+//                       in it is quoted: click "Canvas (1)/panel/startnewgame".
 //   TIME clickat X Y    press and release at canvas point X, Y (540 x 960, y down), whatever is
 //                       there.
 //
@@ -28,7 +30,8 @@ namespace content {
 struct ScriptStep {
     enum class Kind { Click, ClickAt };
     int line = 0;           // in the file, for messages
-    float seconds = 0;      // when, as below
+    double seconds = 0;     // when, as below; a double, so that late steps of a long run are not
+                            // moved to the next tick by rounding
     bool relative = false;  // seconds after the previous press, rather than since the start
     Kind kind = Kind::Click;
     std::string path;           // Click

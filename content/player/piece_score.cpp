@@ -7,8 +7,8 @@
 namespace content {
 
 int64_t pieceScore(const leaf::Weaponsinfo& p) {
-    const int64_t points = int64_t{p.miss} + p.vampire + p.attackspeed + p.reply + p.killReply +
-                           p.execution;
+    const int64_t points =
+        int64_t{p.miss} + p.vampire + p.attackspeed + p.reply + p.killReply + p.execution;
     return int64_t{p.attack} + p.bowattack + 2 * (int64_t{p.Defensive} + p.mDefensive) +
            p.addblood / 5 + 10 * points + static_cast<int64_t>(1000.0 * p.damageFree);
 }
@@ -17,13 +17,20 @@ const std::optional<leaf::Weaponsinfo>* wornSlot(const leaf::playerweapons& worn
                                                  leaf::Weaponstype type) {
     using leaf::Weaponstype;
     switch (type) {
-        case Weaponstype::Weapons: return &worn.weapons;
-        case Weaponstype::Shields: return &worn.shields;
-        case Weaponstype::Helmets: return &worn.helmets;
-        case Weaponstype::Shoes: return &worn.shose;
-        case Weaponstype::Necklaces: return &worn.neck;
-        case Weaponstype::Cufflinks: return &worn.cuff;
-        case Weaponstype::Coin: break;
+        case Weaponstype::Weapons:
+            return &worn.weapons;
+        case Weaponstype::Shields:
+            return &worn.shields;
+        case Weaponstype::Helmets:
+            return &worn.helmets;
+        case Weaponstype::Shoes:
+            return &worn.shose;
+        case Weaponstype::Necklaces:
+            return &worn.neck;
+        case Weaponstype::Cufflinks:
+            return &worn.cuff;
+        case Weaponstype::Coin:
+            break;
     }
     return nullptr;
 }
@@ -37,7 +44,8 @@ int bestUpgrade(const std::vector<leaf::Weaponsinfo>& list, int count,
         const leaf::Weaponsinfo& piece = list[static_cast<size_t>(i)];
         const auto* slot = wornSlot(worn, piece.type);
         if (!slot || piece.itemName.empty()) continue;
-        const int64_t against = *slot ? pieceScore(**slot) : std::numeric_limits<int64_t>::min() / 2;
+        const int64_t against =
+            *slot ? pieceScore(**slot) : std::numeric_limits<int64_t>::min() / 2;
         const int64_t gain = pieceScore(piece) - against;
         if (gain > bestGain) {
             best = i;

@@ -81,7 +81,8 @@ bool PlayerPolicy::press(const std::string& path) {
     if (!obj || !engine::UiPointer(world()).click(*obj)) return false;
     char time[32];
     std::snprintf(time, sizeof time, "%.6f", clock_);
-    log_ += std::string(time) + " click " + path + "\n";
+    const bool quoted = path.find(' ') != std::string::npos;
+    log_ += std::string(time) + " click " + (quoted ? "\"" + path + "\"" : path) + "\n";
     return true;
 }
 
@@ -98,7 +99,8 @@ std::optional<std::string> PlayerPolicy::onRunPages() {
     if (shown(kContinueWatchPath))
         return options.takeAds ? kContinueWatchPath : kContinueDeclinePath;
     if (shown(kShortOfCoinsPath))
-        return std::string(kShortOfCoinsPath) + (options.takeAds ? "/panel/initbtn" : "/panel/noAds");
+        return std::string(kShortOfCoinsPath) +
+               (options.takeAds ? "/panel/initbtn" : "/panel/noAds");
     if (shown(kFirstOfferPath)) return talentChoice();
     if (shown(kBossOpenPath)) return kBossOpenPath;
     if (shown(kBossGoPath)) return kBossGoPath;
@@ -138,8 +140,8 @@ std::optional<std::string> PlayerPolicy::inWarehouse() {
         bestUpgrade(*control->temphouse, control->tempitemnumber, run->CequipData.playerWea);
     if (entry >= 0) {
         const int page = entry / leaf::equipmentcontrol::kPageCards + 1;
-        if (control->page < page) return window("addpage");
-        if (control->page > page) return window("scrpage");
+        if (control->hoursnumber < page) return window("addpage");
+        if (control->hoursnumber > page) return window("scrpage");
         doublePress_ = true;  // a card wears its piece on a double click
         return warehouseCardPath(entry % leaf::equipmentcontrol::kPageCards);
     }

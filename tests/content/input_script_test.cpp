@@ -35,6 +35,9 @@ TEST(InputScriptParse, ReadsEachFormOfAStep) {
          0},
         {"\t 0   clickat\t0 960  \r", 0, false, Kind::ClickAt, "", 0, 960},
         {"+0 clickat 540 0", 0, true, Kind::ClickAt, "", 540, 0},
+        {"1 click \"Canvas (1)/panel/startnewgame\"", 1, false, Kind::Click,
+         "Canvas (1)/panel/startnewgame", 0, 0},
+        {"1 click \"Canvas  (1)/home\"  ", 1, false, Kind::Click, "Canvas  (1)/home", 0, 0},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,6 +78,8 @@ TEST(InputScriptParse, EachMistakeIsNamedByFileAndLine) {
         {"3 press A", "t.txt:1: unknown command \"press\"; the commands are click and clickat"},
         {"3 click", "t.txt:1: click takes one object path"},
         {"3 click A B", "t.txt:1: click takes one object path"},
+        {"3 click \"Canvas (1)/home\" B", "t.txt:1: click takes one object path"},
+        {"3 click \"Canvas (1)/home", "t.txt:1: a quoted path has no closing quote"},
         {"3 clickat 1", "t.txt:1: clickat takes two canvas coordinates"},
         {"3 clickat 1 x", "t.txt:1: y must be a number, found \"x\""},
         {"3 clickat 541 10", "t.txt:1: the point is outside the 540 x 960 canvas"},

@@ -137,10 +137,13 @@ TEST_F(PlayerPolicyRun, ClearsTheChestsTheWarehouseAndTheShopBeforeLeaving) {
 TEST_F(PlayerPolicyRun, StaysAcrossSceneLoads) {
     start();
     untilStarted();
-    scene.load();  // a new run scene
-    ASSERT_EQ(scene.run().LvNumber, 0);
+    scene.load();  // a new run scene, whose talent page the same player answers
     untilStarted();
     EXPECT_EQ(scene.run().LvNumber, 2);
+    size_t picks = 0;
+    for (size_t at = 0; (at = policy->inputLog().find("Talentbox", at)) != std::string::npos; ++at)
+        ++picks;
+    EXPECT_EQ(picks, 2u) << policy->inputLog();
 }
 
 }  // namespace
