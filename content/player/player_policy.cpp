@@ -45,6 +45,8 @@ constexpr const char* kResultsPath = "Canvas/boxpage/openresult";
 constexpr const char* kResultsClosePath = "Canvas/boxpage/openresult/close";
 constexpr const char* kShopChestsPath = "Canvas/shoppage/boxbuttons/openboxButton";
 constexpr const char* kHubControlPath = "Canvas (1)";
+constexpr const char* kMenuButtonPath = "Canvas/menuButton";
+constexpr const char* kEndRunPath = "Canvas/menu/settings/endrun";
 
 std::string window(const char* child) {
     return std::string(kWarehouseWindowPath) + "/" + child;
@@ -96,6 +98,7 @@ std::optional<std::string> PlayerPolicy::choose() {
 std::optional<std::string> PlayerPolicy::onRunPages() {
     if (shown(kDeathWatchPath) && options.takeAds) return kDeathWatchPath;
     if (shown(kSettlementButtonPath)) return kSettlementButtonPath;
+    if (shown(kEndRunPath)) return kEndRunPath;
     if (shown(kContinueWatchPath))
         return options.takeAds ? kContinueWatchPath : kContinueDeclinePath;
     if (shown(kShortOfCoinsPath))
@@ -202,6 +205,9 @@ std::optional<std::string> PlayerPolicy::inShop() {
 std::optional<std::string> PlayerPolicy::inFight() {
     const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
     if (!run || run->LvNumber == 0) return std::nullopt;
+    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
+    if (options.endAtLevel > 0 && hero && hero->parameter.lv >= options.endAtLevel)
+        return kMenuButtonPath;
     if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
     if (run->nowempty <= 0) return std::nullopt;
     const engine::GameObject* page = run->shoppage.get();

@@ -22,6 +22,9 @@ struct PolicyOptions {
     float thinkTime = 0;
     // Watch the rewarded adverts offered (continue, coins short, death), or decline them.
     bool takeAds = false;
+    // Once the hero fights this level, the player ends the run with the pause menu's end button;
+    // 0 plays on to the hero's death.
+    int32_t endAtLevel = 0;
     // The difficulty chosen in the hub, 1 to 3.
     int32_t difficulty = 1;
     // Talent numbers from most to least wanted; of the three offered, the first in this list is
@@ -41,7 +44,8 @@ struct PolicyOptions {
 //   every results window and then the page;
 // - in the shop opens the chest page when it has chests, buys the offers it can afford, the
 //   skill it has the fewest levels of first (ties: the earlier card), then leaves;
-// - in a fight presses every active-skill button that is bound and ready;
+// - in a fight ends the run from the pause menu once it reached `endAtLevel`, and otherwise
+//   presses every active-skill button that is bound and ready;
 // - on the title presses start, in the hub picks the difficulty, makes the hub purchases
 //   (content/player/hub_purchases.h) and starts a new run.
 class PlayerPolicy : public engine::Behaviour {

@@ -47,9 +47,11 @@ std::string number(double v) {
 }  // namespace
 
 engine::Color seriesColor(size_t i) {
-    static constexpr engine::Color kColors[] = {
-        {0.2f, 0.55f, 0.3f, 1}, {0.85f, 0.55f, 0.1f, 1}, {0.75f, 0.2f, 0.2f, 1},
-        {0.25f, 0.4f, 0.8f, 1}, {0.5f, 0.3f, 0.65f, 1}};
+    static constexpr engine::Color kColors[] = {{0.2f, 0.55f, 0.3f, 1},
+                                                {0.85f, 0.55f, 0.1f, 1},
+                                                {0.75f, 0.2f, 0.2f, 1},
+                                                {0.25f, 0.4f, 0.8f, 1},
+                                                {0.5f, 0.3f, 0.65f, 1}};
     return kColors[i % std::size(kColors)];
 }
 

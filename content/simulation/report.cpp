@@ -80,8 +80,8 @@ void difficultySection(std::ostringstream& md, int32_t difficulty,
         ++talents[r->talentName.empty() ? "(none)" : r->talentName];
         for (const auto& s : skillNames(r->skills)) ++skills[s];
     }
-    md << "Best " << best.size() << " run" << (best.size() == 1 ? "" : "s")
-       << " (level " << best.back()->level << " and above): talents";
+    md << "Best " << best.size() << " run" << (best.size() == 1 ? "" : "s") << " (level "
+       << best.back()->level << " and above): talents";
     for (const auto& [t, n] : mostCommon(talents, 5)) md << " " << t << " (" << n << ")";
     md << "; skills";
     for (const auto& [s, n] : mostCommon(skills, 8)) md << " " << s << " (" << n << ")";
@@ -99,9 +99,9 @@ std::string runsCsv(const std::vector<RunRecord>& records) {
     for (const RunRecord& r : records) {
         out += std::to_string(r.seed) + "," + std::to_string(r.difficulty) + "," +
                std::to_string(r.campaign) + "," + std::to_string(r.runInCampaign) + "," +
-               csvField(r.talentName) + "," + std::to_string(r.level) + "," +
-               csvField(r.ending) + "," + csvField(r.stuckOn) + "," + std::to_string(r.kills) +
-               "," + std::to_string(r.coinsEarned) + "," + std::to_string(r.coinsSpent) + "," +
+               csvField(r.talentName) + "," + std::to_string(r.level) + "," + csvField(r.ending) +
+               "," + csvField(r.stuckOn) + "," + std::to_string(r.kills) + "," +
+               std::to_string(r.coinsEarned) + "," + std::to_string(r.coinsSpent) + "," +
                std::to_string(r.coinsLeft);
         for (int64_t n : r.piecesByQuality) out += "," + std::to_string(n);
         out += "," + csvField(r.skills) + "," + std::to_string(r.leaves) + "," +
@@ -139,9 +139,9 @@ std::string summaryMarkdown(const std::vector<RunRecord>& records, const Summary
     md << "# Simulated runs\n\n";
     if (!facts.command.empty()) md << "`" << facts.command << "`\n\n";
     const double rate = facts.wallSeconds > 0 ? records.size() / facts.wallSeconds : 0;
-    md << records.size() << " runs in " << fixed(facts.wallSeconds, 1) << " s of wall-clock time on "
-       << facts.jobs << " thread" << (facts.jobs == 1 ? "" : "s") << ": " << fixed(rate, 2)
-       << " runs per second.\n\n";
+    md << records.size() << " runs in " << fixed(facts.wallSeconds, 1)
+       << " s of wall-clock time on " << facts.jobs << " thread" << (facts.jobs == 1 ? "" : "s")
+       << ": " << fixed(rate, 2) << " runs per second.\n\n";
     std::map<int32_t, std::vector<const RunRecord*>> byDifficulty;
     for (const RunRecord& r : records) byDifficulty[r.difficulty].push_back(&r);
     for (const auto& [difficulty, runs] : byDifficulty) difficultySection(md, difficulty, runs);

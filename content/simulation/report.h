@@ -22,8 +22,8 @@ int worstRun(const std::vector<RunRecord>& records);
 struct SummaryFacts {
     double wallSeconds = 0;
     int jobs = 1;
-    std::string command;       // how the simulation was started
-    std::string bestLog, worstLog;  // file names of the best and worst runs' press logs
+    std::string command;              // how the simulation was started
+    std::string bestLog, worstLog;    // file names of the best and worst runs' press logs
     std::vector<std::string> charts;  // chart file names, shown on the page
 };
 

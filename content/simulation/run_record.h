@@ -18,7 +18,8 @@ struct RunRecord {
     int32_t talent = 0;  // the talent number taken, 0 when none was
     std::string talentName;
     int32_t level = 0;  // the last level the hero fought
-    // "wave" or "boss" (the hero fell to one), "end button", "level cap", "stuck", "error".
+    // "wave" or "boss" (the hero fell to one), "end button" (pressed by the player, at the
+    // simulation's level cap), "stuck", "error".
     std::string ending;
     std::string stuckOn;  // for "stuck" and "error": what the run was waiting on, or the error
     int64_t kills = 0;

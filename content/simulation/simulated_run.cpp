@@ -110,9 +110,11 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
             return;
         }
         if (!w.run)
-            if (engine::GameObject* c = world.find("Main Camera")) w.run = c->ref<leaf::gamecontrol>();
+            if (engine::GameObject* c = world.find("Main Camera"))
+                w.run = c->ref<leaf::gamecontrol>();
         if (!w.hero)
-            if (engine::GameObject* h = world.find("3/UnitRoot")) w.hero = h->ref<leaf::playerFSM>();
+            if (engine::GameObject* h = world.find("3/UnitRoot"))
+                w.hero = h->ref<leaf::playerFSM>();
         leaf::gamecontrol* run = w.run.get();
         leaf::playerFSM* hero = w.hero.get();
         if (!run || !hero) return;
@@ -136,7 +138,6 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
         w.stored = run->CequipData.itemsNumber;
         r.level = static_cast<int32_t>(hero->parameter.lv);
         r.coinsLeft = run->coins;
-        r.skills = skillsBought(*hero);
         if (parts_->policy && parts_->policy->talentTaken() != 0) {
             r.talent = parts_->policy->talentTaken();
             if (r.talentName.empty()) r.talentName = talentName(world, r.talent);
@@ -144,11 +145,14 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
         const engine::GameObject* dead = run->deadpage.get();
         if (!w.settled && dead && dead->activeSelf()) {
             w.settled = true;
+            r.skills = skillsBought(*hero);
             if (!r.ending.empty()) return;
-            if (hero->parameter.health > 0)
+            if (!hero->inState(leaf::playerStateType::Death))
                 r.ending = "end button";
             else
-                r.ending = run->LvNumber > 0 && (run->LvNumber - 1) % 10 == 0 ? "boss" : "wave";
+                // The wave of a level is a boss when the level after it is a tenth, as the run
+                // controller spawns it.
+                r.ending = run->LvNumber > 0 && run->LvNumber % 10 == 0 ? "boss" : "wave";
         }
     };
     auto stuckOn = [&] {
@@ -158,6 +162,7 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
     };
     try {
         world.setRandom(std::make_unique<engine::Random>(seed));
+        if (parts_->policy) parts_->policy->options.endAtLevel = limits.maxLevel;
         if (!parts_->loaded) {
             world.loadSceneNow(kTitleScene);
             parts_->loaded = true;
@@ -167,14 +172,8 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
             ++r.frames;
             observe();
             if (w.inRun && world.sceneName() != kRunScene) break;
-            if (r.level >= limits.maxLevel && r.ending.empty()) {
-                // Settled as the end-run button settles, so the leaves count and the next run of
-                // a campaign starts from the title.
-                r.ending = "level cap";
-                if (leaf::gamecontrol* run = w.run.get()) run->Allend();
-            }
-            const size_t presses = parts_->policy ? parts_->policy->inputLog().size()
-                                                  : parts_->script->pressed();
+            const size_t presses =
+                parts_->policy ? parts_->policy->inputLog().size() : parts_->script->pressed();
             const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
             if (presses != w.presses || lvNumber != w.lvNumber || world.sceneName() != w.scene) {
                 w.presses = presses;
@@ -191,6 +190,8 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
         r.ending = "error";
         r.stuckOn = e.what();
     }
+    if (const leaf::playerFSM* hero = w.hero.get(); hero && !w.settled)
+        r.skills = skillsBought(*hero);
     r.leaves = world.store().getInt(leaf::prefkey::gold_leaf) - leavesBefore;
     r.gameSeconds = world.time().unscaledTime - startedAt;
     if (parts_->policy) r.inputLog = parts_->policy->inputLog().substr(logStart);

@@ -13,8 +13,8 @@
 namespace content {
 
 struct SimulationPlan {
-    int runs = 100;   // runs, or campaigns when `campaign` is set
-    int jobs = 1;     // worker threads
+    int runs = 100;  // runs, or campaigns when `campaign` is set
+    int jobs = 1;    // worker threads
     uint64_t seed = 1;
     int campaign = 0;  // runs in sequence on one store; 0 for single runs
     PolicyOptions policy;
@@ -26,6 +26,7 @@ using SimulationProgress = std::function<void(size_t done, size_t total)>;
 
 // The records in order: by run, or by campaign and then by run within it. Run i (campaign c,
 // run k) is seeded with runSeed(seed, i) (runSeed(seed, c * campaign + k)).
-std::vector<RunRecord> simulate(const SimulationPlan& plan, const SimulationProgress& progress = {});
+std::vector<RunRecord> simulate(const SimulationPlan& plan,
+                                const SimulationProgress& progress = {});
 
 }  // namespace content

@@ -26,7 +26,7 @@ TEST(Simulation, TheReportIsTheSameWithOneThreadAndWithFour) {
     const std::string together = content::runsCsv(content::simulate(plan));
     EXPECT_EQ(alone, together);
     // Different seeds make different runs, or the comparison above proves little.
-    EXPECT_NE(alone.find("level cap"), std::string::npos) << alone;
+    EXPECT_NE(alone.find("end button"), std::string::npos) << alone;
 }
 
 TEST(Simulation, ARunsPressLogReplaysIt) {
