@@ -1,6 +1,9 @@
-// What the built-in player buys in the hub between runs with the gold leaves it has settled.
+// What the built-in player buys in the hub between runs with the gold leaves it has settled: the
+// permanent talents of the hub's talent page, pressed by the names of the page's buttons.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,9 +13,43 @@ class World;
 
 namespace content {
 
-// The next hub button to press for a purchase (a path World::find takes), or nothing when the
-// player is done buying and may start the run. Called every frame while the hub is shown, so
-// each answer must move towards done: a page opened, an upgrade bought, a page closed.
-std::optional<std::string> nextHubPurchase(engine::World& world);
+// The talent page as the hub names it: its entry button on the hub canvas, the page, the back
+// button, and one row a talent with its upgrade button.
+inline constexpr const char* kHubTalentEntryPath = "Canvas (1)/talentsButton";
+inline constexpr const char* kHubTalentPagePath = "Canvas (1)/tianfu";
+inline constexpr const char* kHubTalentBackPath = "Canvas (1)/tianfu/back";
+inline constexpr int kHubTalents = 9;
+// The upgrade button of permanent talent `n`, 1 to 9.
+std::string hubTalentUpgradePath(int n);
+
+// One visit's purchases. The player buys one level of each talent in turn, in `order`, and
+// drops a talent from the turn once a press on it leaves the balance as it was (too dear, or at
+// its cap); when none is left it goes back to the hub. A hub without the talent page has nothing
+// to buy.
+class HubPurchases {
+public:
+    // Talent numbers in the order they are bought. The ninth adds only fame, so it is left out.
+    std::array<int32_t, 8> order{1, 2, 3, 4, 5, 6, 7, 8};
+
+    // The next button to press (a path World::find takes), or nothing when the visit's buying
+    // is over and the run may start. Asking again without a press gives the same answer.
+    std::optional<std::string> next(engine::World& world);
+    // Tells that `path`, an answer of next, was pressed.
+    void pressed(engine::World& world, const std::string& path);
+    // Forgets the visit, for the next time the hub is shown.
+    void reset() {
+        turn_ = 0;
+        dropped_ = {};
+        done_ = false;
+        pressing_ = 0;
+    }
+
+private:
+    size_t turn_ = 0;  // the index in `order` of the talent to buy next
+    std::array<bool, 8> dropped_{};
+    bool done_ = false;
+    int32_t pressing_ = 0;  // the talent of the last answer
+    int64_t leavesBefore_ = 0;
+};
 
 }  // namespace content

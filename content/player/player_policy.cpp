@@ -75,7 +75,13 @@ void PlayerPolicy::update() {
         return;
     }
     shownFor_ = 0;
-    if (press(*target) && doublePress_) press(*target);
+    if (!press(*target)) return;
+    if (doublePress_) press(*target);
+    hub_.pressed(world(), *target);
+    if (*target == kNewRunPath) hub_.reset();
+    if (*target == kWarehouseOpenPath)
+        if (const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath))
+            warehouseStop_ = run->LvNumber;
 }
 
 bool PlayerPolicy::press(const std::string& path) {
@@ -178,7 +184,10 @@ std::optional<std::string> PlayerPolicy::inShop() {
     const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
     if (!hero || !run) return kShopLeavePath;
     if (hero->parameter.boxnumber > 0 && shown(kShopChestsPath)) return kShopChestsPath;
-    if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
+    // Once a stop, whatever is stored gets sorted out: upgrades worn, the rest recycled.
+    if (run->CequipData.itemsNumber > 0 && warehouseStop_ != run->LvNumber &&
+        shown(kWarehouseOpenPath))
+        return kWarehouseOpenPath;
     const engine::GameObject* page = run->shoppage.get();
     const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
     if (shop && run->coins >= leaf::skillPrice(run->LvNumber)) {
@@ -227,7 +236,7 @@ std::optional<std::string> PlayerPolicy::onHome() {
     if (!hub || !shown(kNewRunPath)) return std::nullopt;
     if (hub->trobule != options.difficulty)
         return std::string(kDifficultyPathHead) + std::to_string(options.difficulty);
-    if (std::optional<std::string> purchase = nextHubPurchase(world())) return purchase;
+    if (std::optional<std::string> purchase = hub_.next(world())) return purchase;
     talent_ = 0;
     return kNewRunPath;
 }

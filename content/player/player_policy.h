@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "content/player/hub_purchases.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -42,12 +43,13 @@ struct PolicyOptions {
 //   then closes it; it opens the warehouse whenever a stored piece would be an upgrade;
 // - on the chest page opens chests while it has them (a hundred at a time when it can), closes
 //   every results window and then the page;
-// - in the shop opens the chest page when it has chests, buys the offers it can afford, the
+// - in the shop opens the chest page when it has chests, the warehouse once when it holds pieces,
+//   buys the offers it can afford, the
 //   skill it has the fewest levels of first (ties: the earlier card), then leaves;
 // - in a fight ends the run from the pause menu once it reached `endAtLevel`, and otherwise
 //   presses every active-skill button that is bound and ready;
 // - on the title presses start, in the hub picks the difficulty, makes the hub purchases
-//   (content/player/hub_purchases.h) and starts a new run.
+//   on the talent page (content/player/hub_purchases.h) and starts a new run.
 class PlayerPolicy : public engine::Behaviour {
 public:
     PolicyOptions options;
@@ -81,6 +83,8 @@ private:
     bool doublePress_ = false;  // the target this frame takes a double click
     std::string log_;
     int32_t talent_ = 0;
+    int32_t warehouseStop_ = -1;
+    HubPurchases hub_;  // the level number of the stop the warehouse was last opened at
 };
 
 // Adds the player to `world` on an object kept across scene loads; call once, before the first

@@ -38,10 +38,9 @@ struct Watch {
     int32_t coins = 0;
     int32_t nowempty = 0;
     int32_t stored = 0;
-    // The last time something moved: the scene, the level or a press.
+    // The last time something moved: the scene or the level.
     std::string scene;
     int32_t lvNumber = -1;
-    size_t presses = 0;
     double movedAt = 0;
 };
 
@@ -172,11 +171,9 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
             ++r.frames;
             observe();
             if (w.inRun && world.sceneName() != kRunScene) break;
-            const size_t presses =
-                parts_->policy ? parts_->policy->inputLog().size() : parts_->script->pressed();
+            // Presses alone are no progress: a player pressing round a loop of pages is stuck.
             const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
-            if (presses != w.presses || lvNumber != w.lvNumber || world.sceneName() != w.scene) {
-                w.presses = presses;
+            if (lvNumber != w.lvNumber || world.sceneName() != w.scene) {
                 w.lvNumber = lvNumber;
                 w.scene = world.sceneName();
                 w.movedAt = world.time().unscaledTime;

@@ -161,7 +161,12 @@ private:
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
     uint64_t nextSerial_ = 1;
-    std::unordered_multimap<std::string, uint32_t> byName_;
+    // Looked up by string_view without building a string, as find does every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_multimap<std::string, uint32_t, NameHash, std::equal_to<>> byName_;
 
     std::vector<uint8_t> state_;
     std::vector<Ticked> behaviours_;  // creation order
