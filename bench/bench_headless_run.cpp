@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         std::printf(
             "simulate, %d runs: 1 job %.2f s, %d jobs %.2f s = %.1f x speed-up (%.2f x "
             "the cores)\n",
-            cores(), one, cores(), all, one / all, one / all / cores());
+            3 * cores(), one, cores(), all, one / all, one / all / cores());
     auto ratio = [&](const char* slow, const char* fast, const char* what) {
         const double a = reporter.seconds(slow), b = reporter.seconds(fast);
         if (a > 0 && b > 0)
