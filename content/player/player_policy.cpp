@@ -27,6 +27,7 @@
 #include "game/services/rewarded_overlay.h"
 #include "game/skills/rooltianfu.h"
 #include "game/skills/skillManager.h"
+#include "game/skills/skill_effects.h"
 
 namespace content {
 
@@ -200,7 +201,12 @@ std::optional<std::string> PlayerPolicy::inShop() {
             if (!shown(buy.c_str()) || position < 1 ||
                 static_cast<size_t>(position) > hero->skills.size())
                 continue;
-            const int32_t level = hero->skills[static_cast<size_t>(position - 1)].skillLV;
+            const leaf::SkillItem& skill = hero->skills[static_cast<size_t>(position - 1)];
+            // A skill that costs more health than the hero has would end the run on the spot.
+            leaf::playerParameter after = hero->parameter;
+            leaf::applySkillEffect(skill.itemId, after);
+            if (after.maxhealth <= 0 || after.health <= 0) continue;
+            const int32_t level = skill.skillLV;
             if (best < 0 || level < bestLevel) {
                 best = k;
                 bestLevel = level;

@@ -44,8 +44,8 @@ struct PolicyOptions {
 // - on the chest page opens chests while it has them (a hundred at a time when it can), closes
 //   every results window and then the page;
 // - in the shop opens the chest page when it has chests, the warehouse once when it holds pieces,
-//   buys the offers it can afford, the
-//   skill it has the fewest levels of first (ties: the earlier card), then leaves;
+//   buys the offers it can afford, the skill it has the fewest levels of first (ties: the earlier
+//   card) and never one whose cost in health would kill the hero, then leaves;
 // - in a fight ends the run from the pause menu once it reached `endAtLevel`, and otherwise
 //   presses every active-skill button that is bound and ready;
 // - on the title presses start, in the hub picks the difficulty, makes the hub purchases

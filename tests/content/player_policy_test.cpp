@@ -134,6 +134,36 @@ TEST_F(PlayerPolicyRun, ClearsTheChestsTheWarehouseAndTheShopBeforeLeaving) {
     EXPECT_FALSE(run.pausegame);
 }
 
+// An offer that takes away more health than the hero has is passed over; the others are bought.
+TEST_F(PlayerPolicyRun, PassesOverAShopSkillThatWouldKillTheHero) {
+    content::PolicyOptions options;
+    options.thinkTime = 0.5f;  // time to set the offers before the first press
+    start(options);
+    untilStarted();
+    ASSERT_TRUE(scene.playToShop(5, 20));
+    scene.world.tick();  // the shop draws its offers as it opens
+    leaf::playerFSM& hero = scene.hero();
+    leaf::gamecontrol& run = scene.run();
+    auto* shop = run.shoppage->get<leaf::skillManager>();
+    ASSERT_NE(shop, nullptr);
+    auto positionOf = [&](uint32_t itemId) {
+        for (size_t i = 0; i < hero.skills.size(); ++i)
+            if (hero.skills[i].itemId == itemId) return static_cast<int32_t>(i + 1);
+        return 0;
+    };
+    constexpr uint32_t kCostsHealth = 39, kSafe[] = {2, 3};  // 39: max health -2000
+    shop->arrays = {positionOf(kCostsHealth), positionOf(kSafe[0]), positionOf(kSafe[1])};
+    // A hero of level 5 has less health than the skill takes.
+    ASSERT_LT(hero.parameter.maxhealth, 2000);
+    run.coins = 10 * leaf::skillPrice(run.LvNumber);
+    ticksWhile([&] { return scene.shopShown(); }, 60 * 60);
+    EXPECT_FALSE(scene.shopShown()) << "waiting at " << policy->lastTarget();
+    EXPECT_EQ(hero.skills[static_cast<size_t>(positionOf(kCostsHealth) - 1)].skillLV, 0);
+    for (uint32_t safe : kSafe)
+        EXPECT_EQ(hero.skills[static_cast<size_t>(positionOf(safe) - 1)].skillLV, 1) << safe;
+    EXPECT_GT(hero.parameter.health, 0);
+}
+
 TEST_F(PlayerPolicyRun, StaysAcrossSceneLoads) {
     start();
     untilStarted();
