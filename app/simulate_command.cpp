@@ -90,8 +90,24 @@ void writeChart(const content::Chart& chart, const std::filesystem::path& file,
                                       IMG_GetError());
 }
 
-std::string logName(const content::RunRecord& r, size_t index) {
-    return "logs/run" + std::to_string(index) + "-seed" + std::to_string(r.seed) + ".txt";
+std::string logName(const content::RunRecord& r) {
+    const std::string seed = "-seed" + std::to_string(r.seed) + ".txt";
+    if (r.campaign >= 0)
+        return "logs/campaign" + std::to_string(r.campaign) + "-run" + std::to_string(r.run + 1) +
+               seed;
+    return "logs/run" + std::to_string(r.run) + seed;
+}
+
+// The press log as an input script, with a comment saying how to replay it and what it plays.
+std::string logText(const content::RunRecord& r) {
+    std::string head =
+        "# leafroad --seed " + std::to_string(r.seed) + " --script " + logName(r) + "\n";
+    if (r.campaign >= 0)
+        head += "# the campaign's runs 1 to " + std::to_string(r.run + 1) + "; the last ends (" +
+                r.ending + ") at level " + std::to_string(r.level) + "\n";
+    else
+        head += "# ends (" + r.ending + ") at level " + std::to_string(r.level) + "\n";
+    return head + r.inputLog;
 }
 
 }  // namespace
@@ -126,18 +142,10 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
         facts.wallSeconds = wall;
         facts.jobs = plan.jobs;
         facts.command = o.command;
-        for (size_t i = 0; i < records.size(); ++i) {
-            const content::RunRecord& r = records[i];
-            writeFile(dir / logName(r, i), "# leafroad --seed " + std::to_string(r.seed) +
-                                               " --script " + logName(r, i) + "\n# " + r.ending +
-                                               " at level " + std::to_string(r.level) + "\n" +
-                                               r.inputLog);
-        }
+        for (const content::RunRecord& r : records) writeFile(dir / logName(r), logText(r));
         if (int best = content::bestRun(records); best >= 0) {
-            facts.bestLog = logName(records[static_cast<size_t>(best)], static_cast<size_t>(best));
-            const int worst = content::worstRun(records);
-            facts.worstLog =
-                logName(records[static_cast<size_t>(worst)], static_cast<size_t>(worst));
+            facts.bestLog = logName(records[static_cast<size_t>(best)]);
+            facts.worstLog = logName(records[static_cast<size_t>(content::worstRun(records))]);
         }
         writeFile(dir / "runs.csv", content::runsCsv(records));
         {

@@ -23,10 +23,10 @@ double g_gameSeconds = 0;  // of the whole run, for the real-time figure
 
 void BM_WholeRun(benchmark::State& state) {
     for (auto _ : state) {
-        content::SimulatedWorld world({});
+        content::SimulatedWorld world(content::runSeed(kSeed, 0), {});
         content::RunLimits limits;
         limits.maxLevel = 100;
-        const content::RunRecord r = world.play(content::runSeed(kSeed, 0), limits);
+        const content::RunRecord r = world.play(limits);
         g_gameSeconds = r.gameSeconds;
         state.counters["frames"] = static_cast<double>(r.frames);
         state.counters["level"] = r.level;

@@ -98,10 +98,10 @@ std::string runsCsv(const std::vector<RunRecord>& records) {
     out += ",skills,leaves,frames,game_seconds\n";
     for (const RunRecord& r : records) {
         out += std::to_string(r.seed) + "," + std::to_string(r.difficulty) + "," +
-               std::to_string(r.campaign) + "," + std::to_string(r.runInCampaign) + "," +
-               csvField(r.talentName) + "," + std::to_string(r.level) + "," + csvField(r.ending) +
-               "," + csvField(r.stuckOn) + "," + std::to_string(r.kills) + "," +
-               std::to_string(r.coinsEarned) + "," + std::to_string(r.coinsSpent) + "," +
+               (r.campaign < 0 ? "" : std::to_string(r.campaign)) + "," + std::to_string(r.run) +
+               "," + csvField(r.talentName) + "," + std::to_string(r.level) + "," +
+               csvField(r.ending) + "," + csvField(r.stuckOn) + "," + std::to_string(r.kills) +
+               "," + std::to_string(r.coinsEarned) + "," + std::to_string(r.coinsSpent) + "," +
                std::to_string(r.coinsLeft);
         for (int64_t n : r.piecesByQuality) out += "," + std::to_string(n);
         out += "," + csvField(r.skills) + "," + std::to_string(r.leaves) + "," +

@@ -49,7 +49,7 @@ Chart campaignChart(const std::vector<RunRecord>& records) {
     chart.xLabel = "run of the campaign";
     chart.yLabel = "level reached";
     std::map<int32_t, std::vector<int32_t>> byRun;
-    for (const RunRecord& r : records) byRun[r.runInCampaign].push_back(r.level);
+    for (const RunRecord& r : records) byRun[r.run].push_back(r.level);
     ChartSeries p10{"10th percentile", seriesColor(3), {}};
     ChartSeries median{"median", seriesColor(0), {}};
     ChartSeries p90{"90th percentile", seriesColor(1), {}};

@@ -13,9 +13,9 @@ namespace content {
 struct RunRecord {
     uint64_t seed = 0;
     int32_t difficulty = 1;
-    int32_t campaign = 0;  // which campaign, counted from 0; each run is its own without one
-    int32_t runInCampaign = 0;
-    int32_t talent = 0;  // the talent number taken, 0 when none was
+    int32_t campaign = -1;  // which campaign, counted from 0; -1 for a run on its own
+    int32_t run = 0;        // counted from 0: within its campaign, or among the single runs
+    int32_t talent = 0;     // the talent number taken, 0 when none was
     std::string talentName;
     int32_t level = 0;  // the last level the hero fought
     // "wave" or "boss" (the hero fell to one), "end button" (pressed by the player, at the

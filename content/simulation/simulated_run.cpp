@@ -73,17 +73,21 @@ struct SimulatedWorld::Parts {
     PlayerPolicy* policy = nullptr;
     ScriptPlayer* script = nullptr;
     bool loaded = false;
+    uint64_t seed = 0;
 };
 
-SimulatedWorld::SimulatedWorld(PolicyOptions policy, std::optional<InputScript> script,
+SimulatedWorld::SimulatedWorld(uint64_t seed, PolicyOptions policy,
+                               std::optional<InputScript> script,
                                std::shared_ptr<engine::PreferenceStore> store)
     : parts_(std::make_unique<Parts>()) {
+    parts_->seed = seed;
     // The same order of set-up as a start from the command line, so that a run's press log
     // replays it there.
     engine::World& world = parts_->world;
     parts_->platform.ads = &parts_->ads;
     world.setPlatform(&parts_->platform);
     registerScenes(world);
+    world.setRandom(std::make_unique<engine::Random>(seed));
     world.setStore(store ? std::move(store) : std::make_shared<engine::MemoryStore>());
     if (script)
         parts_->script = &startScript(world, std::move(*script));
@@ -93,12 +97,11 @@ SimulatedWorld::SimulatedWorld(PolicyOptions policy, std::optional<InputScript> 
 
 SimulatedWorld::~SimulatedWorld() = default;
 
-RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
+RunRecord SimulatedWorld::play(const RunLimits& limits) {
     engine::World& world = parts_->world;
     RunRecord r;
-    r.seed = seed;
+    r.seed = parts_->seed;
     r.difficulty = parts_->policy ? parts_->policy->options.difficulty : 0;
-    const size_t logStart = parts_->policy ? parts_->policy->inputLog().size() : 0;
     const int64_t leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
     const double startedAt = world.time().unscaledTime;
     Watch w;
@@ -160,7 +163,6 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
         return "scene " + world.sceneName() + " at level " + std::to_string(r.level);
     };
     try {
-        world.setRandom(std::make_unique<engine::Random>(seed));
         if (parts_->policy) parts_->policy->options.endAtLevel = limits.maxLevel;
         if (!parts_->loaded) {
             world.loadSceneNow(kTitleScene);
@@ -191,7 +193,7 @@ RunRecord SimulatedWorld::play(uint64_t seed, const RunLimits& limits) {
         r.skills = skillsBought(*hero);
     r.leaves = world.store().getInt(leaf::prefkey::gold_leaf) - leavesBefore;
     r.gameSeconds = world.time().unscaledTime - startedAt;
-    if (parts_->policy) r.inputLog = parts_->policy->inputLog().substr(logStart);
+    if (parts_->policy) r.inputLog = parts_->policy->inputLog();
     return r;
 }
 

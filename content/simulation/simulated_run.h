@@ -28,20 +28,23 @@ struct RunLimits {
 // unrelated seeds.
 uint64_t runSeed(uint64_t seed, uint64_t index);
 
-// A world kept for a sequence of runs on one store, as a player's campaign is.
+// A world kept for a sequence of runs on one store, as a player's campaign is. Its generator is
+// seeded once, before the title loads, exactly as `--seed` seeds a start, and runs on from one
+// run into the next; so the presses since the world began replay every run up to the last.
 class SimulatedWorld {
 public:
     // The built-in player plays with `policy`; with `script` given, the script's presses do
     // instead (a replay). `store` is shared by every run of this world; nullptr makes a fresh
     // one in memory.
-    SimulatedWorld(PolicyOptions policy, std::optional<InputScript> script = std::nullopt,
+    SimulatedWorld(uint64_t seed, PolicyOptions policy,
+                   std::optional<InputScript> script = std::nullopt,
                    std::shared_ptr<engine::PreferenceStore> store = nullptr);
     ~SimulatedWorld();
 
-    // Plays one run from the title with the world's generator seeded by `seed` (the first run of
-    // a world is seeded exactly as `--seed` seeds a start, so its press log replays it). Never
-    // throws: a throw ends the run as an "error".
-    RunRecord play(uint64_t seed, const RunLimits& limits);
+    // Plays the next run, from the title (or wherever the last run left the world) to the scene
+    // after its settlement. Never throws: a throw ends the run as an "error". The record's press
+    // log holds every press since the world began.
+    RunRecord play(const RunLimits& limits);
 
 private:
     struct Parts;

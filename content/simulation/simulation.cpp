@@ -13,13 +13,12 @@ namespace {
 // One unit of work: a single run in a fresh world, or a campaign's runs in one world on one store.
 std::vector<RunRecord> playUnit(const SimulationPlan& plan, int unit) {
     const int length = plan.campaign > 0 ? plan.campaign : 1;
-    SimulatedWorld world(plan.policy);
+    SimulatedWorld world(runSeed(plan.seed, static_cast<uint64_t>(unit)), plan.policy);
     std::vector<RunRecord> out;
     for (int k = 0; k < length; ++k) {
-        const uint64_t index = static_cast<uint64_t>(unit) * static_cast<uint64_t>(length) + k;
-        RunRecord r = world.play(runSeed(plan.seed, index), plan.limits);
-        r.campaign = unit;
-        r.runInCampaign = k;
+        RunRecord r = world.play(plan.limits);
+        r.campaign = plan.campaign > 0 ? unit : -1;
+        r.run = plan.campaign > 0 ? k : unit;
         const bool stopped = r.failed();
         out.push_back(std::move(r));
         // A world stopped mid-run cannot start the next run of its campaign.

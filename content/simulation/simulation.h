@@ -24,8 +24,9 @@ struct SimulationPlan {
 // Called from the workers, one call at a time, after each run (or campaign) finishes.
 using SimulationProgress = std::function<void(size_t done, size_t total)>;
 
-// The records in order: by run, or by campaign and then by run within it. Run i (campaign c,
-// run k) is seeded with runSeed(seed, i) (runSeed(seed, c * campaign + k)).
+// The records in order: by run, or by campaign and then by run within it. Run i is seeded with
+// runSeed(seed, i); campaign c seeds its world once with runSeed(seed, c), and its runs go on
+// drawing from that generator.
 std::vector<RunRecord> simulate(const SimulationPlan& plan,
                                 const SimulationProgress& progress = {});
 

@@ -32,12 +32,12 @@ TEST(Simulation, TheReportIsTheSameWithOneThreadAndWithFour) {
 TEST(Simulation, ARunsPressLogReplaysIt) {
     const content::RunLimits limits = shortPlan().limits;
     const uint64_t seed = content::runSeed(5, 0);
-    content::RunRecord played = content::SimulatedWorld({}).play(seed, limits);
+    content::RunRecord played = content::SimulatedWorld(seed, {}).play(limits);
     ASSERT_FALSE(played.failed()) << played.stuckOn;
     ASSERT_FALSE(played.inputLog.empty());
 
-    content::SimulatedWorld replay({}, content::parseInputScript(played.inputLog, "log"));
-    content::RunRecord replayed = replay.play(seed, limits);
+    content::SimulatedWorld replay(seed, {}, content::parseInputScript(played.inputLog, "log"));
+    content::RunRecord replayed = replay.play(limits);
     EXPECT_EQ(replayed.ending, played.ending) << replayed.stuckOn;
     EXPECT_EQ(replayed.level, played.level);
     EXPECT_EQ(replayed.coinsLeft, played.coinsLeft);
@@ -49,8 +49,8 @@ TEST(Simulation, ARunNobodyPlaysIsReportedStuckOnItsPage) {
     content::RunLimits limits;
     limits.stuckSeconds = 30;
     // A script with no presses: the title waits for ever.
-    content::SimulatedWorld idle({}, content::parseInputScript("", "empty"));
-    const content::RunRecord r = idle.play(1, limits);
+    content::SimulatedWorld idle(1, {}, content::parseInputScript("", "empty"));
+    const content::RunRecord r = idle.play(limits);
     EXPECT_EQ(r.ending, "stuck");
     EXPECT_TRUE(r.failed());
     EXPECT_NE(r.stuckOn.find("homepage"), std::string::npos) << r.stuckOn;
