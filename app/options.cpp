@@ -105,18 +105,24 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         ->check(CLI::PositiveNumber);
     simulate->add_option("--jobs", sim.jobs, "worker threads (default: the machine's cores)")
         ->check(CLI::PositiveNumber);
-    simulate->add_option("--difficulty", sim.difficulty, "difficulty chosen in the hub")
+    simulate
+        ->add_option("--difficulty", sim.difficulties,
+                     "difficulty chosen in the hub, 1 to 3; a list such as 1,2,3 plays --runs runs "
+                     "(or campaigns) at each, on the same seeds (default 1)")
+        ->delimiter(',')
         ->check(CLI::Range(1, 3));
     simulate->add_option("--seed", sim.seed,
                          "seed of the simulation; run i is seeded from it and i (default 1)");
-    simulate->add_option("--campaign", sim.campaign,
-                         "play K runs in sequence on one store, the leaves carried into the hub "
-                         "between them")
+    simulate
+        ->add_option("--campaign", sim.campaign,
+                     "play K runs in sequence on one store, the leaves carried into the hub "
+                     "between them")
         ->check(CLI::PositiveNumber);
     simulate->add_option("--out", sim.out, "folder for the report (default: simulation)")
         ->type_name("DIR");
-    simulate->add_option("--max-level", sim.maxLevel,
-                         "a run that reaches this level is settled there (default 100)")
+    simulate
+        ->add_option("--max-level", sim.maxLevel,
+                     "a run that reaches this level is settled there (default 100)")
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--take-ads", sim.takeAds,
                        "the player watches the rewarded adverts instead of declining them");

@@ -13,7 +13,7 @@ namespace app {
 struct SimulateOptions {
     int runs = 100;
     int jobs = 0;  // 0: one a core
-    int difficulty = 1;
+    std::vector<int> difficulties{1};
     uint64_t seed = 1;
     int campaign = 0;
     std::string out = "simulation";

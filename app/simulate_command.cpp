@@ -91,11 +91,12 @@ void writeChart(const content::Chart& chart, const std::filesystem::path& file,
 }
 
 std::string logName(const content::RunRecord& r) {
+    const std::string head = "logs/difficulty" + std::to_string(r.difficulty) + "-";
     const std::string seed = "-seed" + std::to_string(r.seed) + ".txt";
     if (r.campaign >= 0)
-        return "logs/campaign" + std::to_string(r.campaign) + "-run" + std::to_string(r.run + 1) +
+        return head + "campaign" + std::to_string(r.campaign) + "-run" + std::to_string(r.run + 1) +
                seed;
-    return "logs/run" + std::to_string(r.run) + seed;
+    return head + "run" + std::to_string(r.run) + seed;
 }
 
 // The press log as an input script, with a comment saying how to replay it and what it plays.
@@ -119,7 +120,7 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
         o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     plan.seed = o.seed;
     plan.campaign = o.campaign;
-    plan.policy.difficulty = o.difficulty;
+    plan.difficulties = o.difficulties;
     plan.policy.takeAds = o.takeAds;
     plan.limits.maxLevel = o.maxLevel;
 

@@ -61,8 +61,9 @@ void difficultySection(std::ostringstream& md, int32_t difficulty,
     }
     md << "## Difficulty " << difficulty << " (" << runs.size() << " runs)\n\n";
     md << "| level reached | p10 | median | p90 | best |\n|---|---|---|---|---|\n";
-    md << "| | " << percentile(levels, 10) << " | " << percentile(levels, 50) << " | "
-       << percentile(levels, 90) << " | " << percentile(levels, 100) << " |\n\n";
+    md << "| difficulty " << difficulty << " | " << percentile(levels, 10) << " | "
+       << percentile(levels, 50) << " | " << percentile(levels, 90) << " | "
+       << percentile(levels, 100) << " |\n\n";
     md << "Gold leaves per run: " << fixed(static_cast<double>(leaves) / runs.size(), 1)
        << " on average.\n\n";
     md << "How runs ended:";

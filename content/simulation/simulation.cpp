@@ -11,9 +11,11 @@ namespace content {
 namespace {
 
 // One unit of work: a single run in a fresh world, or a campaign's runs in one world on one store.
-std::vector<RunRecord> playUnit(const SimulationPlan& plan, int unit) {
+std::vector<RunRecord> playUnit(const SimulationPlan& plan, int32_t difficulty, int unit) {
     const int length = plan.campaign > 0 ? plan.campaign : 1;
-    SimulatedWorld world(runSeed(plan.seed, static_cast<uint64_t>(unit)), plan.policy);
+    PolicyOptions policy = plan.policy;
+    policy.difficulty = difficulty;
+    SimulatedWorld world(runSeed(plan.seed, static_cast<uint64_t>(unit)), policy);
     std::vector<RunRecord> out;
     for (int k = 0; k < length; ++k) {
         RunRecord r = world.play(plan.limits);
@@ -30,14 +32,16 @@ std::vector<RunRecord> playUnit(const SimulationPlan& plan, int unit) {
 }  // namespace
 
 std::vector<RunRecord> simulate(const SimulationPlan& plan, const SimulationProgress& progress) {
-    const size_t units = static_cast<size_t>(std::max(plan.runs, 0));
+    const size_t perDifficulty = static_cast<size_t>(std::max(plan.runs, 0));
+    const size_t units = perDifficulty * plan.difficulties.size();
     std::vector<std::vector<RunRecord>> results(units);
     std::atomic<size_t> next{0};
     std::atomic<size_t> done{0};
     std::mutex report;
     auto work = [&] {
         for (size_t u; (u = next.fetch_add(1)) < units;) {
-            results[u] = playUnit(plan, static_cast<int>(u));
+            results[u] = playUnit(plan, plan.difficulties[u / perDifficulty],
+                                  static_cast<int>(u % perDifficulty));
             const size_t finished = done.fetch_add(1) + 1;
             if (progress) {
                 std::lock_guard<std::mutex> lock(report);

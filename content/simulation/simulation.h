@@ -13,10 +13,11 @@
 namespace content {
 
 struct SimulationPlan {
-    int runs = 100;  // runs, or campaigns when `campaign` is set
+    int runs = 100;  // runs, or campaigns when `campaign` is set, at each difficulty
     int jobs = 1;    // worker threads
     uint64_t seed = 1;
-    int campaign = 0;  // runs in sequence on one store; 0 for single runs
+    int campaign = 0;                      // runs in sequence on one store; 0 for single runs
+    std::vector<int32_t> difficulties{1};  // each sets the policy's difficulty in turn
     PolicyOptions policy;
     RunLimits limits;
 };
@@ -24,7 +25,8 @@ struct SimulationPlan {
 // Called from the workers, one call at a time, after each run (or campaign) finishes.
 using SimulationProgress = std::function<void(size_t done, size_t total)>;
 
-// The records in order: by run, or by campaign and then by run within it. Run i is seeded with
+// The records in order: by difficulty in the plan's order, then by run, or by campaign and then
+// by run within it. Run i (at every difficulty) is seeded with
 // runSeed(seed, i); campaign c seeds its world once with runSeed(seed, c), and its runs go on
 // drawing from that generator.
 std::vector<RunRecord> simulate(const SimulationPlan& plan,
