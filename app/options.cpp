@@ -101,7 +101,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         "(and campaign.png), and each run's presses as an input script under logs/ that "
         "\"leafroad --seed SEED --script FILE\" replays. Exits 1 when any run got stuck or "
         "failed.");
-    simulate->add_option("--runs", sim.runs, "runs to play (with --campaign: campaigns)")
+    simulate
+        ->add_option("--runs", sim.runs,
+                     "runs to play at each difficulty (with --campaign: campaigns; default 100)")
         ->check(CLI::PositiveNumber);
     simulate->add_option("--jobs", sim.jobs, "worker threads (default: the machine's cores)")
         ->check(CLI::PositiveNumber);
@@ -121,8 +123,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     simulate->add_option("--out", sim.out, "folder for the report (default: simulation)")
         ->type_name("DIR");
     simulate
-        ->add_option("--max-level", sim.maxLevel,
-                     "a run that reaches this level is settled there (default 100)")
+        ->add_option(
+            "--max-level", sim.maxLevel,
+            "the player ends a run with the pause menu's end button once the hero fights this "
+            "level (default 100)")
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--take-ads", sim.takeAds,
                        "the player watches the rewarded adverts instead of declining them");
