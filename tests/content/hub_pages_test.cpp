@@ -1,0 +1,139 @@
+// The hub's talent, wheel and character pages as a player reaches them: from the title into the
+// hub, through the entry buttons, pressing what is on screen and reading what it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/home/character_page.h"
+#include "content/home/hub_scene.h"
+#include "content/home/lucky_wheel_page.h"
+#include "content/home/talent_upgrade_page.h"
+#include "content/home/title_scene.h"
+#include "engine/ui/pointer.h"
+#include "game/data/pref_keys.h"
+#include "tests/content/run_scene_world.h"
+
+namespace leafroad_test {
+namespace {
+
+class HubPages : public ::testing::Test {
+protected:
+    void press(const std::string& path) {
+        ASSERT_TRUE(pointer.click(path)) << path;
+        scene.world.tick();
+        scene.world.tick();
+    }
+
+    void openHub() {
+        scene.world.loadSceneNow(content::kTitleScene);
+        scene.world.tick();
+        press(content::kStartButtonPath);
+        ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
+    }
+
+    std::string text(const std::string& path) {
+        auto* label = scene.world.findComponent<engine::UiText>(path);
+        return label ? label->text : "(not on screen: " + path + ")";
+    }
+    bool onScreen(const std::string& path) { return scene.world.find(path) != nullptr; }
+
+    RunSceneWorld scene;
+    engine::UiPointer pointer{scene.world};
+};
+
+TEST_F(HubPages, BuyingATalentLevelChangesItsLineAndTheBalance) {
+    scene.store->setInt(leaf::prefkey::gold_leaf, 50);
+    openHub();
+    EXPECT_FALSE(onScreen(content::kTalentPagePath));
+    press(content::kTalentEntryPath);
+    ASSERT_TRUE(onScreen(content::kTalentPagePath));
+    EXPECT_EQ(text(content::kTalentBalancePath), "50");
+    EXPECT_EQ(text(content::talentLinePath(1)), "等级：0 升级消耗：10叶");
+    EXPECT_EQ(text(content::talentLinePath(7)), "等级：0 升级消耗：50叶");
+
+    press(content::talentButtonPath(1));
+    EXPECT_EQ(text(content::talentLinePath(1)), "等级：1 升级消耗：20叶");
+    EXPECT_EQ(text(content::kTalentBalancePath), "40");
+    EXPECT_GT(scene.world.find(content::talentBarPath(1))->get<engine::UiRect>()->scaleX, 0);
+    press(content::talentButtonPath(7));  // 50 leaves: more than the 40 left
+    EXPECT_EQ(text(content::talentLinePath(7)), "等级：0 升级消耗：50叶");
+    EXPECT_EQ(text(content::kTalentBalancePath), "40");
+
+    press("Canvas (1)/tianfu/back");
+    EXPECT_FALSE(onScreen(content::kTalentPagePath));
+    EXPECT_EQ(text(content::kBalancePath), "40");
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 40);
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::tianfuLv(1)), 1);
+}
+
+TEST_F(HubPages, ASpinHidesTheButtonsAndThePrizeLandsOnTheBalance) {
+    scene.store->setInt(leaf::prefkey::gold_leaf, 150);
+    openHub();
+    press(content::kWheelEntryPath);
+    EXPECT_EQ(text(content::kWheelBalancePath), "150");
+    press(content::kWheelListButtonPath);
+    EXPECT_TRUE(onScreen(content::kWheelListPath));
+
+    scene.world.random().script({5});
+    press(content::kWheelDrawPath);
+    EXPECT_EQ(text(content::kWheelBalancePath), "50");
+    EXPECT_FALSE(onScreen(content::kWheelDrawPath));
+    EXPECT_FALSE(onScreen(content::kWheelListButtonPath));
+    EXPECT_EQ(text(content::kWheelResultPath), "抽奖中……");
+    for (int i = 0; i < 60 * 30 && !onScreen(content::kWheelDrawPath); ++i) scene.world.tick();
+    ASSERT_TRUE(onScreen(content::kWheelDrawPath)) << "the halo stops within half a minute";
+    scene.world.tick();
+    EXPECT_EQ(text(content::kWheelResultPath), "恭喜获得：金叶子×588");
+    EXPECT_EQ(text(content::kWheelBalancePath), "638");
+
+    scene.world.random().script({6});
+    press(content::kWheelDrawPath);  // 638 pays for another
+    EXPECT_EQ(text(content::kWheelBalancePath), "538");
+    press(content::kWheelBackPath);  // leaving mid-spin grants the prize at once
+    EXPECT_FALSE(onScreen(content::kWheelPagePath));
+    EXPECT_FALSE(scene.store->hasKey(leaf::prefkey::wheel_prize));
+    EXPECT_EQ(text(content::kBalancePath), "638");
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 638);
+}
+
+TEST_F(HubPages, TheCharacterPageBrowsesThePicturesWithTheirNames) {
+    openHub();
+    EXPECT_FALSE(onScreen(content::kCharacterLeftPath));
+    press(content::kCharacterEntryPath);
+    ASSERT_TRUE(onScreen(content::kCharacterPagePath));
+    EXPECT_EQ(text(content::kCharacterNamePath), "战士");
+    struct Step {
+        const char* arrow;
+        const char* name;
+        const char* picture;
+    };
+    const Step steps[] = {
+        {content::kCharacterRightPath, "法师", "icon_staff_1"},
+        {content::kCharacterRightPath, "射手", "icon_bow_1"},
+        {content::kCharacterRightPath, "战士", "Axe_1"},
+        {content::kCharacterRightPath, "战士", "icon_sword_1"},  // past the last: the first
+        {content::kCharacterLeftPath, "战士", "Axe_1"},          // before the first: the last
+        {content::kCharacterLeftPath, "射手", "icon_bow_1"},
+    };
+    for (const Step& s : steps) {
+        press(s.arrow);
+        EXPECT_EQ(text(content::kCharacterNamePath), s.name);
+        EXPECT_EQ(scene.world.find(content::kCharacterPicturePath)->get<engine::UiImage>()->sprite,
+                  s.picture);
+    }
+    press("Canvas (1)/player/back");
+    EXPECT_FALSE(onScreen(content::kCharacterPagePath));
+    EXPECT_TRUE(onScreen(content::kNewRunPath)) << "back in the hub";
+}
+
+TEST_F(HubPages, TheTitlesQuitButtonAsksTheFrontEndToQuit) {
+    scene.world.loadSceneNow(content::kTitleScene);
+    scene.world.tick();
+    EXPECT_FALSE(scene.world.quitRequested());
+    ASSERT_TRUE(pointer.click(content::kQuitButtonPath));
+    EXPECT_TRUE(scene.world.quitRequested());
+}
+
+}  // namespace
+}  // namespace leafroad_test
