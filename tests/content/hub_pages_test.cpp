@@ -11,6 +11,7 @@
 #include "content/home/talent_upgrade_page.h"
 #include "content/home/title_scene.h"
 #include "engine/ui/pointer.h"
+#include "frontend/headless.h"
 #include "game/data/pref_keys.h"
 #include "tests/content/run_scene_world.h"
 
@@ -65,6 +66,46 @@ TEST_F(HubPages, BuyingATalentLevelChangesItsLineAndTheBalance) {
     EXPECT_EQ(text(content::kBalancePath), "40");
     EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 40);
     EXPECT_EQ(scene.store->getInt(leaf::prefkey::tianfuLv(1)), 1);
+}
+
+// Levels at or past their caps, as a long-played or edited store holds them: the page shows
+// them as the player would see them and a press changes nothing, except that leaf-talent levels
+// over its cap are cut back and refunded once, on the page's first frame.
+TEST_F(HubPages, TalentsAtTheirCapsBuyNothingAndExtraLeafLevelsAreRefunded) {
+    struct Case {
+        int talent;
+        int32_t stored;
+        int32_t leaves;
+        const char* line;     // after the page's first frame and after the press
+        int32_t leavesShown;  // on the page and in the hub, after the press
+        int32_t levelStored;
+    };
+    const Case cases[] = {
+        {1, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000},
+        {8, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000},
+        {7, 50, 5000, "等级：50 已满级", 5000, 50},
+        {7, 53, 100, "等级：50 已满级", 3100, 50},  // 3 levels over: 3000 back
+        {9, 5, 5000, "等级：5 升级消耗：1000叶", 5000, 5},
+        {9, 4, 999, "等级：4 升级消耗：1000叶", 999, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("talent " + std::to_string(c.talent) + " at " + std::to_string(c.stored));
+        scene.store->deleteAll();
+        scene.store->setInt(leaf::prefkey::gold_leaf, c.leaves);
+        scene.store->setInt(leaf::prefkey::tianfuLv(c.talent), c.stored);
+        openHub();
+        press(content::kTalentEntryPath);
+        EXPECT_EQ(text(content::talentLinePath(c.talent)), c.line);
+        press(content::talentButtonPath(c.talent));
+        EXPECT_EQ(text(content::talentLinePath(c.talent)), c.line);
+        EXPECT_EQ(text(content::kTalentBalancePath), std::to_string(c.leavesShown));
+        EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), c.leavesShown);
+        EXPECT_EQ(scene.store->getInt(leaf::prefkey::tianfuLv(c.talent)), c.levelStored);
+        EXPECT_FLOAT_EQ(
+            scene.world.find(content::talentBarPath(c.talent))->get<engine::UiRect>()->scaleX, 1);
+        press("Canvas (1)/tianfu/back");
+        EXPECT_EQ(text(content::kBalancePath), std::to_string(c.leavesShown));
+    }
 }
 
 TEST_F(HubPages, ASpinHidesTheButtonsAndThePrizeLandsOnTheBalance) {
@@ -127,12 +168,15 @@ TEST_F(HubPages, TheCharacterPageBrowsesThePicturesWithTheirNames) {
     EXPECT_TRUE(onScreen(content::kNewRunPath)) << "back in the hub";
 }
 
-TEST_F(HubPages, TheTitlesQuitButtonAsksTheFrontEndToQuit) {
+TEST_F(HubPages, TheTitlesQuitButtonEndsTheHeadlessLoop) {
     scene.world.loadSceneNow(content::kTitleScene);
     scene.world.tick();
-    EXPECT_FALSE(scene.world.quitRequested());
+    const uint64_t start = scene.world.time().frameCount;
+    frontend::runHeadless(scene.world, 30);
+    EXPECT_EQ(scene.world.time().frameCount, start + 30) << "without a quit the loop runs on";
     ASSERT_TRUE(pointer.click(content::kQuitButtonPath));
-    EXPECT_TRUE(scene.world.quitRequested());
+    frontend::runHeadless(scene.world, 600);
+    EXPECT_EQ(scene.world.time().frameCount, start + 30) << "no frame after the quit";
 }
 
 }  // namespace
