@@ -21,7 +21,7 @@ constexpr float kNoteTop = 640, kNoteSize = 22;
 }  // namespace
 
 void buildCharacterPage(engine::World& world, engine::GameObject& canvas) {
-    HubPage parts = hubPage(world, canvas, "player", "角色");
+    HubPage parts = hubPage(world, canvas, "chooseplayer", "角色");
     engine::GameObject& window = *parts.window;
     auto& chooser = window.add<leaf::chooseplayer>();
     // A warrior's sword, a mage's staff, an archer's bow, a warrior's axe.
@@ -52,7 +52,10 @@ void buildCharacterPage(engine::World& world, engine::GameObject& canvas) {
     opener.player = parts.page->handle();
     opener.toolbox = tools.handle();
     hubMenuButton(world, canvas, HubSlot::Character, "characterButton", "角色",
-                  [&opener] { opener.StartNewGame(); });
+                  [&opener, page = parts.page] {
+                      openHubPage(*page);
+                      opener.StartNewGame();
+                  });
 }
 
 }  // namespace content

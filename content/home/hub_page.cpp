@@ -33,6 +33,12 @@ HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string na
     return {&page, &window, &back};
 }
 
+void openHubPage(engine::GameObject& page) {
+    // The last child of a parent is drawn last and hit first.
+    page.setParent(page.parent());
+    page.setActive(true);
+}
+
 engine::UiText& leafBalance(engine::World& world, engine::GameObject& parent, const Place& place) {
     engine::GameObject& row = uiObject(world, parent, "balance", place);
     uiObject(world, row, "leaf", fromTopLeft(0, 0, place.h, place.h))

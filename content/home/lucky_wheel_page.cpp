@@ -168,7 +168,7 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
     parts.back->get<engine::UiButton>()->onClick.insert(
         parts.back->get<engine::UiButton>()->onClick.begin(), [&panel] { panel.leave(); });
     hubMenuButton(world, canvas, HubSlot::Wheel, "wheelButton", "转盘",
-                  [page] { page->setActive(true); });
+                  [page] { openHubPage(*page); });
 }
 
 }  // namespace content

@@ -109,7 +109,7 @@ void buildTalentUpgradePage(engine::World& world, engine::GameObject& canvas) {
     for (int n = 1; n <= leaf::kTalentCount; ++n) buildRow(world, *parts.window, page, n);
     engine::GameObject* shown = parts.page;
     hubMenuButton(world, canvas, HubSlot::Talents, "talentsButton", "天赋",
-                  [shown] { shown->setActive(true); });
+                  [shown] { openHubPage(*shown); });
 }
 
 }  // namespace content

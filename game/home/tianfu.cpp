@@ -47,14 +47,13 @@ void tianfu::setBar(int number) {
 void tianfu::refundLeafLevelsOverCap() {
     int32_t& leafLevel = level(kLeafTalent);
     const int32_t cap = talentCap(kLeafTalent);
-    if (leafLevel < cap) return;
+    // At the cap there is nothing to cut, and the store is not written every frame.
+    if (leafLevel <= cap) return;
     engine::PreferenceStore& store = world().store();
-    if (leafLevel > cap) {
-        const int64_t refund = int64_t{kFlatTalentPrice} * (leafLevel - cap);
-        const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
-        store.setInt(prefkey::gold_leaf, balance);
-        if (FirstPageControl* control = hub()) control->gold_leafNumber = balance;
-    }
+    const int64_t refund = int64_t{kFlatTalentPrice} * (leafLevel - cap);
+    const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
+    store.setInt(prefkey::gold_leaf, balance);
+    if (FirstPageControl* control = hub()) control->gold_leafNumber = balance;
     leafLevel = cap;
     store.setInt(prefkey::tianfuLv(kLeafTalent), cap);
     setBar(kLeafTalent);

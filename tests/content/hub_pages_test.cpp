@@ -79,14 +79,15 @@ TEST_F(HubPages, TalentsAtTheirCapsBuyNothingAndExtraLeafLevelsAreRefunded) {
         const char* line;     // after the page's first frame and after the press
         int32_t leavesShown;  // on the page and in the hub, after the press
         int32_t levelStored;
+        float fill;  // of the bar
     };
     const Case cases[] = {
-        {1, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000},
-        {8, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000},
-        {7, 50, 5000, "等级：50 已满级", 5000, 50},
-        {7, 53, 100, "等级：50 已满级", 3100, 50},  // 3 levels over: 3000 back
-        {9, 5, 5000, "等级：5 升级消耗：1000叶", 5000, 5},
-        {9, 4, 999, "等级：4 升级消耗：1000叶", 999, 4},
+        {1, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000, 1},
+        {8, 1000, 5000, "等级：1000 升级消耗：1000叶", 5000, 1000, 1},
+        {7, 50, 5000, "等级：50 已满级", 5000, 50, 1},
+        {7, 53, 100, "等级：50 已满级", 3100, 50, 1},  // 3 levels over: 3000 back
+        {9, 5, 5000, "等级：5 升级消耗：1000叶", 5000, 5, 1},
+        {9, 4, 999, "等级：4 升级消耗：1000叶", 999, 4, 0.8f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("talent " + std::to_string(c.talent) + " at " + std::to_string(c.stored));
@@ -102,7 +103,8 @@ TEST_F(HubPages, TalentsAtTheirCapsBuyNothingAndExtraLeafLevelsAreRefunded) {
         EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), c.leavesShown);
         EXPECT_EQ(scene.store->getInt(leaf::prefkey::tianfuLv(c.talent)), c.levelStored);
         EXPECT_FLOAT_EQ(
-            scene.world.find(content::talentBarPath(c.talent))->get<engine::UiRect>()->scaleX, 1);
+            scene.world.find(content::talentBarPath(c.talent))->get<engine::UiRect>()->scaleX,
+            c.fill);
         press("Canvas (1)/tianfu/back");
         EXPECT_EQ(text(content::kBalancePath), std::to_string(c.leavesShown));
     }
@@ -163,7 +165,7 @@ TEST_F(HubPages, TheCharacterPageBrowsesThePicturesWithTheirNames) {
         EXPECT_EQ(scene.world.find(content::kCharacterPicturePath)->get<engine::UiImage>()->sprite,
                   s.picture);
     }
-    press("Canvas (1)/player/back");
+    press("Canvas (1)/chooseplayer/back");
     EXPECT_FALSE(onScreen(content::kCharacterPagePath));
     EXPECT_TRUE(onScreen(content::kNewRunPath)) << "back in the hub";
 }

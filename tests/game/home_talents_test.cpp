@@ -97,7 +97,9 @@ TEST_F(Talents, APressBuysTheNextLevelWhenTheBalancePaysAndTheCapAllows) {
         EXPECT_EQ(hub->gold_leafNumber, c.balanceAfter);
         EXPECT_EQ(store->getInt(gold_leaf), c.balanceAfter);
         for (int other = 1; other <= leaf::kTalentCount; ++other)
-            if (other != c.talent) EXPECT_EQ(page->level(other), 0) << "talent " << other;
+            if (other != c.talent) {
+                EXPECT_EQ(page->level(other), 0) << "talent " << other;
+            }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,7 +115,9 @@ TEST_F(Wheel, ASpinCostsAHundredStoredLeaves) {
         EXPECT_EQ(panel->isOnClickPlaying, c.spins);
         const int32_t after = c.spins ? *c.stored - 100 : c.stored.value_or(0);
         EXPECT_EQ(hub->gold_leafNumber, after);
-        if (c.stored) EXPECT_EQ(store->getInt(key::gold_leaf), after);
+        if (c.stored) {
+            EXPECT_EQ(store->getInt(key::gold_leaf), after);
+        }
         EXPECT_EQ(store->hasKey(key::wheel_prize), c.spins);
         click();  // a second press during the spin changes nothing
         EXPECT_EQ(hub->gold_leafNumber, after);
@@ -146,7 +149,9 @@ TEST_F(Wheel, EachSlotPaysItsPrizeWhenTheHaloStopsThere) {
         const bool leaves = c.key == key::gold_leaf;
         EXPECT_EQ(hub->gold_leafNumber, leaves ? c.gain : 0);
         EXPECT_EQ(store->getInt(key::gold_leaf), leaves ? c.gain : 0);
-        if (!leaves) EXPECT_EQ(store->getInt(c.key), 3 + c.gain);
+        if (!leaves) {
+            EXPECT_EQ(store->getInt(c.key), 3 + c.gain);
+        }
         EXPECT_FALSE(store->hasKey(key::wheel_prize));
         for (int i = 0; i < 120; ++i) world().tick();
         EXPECT_EQ(hub->gold_leafNumber, leaves ? c.gain : 0) << "granted once";
@@ -216,14 +221,14 @@ TEST_F(Wheel, TheButtonsHideDuringASpinAndReturnWithThePrize) {
 TEST_F(Wheel, ASpinEndedEarlyStillPaysItsPrizeExactlyOnce) {
     struct Case {
         const char* name;
-        void (*end)(Wheel&);
+        std::function<void()> end;
     };
     const Case cases[] = {
-        {"the panel left", [](Wheel& t) { t.panel->leave(); }},
-        {"the hub left", [](Wheel& t) { t.world().destroy(t.panel->gameObject()); }},
+        {"the panel left", [this] { panel->leave(); }},
+        {"the hub left", [this] { world().destroy(panel->gameObject()); }},
         // No hook runs when the game is closed; its next start pays at the title.
-        {"the game closed", [](Wheel& t) { t.openTitle(); }},
-        {"the game closed, started in the hub", [](Wheel& t) { t.open(); }},
+        {"the game closed", [this] { openTitle(); }},
+        {"the game closed, started in the hub", [this] { open(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +236,7 @@ TEST_F(Wheel, ASpinEndedEarlyStillPaysItsPrizeExactlyOnce) {
         open();
         spin(100, 5);
         for (int i = 0; i < 60; ++i) world().tick();
-        c.end(*this);
+        c.end();
         world().tick();
         world().tick();
         EXPECT_EQ(store->getInt(key::gold_leaf), 588);
@@ -244,6 +249,13 @@ TEST_F(Wheel, ASpinEndedEarlyStillPaysItsPrizeExactlyOnce) {
 }
 
 TEST_F(Wheel, LeavingMidSpinShowsThePrizeAndTheButtons) {
+    // Where the halo's speed is half a second into a spin on a panel that never had another.
+    spin(100, 2);
+    for (int i = 0; i < 30; ++i) world().tick();
+    const float halfSecondIn = panel->rewardTime;
+    store->deleteAll();
+    open();
+
     spin(100, 7);
     for (int i = 0; i < 30; ++i) world().tick();
     panel->leave();
@@ -255,7 +267,7 @@ TEST_F(Wheel, LeavingMidSpinShowsThePrizeAndTheButtons) {
     // The old spin's speed curve does not reach into the next one.
     spin(100, 2);
     for (int i = 0; i < 30; ++i) world().tick();
-    EXPECT_NEAR(panel->rewardTime, 0.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(panel->rewardTime, halfSecondIn);
 }
 
 TEST_F(Wheel, ARecordedPrizeThatIsNoSlotPaysNothingAndIsForgotten) {
