@@ -49,7 +49,8 @@ constexpr float kPriceSize = 18;
 constexpr float kResultTop = kWheelTop + kWheelHeight + 18, kResultSize = 26;
 constexpr float kListButtonTop = kResultTop + 52, kListButtonWidth = 180, kListButtonHeight = 60;
 constexpr float kListTop = kListButtonTop + 76, kListWidth = 470, kListSize = 20;
-constexpr engine::Color kHaloColor{1.0f, 0.9f, 0.2f, 0.5f};
+constexpr engine::Color kHaloColor{1.0f, 0.85f, 0.15f, 1};
+constexpr float kHaloRim = kGap / 2;
 
 // Slots run clockwise round the ring: the top row left to right, down the right side, the
 // bottom row right to left, up the left side.
@@ -84,7 +85,8 @@ void buildSlot(engine::World& world, engine::GameObject& slots, int n) {
     uiObject(world, slot, "picture", {0, kPictureTop, kPictureSize, kPictureSize})
         .add<engine::UiImage>()
         .sprite = look.picture;
-    inkLabel(world, slot, "name", {0, kNameTop, kCell, kNameSize * 1.3f}, look.name, kNameSize);
+    inkLabel(world, slot, "name", {0, kNameTop, kCell, kNameSize * 1.3f}, look.name, kNameSize)
+        .color = kPaper;
 }
 
 std::string prizeList() {
@@ -126,14 +128,17 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
 
     engine::GameObject& wheel =
         uiObject(world, window, "wheel", {0, kWheelTop, kWheelWidth, kWheelHeight});
+    // The halo is moved as a slot-sized node; its glow, larger than a slot and drawn before the
+    // slots, shows as a bright rim round the slot it rests on.
+    engine::GameObject& halo = uiObject(world, wheel, "halo", cellPlace(kRing[0]));
+    uiObject(world, halo, "glow", {0, -kHaloRim, kCell + 2 * kHaloRim, kCell + 2 * kHaloRim})
+        .add<engine::UiImage>()
+        .color = kHaloColor;
+    panel.HaloImgTransform = halo.handle();
     engine::GameObject& slots =
         uiObject(world, wheel, "rewardImgTran", fromTopLeft(0, 0, kWheelWidth, kWheelHeight));
     for (int n = 0; n < leaf::kWheelSlots; ++n) buildSlot(world, slots, n);
     panel.rewardImgTran = slots.handle();
-    // Drawn above the slots: a glow over the slot it rests on.
-    engine::GameObject& halo = uiObject(world, wheel, "halo", cellPlace(kRing[0]));
-    halo.add<engine::UiImage>().color = kHaloColor;
-    panel.HaloImgTransform = halo.handle();
 
     // The draw button fills the middle of the ring; its listener is bound by the panel.
     engine::GameObject& draw =

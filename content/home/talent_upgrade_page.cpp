@@ -43,7 +43,8 @@ constexpr float kEffectLeft = kTextLeft + kNameWidth, kEffectWidth = 234, kEffec
 constexpr float kLineTop = 34, kLineWidth = 330, kLineSize = 18;
 constexpr float kBarTop = 62, kBarWidth = 320, kBarHeight = 12;
 constexpr float kButtonLeft = 406, kButtonTop = 14, kButtonWidth = 88, kButtonHeight = 54;
-constexpr engine::Color kEffectInk{0.38f, 0.3f, 0.2f, 1};
+// Light texts on the dark row.
+constexpr engine::Color kEffectInk{0.92f, 0.86f, 0.74f, 1};
 
 std::string rowPath(int n) {
     return std::string(kTalentPagePath) + "/window/talent" + std::to_string(n);
@@ -61,15 +62,18 @@ void buildRow(engine::World& world, engine::GameObject& window, leaf::tianfu& pa
              fromTopLeft(kIconLeft, (kRowHeight - kIconSize) / 2, kIconSize, kIconSize))
         .add<engine::UiImage>()
         .sprite = look.icon;
-    inkLabel(world, row, "name", fromTopLeft(kTextLeft, 4, kNameWidth, kNameSize * 1.25f),
-             look.name, kNameSize, Align::Left)
-        .bold = true;
+    engine::UiText& name =
+        inkLabel(world, row, "name", fromTopLeft(kTextLeft, 4, kNameWidth, kNameSize * 1.25f),
+                 look.name, kNameSize, Align::Left);
+    name.bold = true;
+    name.color = kGold;
     inkLabel(world, row, "effect", fromTopLeft(kEffectLeft, 9, kEffectWidth, kEffectSize * 1.3f),
              look.effect, kEffectSize, Align::Left)
         .color = kEffectInk;
     engine::UiText& line =
         inkLabel(world, row, "line", fromTopLeft(kTextLeft, kLineTop, kLineWidth, kLineSize * 1.3f),
                  "", kLineSize, Align::Left);
+    line.color = kPaper;
     page.tips[static_cast<size_t>(n - 1)] = line.gameObject().ref<engine::UiText>();
 
     engine::GameObject& frame =
