@@ -147,7 +147,7 @@ void buildHubScene(engine::World& world) {
     next.setActive(false);
     hub.nextgamebutton = next.handle();
 
-    // The pages cover the hub, so they come last.
+    // The pages cover the hub when they are opened.
     buildTalentUpgradePage(world, canvas);
     buildLuckyWheelPage(world, canvas);
     buildCharacterPage(world, canvas);

@@ -140,6 +140,34 @@ TEST_F(HubPages, ASpinHidesTheButtonsAndThePrizeLandsOnTheBalance) {
     EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 638);
 }
 
+TEST_F(HubPages, ASpinCutShortByClosingTheGamePaysAtTheNextStart) {
+    scene.store->setInt(leaf::prefkey::gold_leaf, 100);
+    openHub();
+    press(content::kWheelEntryPath);
+    scene.world.random().script({5});
+    press(content::kWheelDrawPath);
+    for (int i = 0; i < 60; ++i) scene.world.tick();
+    ASSERT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 0) << "the spin is under way";
+
+    // The game is closed here: no hook of the old world runs. The next start opens the same store.
+    RunSceneWorld next;
+    next.store = scene.store;
+    next.world.setStore(next.store);
+    engine::UiPointer nextPointer{next.world};
+    next.world.loadSceneNow(content::kTitleScene);
+    next.world.tick();
+    EXPECT_EQ(next.store->getInt(leaf::prefkey::gold_leaf), 588);
+    EXPECT_FALSE(next.store->hasKey(leaf::prefkey::wheel_prize));
+    ASSERT_TRUE(nextPointer.click(content::kStartButtonPath));
+    next.world.tick();
+    next.world.tick();
+    ASSERT_TRUE(nextPointer.click(content::kWheelEntryPath));
+    for (int i = 0; i < 600; ++i) next.world.tick();
+    auto* balance = next.world.findComponent<engine::UiText>(content::kWheelBalancePath);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text, "588") << "paid once, not again when the wheel is shown";
+}
+
 TEST_F(HubPages, TheCharacterPageBrowsesThePicturesWithTheirNames) {
     openHub();
     EXPECT_FALSE(onScreen(content::kCharacterLeftPath));
