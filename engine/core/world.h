@@ -118,6 +118,12 @@ public:
         return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // --- the application ---
+    // Asks the front end to end the application after the current frame; the window closes
+    // as it would for the player's own close, with the store flushed.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
     void registerComponent(GameObject& obj, Component& c);
@@ -192,6 +198,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;
     std::unordered_map<std::type_index, Ref<Component>> instances_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine
