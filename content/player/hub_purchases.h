@@ -13,22 +13,16 @@ class World;
 
 namespace content {
 
-// The talent page as the hub names it: its entry button on the hub canvas, the page, the back
-// button, and one row a talent with its upgrade button.
-inline constexpr const char* kHubTalentEntryPath = "Canvas (1)/talentsButton";
-inline constexpr const char* kHubTalentPagePath = "Canvas (1)/tianfu";
-inline constexpr const char* kHubTalentBackPath = "Canvas (1)/tianfu/back";
-inline constexpr int kHubTalents = 9;
-// The upgrade button of permanent talent `n`, 1 to 9.
-std::string hubTalentUpgradePath(int n);
-
-// One visit's purchases. The player buys one level of each talent in turn, in `order`, and
+// One visit's purchases, pressed by the names of the talent page's buttons
+// (content/home/talent_upgrade_page.h). The player buys one level of each talent in turn, in
+// `order`, and
 // drops a talent from the turn once a press on it leaves the balance as it was (too dear, or at
 // its cap); when none is left it goes back to the hub. A hub without the talent page has nothing
 // to buy.
 class HubPurchases {
 public:
-    // Talent numbers in the order they are bought. The ninth adds only fame, so it is left out.
+    // Talent numbers in the order they are bought. The fame talent changes nothing in a run, so
+    // it is left out.
     std::array<int32_t, 8> order{1, 2, 3, 4, 5, 6, 7, 8};
 
     // The next button to press (a path World::find takes), or nothing when the visit's buying
