@@ -102,7 +102,8 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
     RunRecord r;
     r.seed = parts_->seed;
     r.difficulty = parts_->policy ? parts_->policy->options.difficulty : 0;
-    const int64_t leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
+    // The balance as the run begins, after the hub's purchases: what the run adds is settled.
+    int64_t leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
     const double startedAt = world.time().unscaledTime;
     Watch w;
     w.movedAt = startedAt;
@@ -122,6 +123,7 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
         if (!run || !hero) return;
         if (!w.inRun) {
             w.inRun = true;
+            leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
             w.coins = run->coins;
             w.nowempty = run->nowempty;
             w.stored = run->CequipData.itemsNumber;
