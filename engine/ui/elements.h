@@ -82,6 +82,7 @@ public:
     std::string placeholder;
     bool focused = false;
     std::string composition;  // IME text being composed, shown but not yet entered
+    int maxChars = 0;         // the most characters the field takes; 0 for no limit
 };
 
 }  // namespace engine

@@ -141,6 +141,33 @@ TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_P(WindowInput, PasteTypesTheClipboardIntoTheFocusedFieldWithinItsLimit) {
+    engine::GameObject& obj = world.create("code");
+    auto& r = obj.add<engine::UiRect>();
+    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
+    auto& field = obj.add<engine::UiInputField>();
+    field.maxChars = 6;
+    SDL_Point at = toWindow(100, 50);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    window.pumpEvents();
+    ASSERT_EQ(SDL_SetClipboardText("兑换码ROAD500\n"), 0) << SDL_GetError();
+    auto key = [&](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window.window());
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        window.pumpEvents();
+    };
+    key(SDLK_v, KMOD_NONE);
+    EXPECT_EQ(field.text, "") << "a plain v is typed text, which comes as text input";
+    key(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(field.text, "兑换码ROA");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,
                          ::testing::Values(WindowCase{1080, 1920}, WindowCase{800, 600}),
                          [](const auto& info) {

@@ -1,0 +1,50 @@
+// Pieces of the hub's own pages: a page with its window, heading and way back, the message box
+// a page tells the player things in, and a pair of paging buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/run/ui_parts.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr float kHubWindowWidth = 520, kHubWindowHeight = 880;
+
+struct HubPage {
+    engine::GameObject& page;    // hidden until its entry button is pressed
+    engine::GameObject& window;  // the framed panel the page's contents go in
+};
+
+// A hidden page `name` over the canvas with a window headed `heading` and a "返回" button
+// ("close") that hides the page again.
+HubPage hubPage(engine::World& world, engine::GameObject& parent, std::string name,
+                std::string heading);
+
+// Shows a page in front of everything else its parent holds, whatever was built after it.
+void openPage(engine::ObjectHandle page);
+
+struct TipsBox {
+    engine::ObjectHandle box;       // hidden until a rule opens it
+    engine::Ref<engine::UiText> text;
+};
+
+// A message box ("tipsbox") over everything of `parent`, closed by its "确定" button ("ok").
+TipsBox tipsBox(engine::World& world, engine::GameObject& parent);
+
+// "上一页" ("prev") and "下一页" ("next") side by side at height `y` of `parent`.
+void pagingButtons(engine::World& world, engine::GameObject& parent, float y,
+                   std::function<void()> previous, std::function<void()> next);
+
+// A coloured bar whose fill ("fill") shrinks toward its left end as its x scale falls.
+engine::GameObject& fillBar(engine::World& world, engine::GameObject& parent, std::string name,
+                            const Place& place, std::string fillSprite);
+
+}  // namespace content
