@@ -11,33 +11,11 @@ namespace content {
 
 namespace {
 
-constexpr float kWindowTop = 40;
-constexpr float kHeadingTop = 14, kHeadingSize = 36;
-constexpr float kCloseWidth = 110, kCloseHeight = 56, kCloseMargin = 14;
 constexpr float kTipsWidth = 420, kTipsHeight = 220, kTipsTextSize = 30;
 constexpr float kOkWidth = 160, kOkHeight = 60;
 constexpr float kPagingWidth = 150, kPagingHeight = 56, kPagingGap = 30;
 
 }  // namespace
-
-HubPage hubPage(engine::World& world, engine::GameObject& parent, std::string name,
-                std::string heading) {
-    engine::GameObject& page = uiPage(world, parent, std::move(name));
-    engine::GameObject& window =
-        framePanel(world, page, "window", {0, kWindowTop, kHubWindowWidth, kHubWindowHeight});
-    engine::UiText& title = inkLabel(world, window, "heading",
-                                     {0, kHeadingTop, kHubWindowWidth, kHeadingSize * 1.4f},
-                                     std::move(heading), kHeadingSize);
-    title.bold = true;
-    title.color = kFrameHeading;
-    engine::ObjectHandle self = page.handle();
-    textButton(world, window, "close",
-               {-kCloseMargin, kCloseMargin, kCloseWidth, kCloseHeight, 1, 0, 1, 0}, "button",
-               "返回", [self] {
-                   if (engine::GameObject* p = self.get()) p->setActive(false);
-               });
-    return {page, window};
-}
 
 void openPage(engine::ObjectHandle page) {
     engine::GameObject* p = page.get();
@@ -49,12 +27,11 @@ void openPage(engine::ObjectHandle page) {
 
 TipsBox tipsBox(engine::World& world, engine::GameObject& parent) {
     engine::GameObject& cover = uiPage(world, parent, "tipsbox");
-    engine::GameObject& panel = framePanel(world, cover, "panel",
-                                           {0, (engine::Canvas::kHeight - kTipsHeight) / 2,
-                                            kTipsWidth, kTipsHeight});
-    engine::UiText& text = inkLabel(world, panel, "text",
-                                    {0, 30, kTipsWidth - 40, kTipsTextSize * 2.6f}, "",
-                                    kTipsTextSize);
+    engine::GameObject& panel =
+        framePanel(world, cover, "panel",
+                   {0, (engine::Canvas::kHeight - kTipsHeight) / 2, kTipsWidth, kTipsHeight});
+    engine::UiText& text = inkLabel(
+        world, panel, "text", {0, 30, kTipsWidth - 40, kTipsTextSize * 2.6f}, "", kTipsTextSize);
     text.bold = true;
     engine::ObjectHandle self = cover.handle();
     textButton(world, panel, "ok", {0, kTipsHeight - kOkHeight - 24, kOkWidth, kOkHeight},
@@ -67,10 +44,10 @@ TipsBox tipsBox(engine::World& world, engine::GameObject& parent) {
 void pagingButtons(engine::World& world, engine::GameObject& parent, float y,
                    std::function<void()> previous, std::function<void()> next) {
     const float offset = (kPagingWidth + kPagingGap) / 2;
-    textButton(world, parent, "prev", {-offset, y, kPagingWidth, kPagingHeight}, "button",
-               "上一页", std::move(previous));
-    textButton(world, parent, "next", {offset, y, kPagingWidth, kPagingHeight}, "button",
-               "下一页", std::move(next));
+    textButton(world, parent, "prev", {-offset, y, kPagingWidth, kPagingHeight}, "button", "上一页",
+               std::move(previous));
+    textButton(world, parent, "next", {offset, y, kPagingWidth, kPagingHeight}, "button", "下一页",
+               std::move(next));
 }
 
 engine::GameObject& fillBar(engine::World& world, engine::GameObject& parent, std::string name,

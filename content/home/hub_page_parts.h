@@ -1,5 +1,5 @@
-// Pieces of the hub's own pages: a page with its window, heading and way back, the message box
-// a page tells the player things in, and a pair of paging buttons.
+// Pieces the hub's pages share: bringing a page to the front, the message box a page tells the
+// player things in, a pair of paging buttons and a fill bar.
 #pragma once
 
 #include <functional>
@@ -16,23 +16,11 @@ class GameObject;
 
 namespace content {
 
-inline constexpr float kHubWindowWidth = 520, kHubWindowHeight = 880;
-
-struct HubPage {
-    engine::GameObject& page;    // hidden until its entry button is pressed
-    engine::GameObject& window;  // the framed panel the page's contents go in
-};
-
-// A hidden page `name` over the canvas with a window headed `heading` and a "返回" button
-// ("close") that hides the page again.
-HubPage hubPage(engine::World& world, engine::GameObject& parent, std::string name,
-                std::string heading);
-
 // Shows a page in front of everything else its parent holds, whatever was built after it.
 void openPage(engine::ObjectHandle page);
 
 struct TipsBox {
-    engine::ObjectHandle box;       // hidden until a rule opens it
+    engine::ObjectHandle box;  // hidden until a rule opens it
     engine::Ref<engine::UiText> text;
 };
 

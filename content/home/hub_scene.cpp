@@ -8,6 +8,8 @@
 #include "content/home/carry_overs.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/pet_pages.h"
+#include "content/home/skin_page.h"
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -143,6 +145,9 @@ void buildHubScene(engine::World& world) {
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });
     next.setActive(false);
     hub.nextgamebutton = next.handle();
+
+    hub.petscontrol = buildPetPages(world, canvas, hub).handle();
+    buildSkinPage(world, canvas, hub);
 }
 
 }  // namespace content

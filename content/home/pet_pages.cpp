@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/home/hub_menu.h"
+#include "content/home/hub_page.h"
 #include "content/home/hub_page_parts.h"
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
@@ -21,7 +22,7 @@ namespace {
 
 using Align = engine::UiText::Align;
 
-constexpr float kW = kHubWindowWidth;
+constexpr float kW = kHubPageWindowWidth;
 constexpr float kBalanceTop = 76;
 constexpr float kGridTop = 120, kCardWidth = 116, kCardHeight = 196, kCardStep = 124;
 constexpr float kPictureSize = 92, kLockSize = 46;
@@ -38,22 +39,31 @@ public:
     engine::Ref<engine::UiText> label;
     engine::Ref<engine::UiImage> picture;
 
+    void start() override {
+        if (leaf::save* found = leaf::save::GameManagerInstance(world()))
+            carried_ = found->gameObject().ref<leaf::save>();
+    }
+
     void update() override {
-        const leaf::save* carried = leaf::save::GameManagerInstance(world());
+        const leaf::save* carried = carried_.get();
         const bool any = carried && carried->petsnumber != 0;
         if (engine::UiText* t = label.get()) t->text = any ? "出战宠物：" : "出战宠物：无";
         if (engine::UiImage* p = picture.get()) p->sprite = any ? carried->petsSprite : "";
     }
+
+private:
+    engine::Ref<leaf::save> carried_;
 };
 
 void skillRow(engine::World& world, engine::GameObject& parent, float top,
               std::array<engine::Ref<engine::UiImage>, leaf::kPetSkillIcons>& images) {
     const float left = (kW - kSkillStep * leaf::kPetSkillIcons) / 2;
     for (int k = 0; k < leaf::kPetSkillIcons; ++k) {
-        engine::GameObject& slot = uiObject(world, parent, "skill" + std::to_string(k),
-                                            fromTopLeft(left + kSkillStep * k, top, kSkillSize,
-                                                        kSkillSize));
-        images[static_cast<size_t>(k)] = slot.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
+        engine::GameObject& slot =
+            uiObject(world, parent, "skill" + std::to_string(k),
+                     fromTopLeft(left + kSkillStep * k, top, kSkillSize, kSkillSize));
+        images[static_cast<size_t>(k)] =
+            slot.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
     }
 }
 
@@ -67,8 +77,8 @@ void buildCatalogue(engine::World& world, engine::GameObject& window, leaf::peti
     engine::GameObject& icon =
         uiObject(world, panel, "icon", fromTopLeft(24, 24, kIconSize, kIconSize));
     info.icon = icon.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
-    info.pingfen = textRef(inkLabel(world, panel, "pingfen", fromTopLeft(14, 146, 130, 40),
-                                    "点击宠物查看", 24));
+    info.pingfen = textRef(
+        inkLabel(world, panel, "pingfen", fromTopLeft(14, 146, 130, 40), "点击宠物查看", 24));
     const float left = 170, width = kW - 40 - left - 14;
     const std::array<engine::Ref<engine::UiText>*, 4> lines = {
         &info.attackPush, &info.defPush, &info.bloodPush, &info.attackspeedPush};
@@ -87,20 +97,20 @@ void buildGrid(engine::World& world, engine::GameObject& window, leaf::petscontr
     for (int n = 1; n <= leaf::prefkey::kPetCount; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         const float x = (static_cast<float>((n - 1) % leaf::kPetsPerGroup) - 1.5f) * kCardStep;
-        engine::GameObject& card = textButton(world, row, "card" + std::to_string(n),
-                                              {x, 0, kCardWidth, kCardHeight}, "slot", "",
-                                              [&grid, &info, n] {
-                                                  grid.usepet(n);
-                                                  info.ShowPetsInfo(n - 1);
-                                              });
+        engine::GameObject& card =
+            textButton(world, row, "card" + std::to_string(n), {x, 0, kCardWidth, kCardHeight},
+                       "slot", "", [&grid, &info, n] {
+                           grid.usepet(n);
+                           info.ShowPetsInfo(n - 1);
+                       });
         engine::GameObject& picture =
             uiObject(world, card, "picture", {0, 16, kPictureSize, kPictureSize});
         picture.add<engine::UiImage>().sprite = "pet_" + std::to_string(n);
         engine::GameObject& lock = uiObject(world, card, "lock", {0, 40, kLockSize, kLockSize});
         lock.add<engine::UiImage>().sprite = "ui_lock";
-        engine::GameObject& buy =
-            textButton(world, card, "buy", {0, kCardHeight - kBuyHeight - 12, kBuyWidth, kBuyHeight},
-                       "button_green", "", [&shop, n] { shop.unlockpets(n); });
+        engine::GameObject& buy = textButton(
+            world, card, "buy", {0, kCardHeight - kBuyHeight - 12, kBuyWidth, kBuyHeight},
+            "button_green", "", [&shop, n] { shop.unlockpets(n); });
         grid.allpets[i] = card.handle();
         grid.petObjs[i] = picture.handle();
         grid.PetLock[i] = lock.handle();
@@ -112,14 +122,13 @@ void buildGrid(engine::World& world, engine::GameObject& window, leaf::petscontr
 void buildBottom(engine::World& world, engine::GameObject& window, leaf::petscontrol& grid,
                  leaf::FirstPageControl& hub, engine::GameObject& cultivation) {
     auto& carried = window.add<CarriedPet>();
-    carried.label = textRef(inkLabel(world, window, "carried",
-                                     fromTopLeft(30, kBottomTop - 84, 200, 40), "", 26,
-                                     Align::Left));
+    carried.label = textRef(inkLabel(
+        world, window, "carried", fromTopLeft(30, kBottomTop - 84, 200, 40), "", 26, Align::Left));
     engine::GameObject& picture = uiObject(
         world, window, "carriedpet", fromTopLeft(190, kBottomTop - 96, kCarriedSize, kCarriedSize));
     carried.picture = picture.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
-    engine::GameObject& preview = uiObject(world, window, "player",
-                                           fromTopLeft(kW - 120, kBottomTop - 100, 80, 80));
+    engine::GameObject& preview =
+        uiObject(world, window, "player", fromTopLeft(kW - 120, kBottomTop - 100, 80, 80));
     preview.add<engine::UiImage>();
     preview.setActive(false);
     grid.player = preview.handle();
@@ -138,8 +147,8 @@ void buildBottom(engine::World& world, engine::GameObject& window, leaf::petscon
 engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& canvas,
                                      engine::GameObject& petPage, engine::GameObject& infoHolder) {
     HubPage page = hubPage(world, canvas, "petpypage", "宠物培养");
-    engine::GameObject& w = page.window;
-    auto& self = page.page.add<leaf::petPY>();
+    engine::GameObject& w = *page.window;
+    auto& self = page.page->add<leaf::petPY>();
     self.petsinfo = infoHolder.handle();
     self.petcontrol = petPage.handle();
     uiObject(world, w, "stone", fromTopLeft(30, kBalanceTop, 40, 40))
@@ -147,9 +156,8 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
         .sprite = "refine_stone";
     inkLabel(world, w, "stonename", fromTopLeft(76, kBalanceTop, 110, 40), "洗练石：", 26,
              Align::Left);
-    self.xiliastrone =
-        textRef(inkLabel(world, w, "xiliastrone", fromTopLeft(180, kBalanceTop, 120, 40), "0", 26,
-                         Align::Left));
+    self.xiliastrone = textRef(inkLabel(
+        world, w, "xiliastrone", fromTopLeft(180, kBalanceTop, 120, 40), "0", 26, Align::Left));
 
     engine::GameObject& image = uiObject(world, w, "petimage", {0, 130, 150, 150});
     image.add<engine::UiImage>();
@@ -164,23 +172,22 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
     self.number = textRef(inkLabel(world, w, "number", {110, 330, 220, 36}, "", 26));
 
     const std::array<const char*, leaf::kPetBonuses> names = {"攻击增幅", "防御增幅", "血量增幅",
-                                                             "攻速增幅"};
+                                                              "攻速增幅"};
     const std::array<const char*, leaf::kPetBonuses> fills = {"bar_red", "bar_yellow", "bar_green",
-                                                             "bar_yellow"};
+                                                              "bar_yellow"};
     const std::array<engine::Ref<engine::UiText>*, leaf::kPetBonuses> values = {
         &self.attackpush, &self.defpush, &self.bloodpush, &self.attackspeedpush};
     const std::array<const char*, leaf::kPetBonuses> valueNames = {"attackpush", "defpush",
-                                                                  "bloodpush", "attackspeedpush"};
+                                                                   "bloodpush", "attackspeedpush"};
     for (size_t i = 0; i < names.size(); ++i) {
         const float y = 390 + 50 * static_cast<float>(i);
         inkLabel(world, w, std::string("name") + std::to_string(i), fromTopLeft(30, y, 120, 36),
                  names[i], 24, Align::Left);
-        self.petSinfo_list[i] =
-            fillBar(world, w, std::string("bar") + std::to_string(i), fromTopLeft(150, y + 6, 220, 26),
-                    fills[i])
-                .handle();
-        *values[i] = textRef(inkLabel(world, w, valueNames[i], fromTopLeft(384, y, 110, 36), "",
-                                      24, Align::Left));
+        self.petSinfo_list[i] = fillBar(world, w, std::string("bar") + std::to_string(i),
+                                        fromTopLeft(150, y + 6, 220, 26), fills[i])
+                                    .handle();
+        *values[i] = textRef(
+            inkLabel(world, w, valueNames[i], fromTopLeft(384, y, 110, 36), "", 24, Align::Left));
     }
     skillRow(world, w, 610, self.skill);
 
@@ -198,10 +205,10 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
     inkLabel(world, w, "hint", {0, 790, kW - 40, 60},
              "洗练重随增幅与技能；进阶消耗等阶数量的洗练石，每高一阶成功率减半", 20);
 
-    TipsBox tips = tipsBox(world, page.page);
+    TipsBox tips = tipsBox(world, *page.page);
     self.tipsbox = tips.box;
     self.tips = tips.text;
-    return page.page;
+    return *page.page;
 }
 
 }  // namespace
@@ -209,34 +216,35 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
 engine::GameObject& buildPetPages(engine::World& world, engine::GameObject& canvas,
                                   leaf::FirstPageControl& hub) {
     HubPage page = hubPage(world, canvas, "petpage", "宠物");
-    engine::GameObject& w = page.window;
-    auto& grid = page.page.add<leaf::petscontrol>();
-    auto& shop = page.page.add<leaf::petDHcontrol>();
-    shop.petcontrol = page.page.handle();
+    engine::GameObject& w = *page.window;
+    auto& grid = page.page->add<leaf::petscontrol>();
+    auto& shop = page.page->add<leaf::petDHcontrol>();
+    shop.petcontrol = page.page->handle();
 
     uiObject(world, w, "stone", fromTopLeft(30, kBalanceTop, 40, 40))
         .add<engine::UiImage>()
         .sprite = "pet_stone";
     inkLabel(world, w, "stonename", fromTopLeft(76, kBalanceTop, 110, 40), "宠物石：", 26,
              Align::Left);
-    shop.petstrone = textRef(inkLabel(world, w, "petstrone",
-                                      fromTopLeft(180, kBalanceTop, 120, 40), "0", 26, Align::Left));
+    shop.petstrone = textRef(inkLabel(world, w, "petstrone", fromTopLeft(180, kBalanceTop, 120, 40),
+                                      "0", 26, Align::Left));
 
     engine::GameObject& infoHolder = uiObject(world, w, "catalogue", {0, 0, 0, 0});
     auto& info = infoHolder.add<leaf::petinfo>();
     info.pets = leaf::loadPetInfo(world.resources());
     grid.petsinfo = infoHolder.handle();
     buildGrid(world, w, grid, shop, info);
-    pagingButtons(world, w, kPagingTop, [&grid] { grid.choosepetpage(1); },
-                  [&grid] { grid.choosepetpage(2); });
+    pagingButtons(
+        world, w, kPagingTop, [&grid] { grid.choosepetpage(1); },
+        [&grid] { grid.choosepetpage(2); });
     buildCatalogue(world, w, info);
 
     // Built after the pets page, so it is drawn above it.
-    engine::GameObject& cultivation = buildCultivation(world, canvas, page.page, infoHolder);
+    engine::GameObject& cultivation = buildCultivation(world, canvas, *page.page, infoHolder);
     buildBottom(world, w, grid, hub, cultivation);
     hubMenuButton(world, canvas, HubSlot::Pets, "pets", "宠物",
-                  [handle = page.page.handle()] { openPage(handle); });
-    return page.page;
+                  [handle = page.page->handle()] { openPage(handle); });
+    return *page.page;
 }
 
 }  // namespace content

@@ -14,9 +14,9 @@ constexpr int kHelmetSlot = 15, kOffHandSlot = 14;
 
 void requireCount(size_t found, size_t wanted, const std::string& file, const std::string& at) {
     if (found != wanted)
-        throw engine::DataError(file, at,
-                                "expected " + std::to_string(wanted) + " entries, found " +
-                                    std::to_string(found));
+        throw engine::DataError(
+            file, at,
+            "expected " + std::to_string(wanted) + " entries, found " + std::to_string(found));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class Resources;
 namespace content {
 
 struct SkinModel {
-    std::string name;    // shown on the card
-    std::string unlock;  // how the skin is unlocked, shown while it is locked
+    std::string name;                // shown on the card
+    std::string unlock;              // how the skin is unlocked, shown while it is locked
     std::vector<std::string> cloth;  // body layers 0 to 2
     std::vector<engine::Color> clothColor;
     std::vector<std::string> hair;  // hair layers 0 and 1
@@ -35,11 +35,10 @@ struct SkinModels {
 
 constexpr auto jsonFields(engine::json::Tag<SkinModel>) {
     using T = SkinModel;
-    return engine::json::fields(LEAFROAD_FIELD(T, name), LEAFROAD_FIELD(T, unlock),
-                                LEAFROAD_FIELD(T, cloth), LEAFROAD_FIELD(T, clothColor),
-                                LEAFROAD_FIELD(T, hair), LEAFROAD_FIELD(T, hairColor),
-                                LEAFROAD_FIELD(T, helmet), LEAFROAD_FIELD(T, offHand),
-                                LEAFROAD_FIELD(T, offHandColor));
+    return engine::json::fields(
+        LEAFROAD_FIELD(T, name), LEAFROAD_FIELD(T, unlock), LEAFROAD_FIELD(T, cloth),
+        LEAFROAD_FIELD(T, clothColor), LEAFROAD_FIELD(T, hair), LEAFROAD_FIELD(T, hairColor),
+        LEAFROAD_FIELD(T, helmet), LEAFROAD_FIELD(T, offHand), LEAFROAD_FIELD(T, offHandColor));
 }
 constexpr auto jsonFields(engine::json::Tag<SkinModels>) {
     return engine::json::fields(LEAFROAD_FIELD(SkinModels, skins));

@@ -13,19 +13,30 @@ namespace leaf {
 namespace {
 
 constexpr std::array<PetOffer, prefkey::kPetCount> kOffers{{
-    {1, 7}, {1, 7}, {1, 7}, {1, 7}, {2, 8}, {2, 6}, {3, 7}, {3, 7}, {4, 8}, {4, 8}, {4, 8}, {5, 8},
+    {1, 7},
+    {1, 7},
+    {1, 7},
+    {1, 7},
+    {2, 8},
+    {2, 6},
+    {3, 7},
+    {3, 7},
+    {4, 8},
+    {4, 8},
+    {4, 8},
+    {5, 8},
 }};
 
 using Problems = std::vector<engine::DataError>;
 
-void checkBounds(const std::string& file, const std::string& at, const char* low,
-                 const char* high, float lo, float hi, Problems& out) {
+void checkBounds(const std::string& file, const std::string& at, const char* low, const char* high,
+                 float lo, float hi, Problems& out) {
     if (!std::isfinite(lo) || !std::isfinite(hi) || lo < 0)
         out.emplace_back(file, at + low, "expected a finite percentage of 0 or more");
     else if (lo > hi)
         out.emplace_back(file, at + high,
-                         "expected at least " + std::string(low + 1) + " (" +
-                             std::to_string(lo) + "), found " + std::to_string(hi));
+                         "expected at least " + std::string(low + 1) + " (" + std::to_string(lo) +
+                             "), found " + std::to_string(hi));
 }
 
 Problems check(const petinfoTable& t, const std::string& file) {

@@ -37,8 +37,7 @@ constexpr auto jsonFields(engine::json::Tag<CpetInfo>) {
         LEAFROAD_FIELD(T, icon), LEAFROAD_FIELD(T, attackPushL), LEAFROAD_FIELD(T, attackPushH),
         LEAFROAD_FIELD(T, defPushL), LEAFROAD_FIELD(T, defPushH), LEAFROAD_FIELD(T, bloodPushL),
         LEAFROAD_FIELD(T, bloodPushH), LEAFROAD_FIELD(T, attackspeedPushL),
-        LEAFROAD_FIELD(T, attackspeedPushH), LEAFROAD_FIELD(T, skills),
-        LEAFROAD_FIELD(T, pingfen));
+        LEAFROAD_FIELD(T, attackspeedPushH), LEAFROAD_FIELD(T, skills), LEAFROAD_FIELD(T, pingfen));
 }
 
 constexpr auto jsonFields(engine::json::Tag<petinfoTable>) {

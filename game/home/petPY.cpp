@@ -103,8 +103,8 @@ void petPY::showpets(int32_t k) {
     const engine::PreferenceStore& store = world().store();
     const bool anySkill = store.getInt(prefkey::petSkillNumber(n)) >= 1;
     fillSkillIcons(
-        *record,
-        [&](int k) { return anySkill && store.getInt(prefkey::petSkill(n, k)) == 1; }, skill);
+        *record, [&](int k) { return anySkill && store.getInt(prefkey::petSkill(n, k)) == 1; },
+        skill);
 }
 
 void petPY::updatapets() {

@@ -26,9 +26,9 @@ public:
     int32_t Tpage = 0;  // position last shown
     // The owned pets' numbers in the order found, later purchases appended; 0 for empty.
     std::array<int32_t, prefkey::kPetCount> pets{};
-    int32_t petsnumber = 0;  // how many entries `pets` holds
+    int32_t petsnumber = 0;                                       // how many entries `pets` holds
     std::array<engine::ObjectHandle, kPetBonuses> petSinfo_list;  // attack, defence, health, speed
-    engine::ObjectHandle petcontrol;  // the object carrying petscontrol
+    engine::ObjectHandle petcontrol;                              // the object carrying petscontrol
     engine::ObjectHandle tipsbox;
     engine::Ref<engine::UiText> tips;
     int32_t nowpet = 0;  // the pet shown, 0 before any

@@ -15,9 +15,8 @@ namespace leaf {
 namespace {
 
 using KeyOf = std::string (*)(int);
-constexpr std::array<KeyOf, kPetBonuses> kBonusKeys = {prefkey::attackPush, prefkey::defPush,
-                                                       prefkey::bloodPush,
-                                                       prefkey::attackspeedPush};
+constexpr std::array<KeyOf, kPetBonuses> kBonusKeys = {
+    prefkey::attackPush, prefkey::defPush, prefkey::bloodPush, prefkey::attackspeedPush};
 
 float finiteOrZero(float v) {
     return std::isfinite(v) ? v : 0;
@@ -52,8 +51,8 @@ std::array<float, kPetBonuses> upperBounds(const CpetInfo& record) {
     return {record.attackPushH, record.defPushH, record.bloodPushH, record.attackspeedPushH};
 }
 
-void rollPetBonuses(engine::PreferenceStore& store, engine::Random& random,
-                    const CpetInfo& record, int32_t n) {
+void rollPetBonuses(engine::PreferenceStore& store, engine::Random& random, const CpetInfo& record,
+                    int32_t n) {
     const std::array<float, kPetBonuses> low = {record.attackPushL, record.defPushL,
                                                 record.bloodPushL, record.attackspeedPushL};
     const std::array<float, kPetBonuses> high = upperBounds(record);

@@ -36,7 +36,7 @@ int64_t petScore(const PetState& pet);
 std::array<float, kPetBonuses> upperBounds(const CpetInfo& record);
 
 // Draws the four bonuses from the record's closed intervals and stores them for pet n.
-void rollPetBonuses(engine::PreferenceStore& store, engine::Random& random,
-                    const CpetInfo& record, int32_t n);
+void rollPetBonuses(engine::PreferenceStore& store, engine::Random& random, const CpetInfo& record,
+                    int32_t n);
 
 }  // namespace leaf

@@ -35,7 +35,8 @@ void petinfo::ShowPetsInfo(int32_t number) {
     setText(bloodPush, bounds("血量增幅：", c->bloodPushL, c->bloodPushH));
     setText(attackspeedPush, bounds("攻速增幅：", c->attackspeedPushL, c->attackspeedPushH));
     setText(pingfen, "评分:" + c->pingfen);
-    fillSkillIcons(*c, [](int) { return true; }, skill);
+    fillSkillIcons(
+        *c, [](int) { return true; }, skill);
 }
 
 const petinfo* petinfoOf(engine::ObjectHandle holder) {

@@ -7,8 +7,8 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/elements.h"
 #include "game/home/CpetInfo.h"
-#include "game/home/petinfo.h"
 #include "game/home/pet_state.h"
+#include "game/home/petinfo.h"
 #include "game/home/store_flush.h"
 
 namespace leaf {

@@ -21,8 +21,8 @@ public:
     engine::ObjectHandle player;  // the preview whose picture shows the chosen pet
     std::array<engine::ObjectHandle, prefkey::kPetCount> petObjs;  // each holds a pet's picture
     std::array<engine::ObjectHandle, prefkey::kPetCount> PetLock;  // lock overlays
-    engine::ObjectHandle petsinfo;  // the object carrying petinfo
-    int32_t page = 0;               // the visible group of four cards, 0 to 2
+    engine::ObjectHandle petsinfo;                                 // the object carrying petinfo
+    int32_t page = 0;  // the visible group of four cards, 0 to 2
     engine::ObjectHandle redemptionbox, tipsbox, tipstext;
     // The pet the preview shows, 0 before any; the page takes it into runs on request.
     int32_t previewed = 0;

@@ -7,14 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
 #include "engine/json/reader.h"
 #include "engine/store/preference_store.h"
 #include "game/data/pref_keys.h"
-
-#ifndef LEAFROAD_SOURCE_CONFIG
-#define LEAFROAD_SOURCE_CONFIG "config"
-#endif
 
 namespace leaf {
 
@@ -50,9 +47,9 @@ const std::set<std::string, std::less<>>& gameKeys() {
         for (int n = 1; n <= prefkey::kSkinCount; ++n) k.insert(prefkey::skinUnlocked(n));
         for (int n = 1; n <= prefkey::kTianfuCount; ++n) k.insert(prefkey::tianfuLv(n));
         for (int n = 1; n <= prefkey::kPetCount; ++n) {
-            for (auto key : {prefkey::petOwned, prefkey::petLV, prefkey::attackPush,
-                             prefkey::defPush, prefkey::bloodPush, prefkey::attackspeedPush,
-                             prefkey::petSkillNumber})
+            for (auto key :
+                 {prefkey::petOwned, prefkey::petLV, prefkey::attackPush, prefkey::defPush,
+                  prefkey::bloodPush, prefkey::attackspeedPush, prefkey::petSkillNumber})
                 k.insert(key(n));
             for (int s = 0; s < 8; ++s) k.insert(prefkey::petSkill(n, s));
         }
@@ -77,12 +74,13 @@ void checkConfig(const RedemptionConfig& c, const std::string& source) {
         const RedemptionCode& code = c.codes[static_cast<size_t>(i)];
         const std::string at = "/codes/" + std::to_string(i);
         if (code.code.empty() || utf8Chars(code.code) > static_cast<size_t>(kRedemptionMaxChars))
-            throw engine::DataError(source, at + "/code",
-                                    "expected a code of 1 to " +
-                                        std::to_string(kRedemptionMaxChars) + " characters");
+            throw engine::DataError(
+                source, at + "/code",
+                "expected a code of 1 to " + std::to_string(kRedemptionMaxChars) + " characters");
         const bool ownMarker = kRules[static_cast<size_t>(i)].used == CodeUsed::OwnMarker;
         if (ownMarker && (!code.marker || code.marker->empty()))
-            throw engine::DataError(source, at + "/marker", "expected the key marking this code used");
+            throw engine::DataError(source, at + "/marker",
+                                    "expected the key marking this code used");
         if (!ownMarker && code.marker)
             throw engine::DataError(source, at + "/marker",
                                     "this code keeps no marker of its own; leave it out");
@@ -154,7 +152,7 @@ RedemptionConfig readRedemptionConfig(const std::filesystem::path& file) {
 RedemptionConfig loadRedemptionConfig() {
     if (const char* user = std::getenv(kRedemptionConfigEnv); user && *user)
         return readRedemptionConfig(user);
-    return readRedemptionConfig(std::filesystem::path(LEAFROAD_SOURCE_CONFIG) / "redemption.json");
+    return readRedemptionConfig(engine::dataRoot() / "config" / "redemption.json");
 }
 
 }  // namespace leaf

@@ -61,8 +61,7 @@ std::optional<int> matchRedemption(const RedemptionConfig& config, std::string_v
 
 // The key that marks rule `rule` used; empty for a skin code, which is used once its skin is owned.
 std::string redemptionMarker(const RedemptionConfig& config, int rule);
-bool redemptionUsed(const RedemptionConfig& config, int rule,
-                    const engine::PreferenceStore& store);
+bool redemptionUsed(const RedemptionConfig& config, int rule, const engine::PreferenceStore& store);
 
 // Names the user's own file, whose codes replace the installed ones.
 inline constexpr const char* kRedemptionConfigEnv = "LEAFROAD_REDEMPTION_CONFIG";

@@ -11,10 +11,10 @@ namespace leaf {
 
 class skinDHcontrol : public engine::Behaviour {
 public:
-    int32_t heroskinshards = 0;               // the page's copy of the shard count
-    engine::Ref<engine::UiText> HeroStrone;   // shows the shard count
-    engine::Ref<engine::UiText> buttonshow;   // the exchange button's text
-    engine::ObjectHandle herocontrol;         // the object carrying skins
+    int32_t heroskinshards = 0;              // the page's copy of the shard count
+    engine::Ref<engine::UiText> HeroStrone;  // shows the shard count
+    engine::Ref<engine::UiText> buttonshow;  // the exchange button's text
+    engine::ObjectHandle herocontrol;        // the object carrying skins
 
     void update() override;
     // 1 exchanges ten shards for skin 5 while it is not owned; other numbers do nothing.
