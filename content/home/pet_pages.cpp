@@ -23,14 +23,14 @@ namespace {
 using Align = engine::UiText::Align;
 
 constexpr float kW = kHubPageWindowWidth;
-constexpr float kBalanceTop = 76;
-constexpr float kGridTop = 120, kCardWidth = 116, kCardHeight = 196, kCardStep = 124;
+constexpr float kBalanceTop = 20;
+constexpr float kGridTop = 70, kCardWidth = 116, kCardHeight = 196, kCardStep = 124;
 constexpr float kPictureSize = 92, kLockSize = 46;
 constexpr float kBuyWidth = 104, kBuyHeight = 48;
-constexpr float kPagingTop = 330;
-constexpr float kInfoTop = 400, kInfoHeight = 300, kIconSize = 110;
-constexpr float kSkillTop = 230, kSkillSize = 52, kSkillStep = 58;
-constexpr float kBottomTop = 720, kBottomButtonWidth = 200, kBottomButtonHeight = 70;
+constexpr float kPagingTop = 280;
+constexpr float kInfoTop = 350, kInfoHeight = 280, kIconSize = 110;
+constexpr float kSkillTop = 214, kSkillSize = 52, kSkillStep = 58;
+constexpr float kRowTop = 650, kBottomTop = 740, kBottomButtonWidth = 200, kBottomButtonHeight = 70;
 constexpr float kCarriedSize = 64;
 
 // Shows which pet the next run takes along, as the carry-over says.
@@ -55,15 +55,21 @@ private:
     engine::Ref<leaf::save> carried_;
 };
 
-void skillRow(engine::World& world, engine::GameObject& parent, float top,
+// A picture that shows nothing while the rules leave it empty.
+engine::Ref<engine::UiImage> pictureSlot(engine::World& world, engine::GameObject& parent,
+                                         std::string name, const Place& place) {
+    auto& image = uiObject(world, parent, std::move(name), place).add<engine::UiImage>();
+    image.slot = true;
+    return image.gameObject().ref<engine::UiImage>();
+}
+
+void skillRow(engine::World& world, engine::GameObject& parent, float width, float top,
               std::array<engine::Ref<engine::UiImage>, leaf::kPetSkillIcons>& images) {
-    const float left = (kW - kSkillStep * leaf::kPetSkillIcons) / 2;
+    const float left = (width - kSkillStep * leaf::kPetSkillIcons) / 2;
     for (int k = 0; k < leaf::kPetSkillIcons; ++k) {
-        engine::GameObject& slot =
-            uiObject(world, parent, "skill" + std::to_string(k),
-                     fromTopLeft(left + kSkillStep * k, top, kSkillSize, kSkillSize));
         images[static_cast<size_t>(k)] =
-            slot.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
+            pictureSlot(world, parent, "skill" + std::to_string(k),
+                        fromTopLeft(left + kSkillStep * k, top, kSkillSize, kSkillSize));
     }
 }
 
@@ -74,9 +80,7 @@ engine::Ref<engine::UiText> textRef(engine::UiText& t) {
 void buildCatalogue(engine::World& world, engine::GameObject& window, leaf::petinfo& info) {
     engine::GameObject& panel =
         framePanel(world, window, "info", {0, kInfoTop, kW - 40, kInfoHeight});
-    engine::GameObject& icon =
-        uiObject(world, panel, "icon", fromTopLeft(24, 24, kIconSize, kIconSize));
-    info.icon = icon.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
+    info.icon = pictureSlot(world, panel, "icon", fromTopLeft(24, 24, kIconSize, kIconSize));
     info.pingfen = textRef(
         inkLabel(world, panel, "pingfen", fromTopLeft(14, 146, 130, 40), "点击宠物查看", 24));
     const float left = 170, width = kW - 40 - left - 14;
@@ -88,7 +92,7 @@ void buildCatalogue(engine::World& world, engine::GameObject& window, leaf::peti
         *lines[i] = textRef(inkLabel(world, panel, names[i],
                                      fromTopLeft(left, 24 + 46 * static_cast<float>(i), width, 40),
                                      "", 24, Align::Left));
-    skillRow(world, panel, kSkillTop, info.skill);
+    skillRow(world, panel, kW - 40, kSkillTop, info.skill);
 }
 
 void buildGrid(engine::World& world, engine::GameObject& window, leaf::petscontrol& grid,
@@ -122,16 +126,16 @@ void buildGrid(engine::World& world, engine::GameObject& window, leaf::petscontr
 void buildBottom(engine::World& world, engine::GameObject& window, leaf::petscontrol& grid,
                  leaf::FirstPageControl& hub, engine::GameObject& cultivation) {
     auto& carried = window.add<CarriedPet>();
-    carried.label = textRef(inkLabel(
-        world, window, "carried", fromTopLeft(30, kBottomTop - 84, 200, 40), "", 26, Align::Left));
-    engine::GameObject& picture = uiObject(
-        world, window, "carriedpet", fromTopLeft(190, kBottomTop - 96, kCarriedSize, kCarriedSize));
-    carried.picture = picture.add<engine::UiImage>().gameObject().ref<engine::UiImage>();
-    engine::GameObject& preview =
-        uiObject(world, window, "player", fromTopLeft(kW - 120, kBottomTop - 100, 80, 80));
-    preview.add<engine::UiImage>();
-    preview.setActive(false);
-    grid.player = preview.handle();
+    carried.label = textRef(inkLabel(world, window, "carried",
+                                     fromTopLeft(30, kRowTop + 12, 170, 40), "", 26, Align::Left));
+    carried.picture = pictureSlot(world, window, "carriedpet",
+                                  fromTopLeft(184, kRowTop, kCarriedSize, kCarriedSize));
+    inkLabel(world, window, "chosen", fromTopLeft(kW / 2 + 40, kRowTop + 12, 100, 40), "选中：", 26,
+             Align::Left);
+    engine::Ref<engine::UiImage> preview = pictureSlot(
+        world, window, "preview", fromTopLeft(kW / 2 + 130, kRowTop, kCarriedSize, kCarriedSize));
+    preview.get()->gameObject().setActive(false);
+    grid.player = preview.get()->gameObject().handle();
 
     const float offset = (kBottomButtonWidth + 24) / 2;
     textButton(world, window, "take",
@@ -159,17 +163,17 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
     self.xiliastrone = textRef(inkLabel(
         world, w, "xiliastrone", fromTopLeft(180, kBalanceTop, 120, 40), "0", 26, Align::Left));
 
-    engine::GameObject& image = uiObject(world, w, "petimage", {0, 130, 150, 150});
-    image.add<engine::UiImage>();
+    engine::GameObject& image =
+        pictureSlot(world, w, "petimage", {0, 70, 150, 150}).get()->gameObject();
     image.setActive(false);
     self.petimage = image.handle();
-    textButton(world, w, "prev", {-170, 180, 120, 56}, "button", "上一只",
+    textButton(world, w, "prev", {-170, 118, 120, 56}, "button", "上一只",
                [&self] { self.addpage(0); });
-    textButton(world, w, "next", {170, 180, 120, 56}, "button", "下一只",
+    textButton(world, w, "next", {170, 118, 120, 56}, "button", "下一只",
                [&self] { self.addpage(1); });
-    self.LV = textRef(inkLabel(world, w, "LV", {0, 290, kW, 36}, "还没有宠物", 28));
-    self.score = textRef(inkLabel(world, w, "score", {-110, 330, 220, 36}, "", 26));
-    self.number = textRef(inkLabel(world, w, "number", {110, 330, 220, 36}, "", 26));
+    self.LV = textRef(inkLabel(world, w, "LV", {0, 230, kW, 36}, "还没有宠物", 28));
+    self.score = textRef(inkLabel(world, w, "score", {-110, 272, 220, 36}, "", 26));
+    self.number = textRef(inkLabel(world, w, "number", {110, 272, 220, 36}, "", 26));
 
     const std::array<const char*, leaf::kPetBonuses> names = {"攻击增幅", "防御增幅", "血量增幅",
                                                               "攻速增幅"};
@@ -180,29 +184,30 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
     const std::array<const char*, leaf::kPetBonuses> valueNames = {"attackpush", "defpush",
                                                                    "bloodpush", "attackspeedpush"};
     for (size_t i = 0; i < names.size(); ++i) {
-        const float y = 390 + 50 * static_cast<float>(i);
+        const float y = 330 + 50 * static_cast<float>(i);
         inkLabel(world, w, std::string("name") + std::to_string(i), fromTopLeft(30, y, 120, 36),
                  names[i], 24, Align::Left);
-        self.petSinfo_list[i] = fillBar(world, w, std::string("bar") + std::to_string(i),
-                                        fromTopLeft(150, y + 6, 220, 26), fills[i])
-                                    .handle();
+        engine::GameObject& fill = fillBar(world, w, std::string("bar") + std::to_string(i),
+                                           fromTopLeft(150, y + 6, 220, 26), fills[i]);
+        fill.get<engine::UiRect>()->scaleX = 0;  // empty until a pet is shown
+        self.petSinfo_list[i] = fill.handle();
         *values[i] = textRef(
             inkLabel(world, w, valueNames[i], fromTopLeft(384, y, 110, 36), "", 24, Align::Left));
     }
-    skillRow(world, w, 610, self.skill);
+    skillRow(world, w, kW, 550, self.skill);
 
     const float offset = (kBottomButtonWidth + 24) / 2;
     engine::GameObject& refine =
-        textButton(world, w, "xiliang", {-offset, 700, kBottomButtonWidth, kBottomButtonHeight},
+        textButton(world, w, "xiliang", {-offset, 630, kBottomButtonWidth, kBottomButtonHeight},
                    "button", "洗练 (1石)", [&self] { self.updatapets(); });
     engine::GameObject& advance =
-        textButton(world, w, "jinjie", {offset, 700, kBottomButtonWidth, kBottomButtonHeight},
+        textButton(world, w, "jinjie", {offset, 630, kBottomButtonWidth, kBottomButtonHeight},
                    "button_green", "进阶", [&self] { self.uppets(); });
     refine.setActive(false);
     advance.setActive(false);
     self.xiliang = refine.handle();
     self.jinjie = advance.handle();
-    inkLabel(world, w, "hint", {0, 790, kW - 40, 60},
+    inkLabel(world, w, "hint", {0, 730, kW - 40, 60},
              "洗练重随增幅与技能；进阶消耗等阶数量的洗练石，每高一阶成功率减半", 20);
 
     TipsBox tips = tipsBox(world, *page.page);

@@ -30,7 +30,7 @@ using leaf::prefkey::kSkinCount;
 constexpr float kW = kHubPageWindowWidth;
 constexpr float kTopRow = 24, kRowHeight = 56;
 constexpr float kCardsTop = 150, kCardWidth = 156, kCardHeight = 420, kCardStep = 166;
-constexpr float kModelTop = 60, kModelWidth = 140, kModelHeight = 190;
+constexpr float kModelTop = 64, kModelWidth = 90, kModelHeight = 120, kModelScale = 1.5f;
 constexpr float kLockSize = 64;
 constexpr float kPagingTop = 600;
 constexpr float kCodeTop = 690, kCodeWidth = 260, kCodeHeight = 70;
@@ -109,23 +109,30 @@ void buildCards(engine::World& world, engine::GameObject& w, leaf::skins& page,
         engine::GameObject& card =
             textButton(world, row, "card" + std::to_string(n), {x, 0, kCardWidth, kCardHeight},
                        "slot", "", [&page, n] { page.useskin(n); });
-        inkLabel(world, card, "name", {0, 14, kCardWidth - 12, 36}, m.name, 26).bold = true;
+        engine::UiText& name =
+            inkLabel(world, card, "name", {0, 14, kCardWidth - 12, 36}, m.name, 26);
+        name.bold = true;
+        name.color = kGold;
         // The skin's model, which choosing copies onto the hub's hero.
         engine::GameObject& model =
             uiObject(world, card, "model", {0, kModelTop, kModelWidth, kModelHeight});
+        auto* frame = model.get<engine::UiRect>();
+        frame->scaleX = frame->scaleY = kModelScale;
         auto& unit = model.add<engine::CharacterUnit>();
         dressDefaultHero(unit, hero);
         wearSkin(m, unit);
-        engine::GameObject& lock =
-            uiObject(world, card, "lock",
-                     {0, kModelTop + (kModelHeight - kLockSize) / 2, kLockSize, kLockSize});
+        engine::GameObject& lock = uiObject(
+            world, card, "lock",
+            {0, kModelTop + (kModelHeight * kModelScale - kLockSize) / 2, kLockSize, kLockSize});
         lock.add<engine::UiImage>().sprite = "ui_lock";
         engine::UiText& bonus =
             inkLabel(world, card, "bonus", {0, 268, kCardWidth - 12, 70}, bonusText(n), 22);
         bonus.wrap = true;
+        bonus.color = kPaper;
         engine::UiText& status =
             inkLabel(world, card, "status", {0, 344, kCardWidth - 12, 64}, m.unlock, 20);
         status.wrap = true;
+        status.color = kPaper;
         page.allskins[i] = card.handle();
         page.skinObjs[i] = model.handle();
         page.SkinLock[i] = lock.handle();
@@ -151,6 +158,8 @@ void buildCodeDialog(engine::World& world, engine::GameObject& parent, leaf::ski
     field.placeholder = "点击这里输入";
     field.maxChars = leaf::kRedemptionMaxChars;
     fieldObj.add<engine::UiText>().size = 28;
+    inkLabel(world, panel, "limit", {0, 96 + kFieldHeight + 10, kFieldWidth, 30},
+             "最多" + std::to_string(leaf::kRedemptionMaxChars) + "个字符，可粘贴", 20);
     const float offset = (kDialogButtonWidth + 30) / 2;
     const float y = kDialogHeight - kDialogButtonHeight - 36;
     engine::ObjectHandle fieldHandle = fieldObj.handle();

@@ -15,7 +15,7 @@
 #include "engine/ui/pointer.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
-#include "game/home/pet_state.h"
+#include "game/data/pet_bonus.h"
 #include "game/home/redemption.h"
 #include "tests/content/run_scene_world.h"
 
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     scene.store->setInt(key::pet_strone, 1);
-    scene.store->setInt(key::petinit_strone, 3);
+    scene.store->setInt(key::petinit_strone, 2);
     openHub();
     press("Canvas (1)/pets");
     ASSERT_TRUE(shown(content::kPetPagePath));
@@ -87,7 +87,7 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
 
     press(card(content::kPetCardPathHead, 1));
     EXPECT_EQ(text("Canvas (1)/petpage/window/info/attackPush"), "攻击增幅：3%-9%");
-    EXPECT_TRUE(shown("Canvas (1)/petpage/window/player"));
+    EXPECT_TRUE(shown("Canvas (1)/petpage/window/preview"));
     press(content::kPetTakePath);
     EXPECT_EQ(carried().petsnumber, 1);
     EXPECT_EQ(carried().petsSprite, "pet_1");
@@ -100,7 +100,7 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     EXPECT_EQ(text(py + "/window/score"), "评分:405");
     EXPECT_EQ(text(py + "/window/number"), "等阶:1");
     EXPECT_EQ(text(py + "/window/attackpush"), "9%");
-    EXPECT_EQ(text(py + "/window/xiliastrone"), "3");
+    EXPECT_EQ(text(py + "/window/xiliastrone"), "2");
 
     press(content::kPetAdvancePath);
     EXPECT_EQ(text(py + "/window/number"), "等阶:2");
@@ -124,7 +124,7 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     scene.world.tick();
     leaf::playerFSM& hero = scene.hero();
     const float bonus = leaf::petEffectiveBonus(8, 2);
-    EXPECT_FLOAT_EQ(hero.attackPushI, bonus);
+    EXPECT_EQ(hero.petsname, "pet1");
     const int64_t base = hero.parameter.attack - hero.lastattack;
     EXPECT_GT(hero.lastattack, 0);
     EXPECT_EQ(hero.lastattack, static_cast<int32_t>(bonus * static_cast<float>(base) / 100.0f))

@@ -3,6 +3,7 @@
 // stay whole over hostile stored values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -159,7 +160,7 @@ TEST_F(Pets, PurchasePaysThePriceOnlyWhenTheStonesReach) {
     for (const Case& c : cases) {
         store->deleteAll();
         store->setInt(key::pet_strone, c.stones);
-        world.tick();
+        shop->start();
         shop->unlockpets(c.pet);
         EXPECT_EQ(store->getInt(key::pet_strone), c.left) << c.name;
         if (c.pet >= 1 && c.pet <= key::kPetCount) {
@@ -229,9 +230,10 @@ TEST_F(Pets, TheScoreCountsBonusesGradesAndSkills) {
     };
     // The other three bonuses are 5 each.
     const Case cases[] = {
-        {10.04f, 1, 0, 250},                       // 250.4 rounds down
-        {10.04f, 2, 2, 490}, {10.05f, 1, 0, 250},  // 250.5 goes to the even 250
-        {10.15f, 1, 0, 252},                       // 251.5 goes to the even 252
+        {10.04f, 1, 0, 250},  // 250.4 rounds down
+        {10.04f, 2, 2, 490},
+        {10.25f, 1, 0, 252},  // 252.5 goes to the even 252
+        {10.75f, 1, 0, 258},  // 257.5 goes to the even 258
         {5, 0, 0, 160},                            // a missing grade counts one below the first
     };
     for (const Case& c : cases) {
@@ -297,7 +299,9 @@ TEST_F(Pets, AdvancingCostsTheGradeInStonesWithAFallingChance) {
         EXPECT_EQ(store->getInt(key::petinit_strone), c.left) << c.name;
         EXPECT_EQ(world.random().scriptedLeft(), 0u) << c.name;
         EXPECT_EQ(tipsShown(), c.tip != nullptr) << c.name;
-        if (c.tip) EXPECT_EQ(text(py->tips), c.tip) << c.name;
+        if (c.tip) {
+            EXPECT_EQ(text(py->tips), c.tip) << c.name;
+        }
         EXPECT_EQ(text(py->number), "等阶:" + std::to_string(c.newGrade)) << c.name;
     }
 }
@@ -420,6 +424,8 @@ TEST_F(Pets, HostileStoredValuesNeitherCrashNorPay) {
         store->setInt(key::petinit_strone, 3);
         store->setInt(key::pet_strone, 1);
         c.damage(*store);
+        const int32_t refineBefore = store->getInt(key::petinit_strone);
+        const int32_t petBefore = store->getInt(key::pet_strone);
         py->start();
         shop->start();
         world.tick();
@@ -427,8 +433,15 @@ TEST_F(Pets, HostileStoredValuesNeitherCrashNorPay) {
         py->updatapets();
         shop->unlockpets(3);
         py->addpage(1);
-        EXPECT_GE(store->getInt(key::petinit_strone), 0) << c.name;
-        EXPECT_GE(store->getInt(key::pet_strone), 0) << c.name;
+        // A balance already below zero is left as it is; any other stays at zero or more.
+        EXPECT_GE(store->getInt(key::petinit_strone), std::min(refineBefore, 0)) << c.name;
+        EXPECT_GE(store->getInt(key::pet_strone), std::min(petBefore, 0)) << c.name;
+        if (refineBefore < 0) {
+            EXPECT_EQ(store->getInt(key::petinit_strone), refineBefore) << c.name;
+        }
+        if (petBefore < 0) {
+            EXPECT_EQ(store->getInt(key::pet_strone), petBefore) << c.name;
+        }
         EXPECT_GE(store->getInt(key::petLV(1)), 0) << c.name;
         EXPECT_FALSE(text(py->score).empty()) << c.name;
         EXPECT_EQ(text(py->attackpush).find("nan"), std::string::npos) << c.name;

@@ -39,7 +39,7 @@ leaf::RedemptionConfig codes() {
 }
 
 class Skins : public ::testing::Test {
-protected:
+public:
     Skins() {
         world.setStore(store);
         world.log().setCapture(true);
@@ -74,6 +74,7 @@ protected:
             world.create("HeroStrone").add<engine::UiText>().gameObject().ref<engine::UiText>();
         exchange->buttonshow =
             world.create("exchange").add<engine::UiText>().gameObject().ref<engine::UiText>();
+        world.tick();  // the page finds the hub controller
     }
 
     // A character whose parts are named after `tag`.
@@ -234,7 +235,9 @@ TEST_F(Skins, TenShardsBuySkinFiveOnce) {
         EXPECT_EQ(exchange->HeroStrone.get()->text, std::to_string(c.left)) << c.name;
         EXPECT_EQ(exchange->buttonshow.get()->text, c.ownedAfter ? "已拥有" : "10碎片兑换")
             << c.name;
-        if (c.ownedAfter && !c.owned) EXPECT_FALSE(page->SkinLock[4].get()->activeSelf()) << c.name;
+        if (c.ownedAfter && !c.owned) {
+            EXPECT_FALSE(page->SkinLock[4].get()->activeSelf()) << c.name;
+        }
     }
 }
 
@@ -243,7 +246,7 @@ TEST_F(Skins, SkinThreeComesPastLevelHundred) {
         int32_t maxlv;
         bool owned;
     };
-    for (const Case c : {Case{100, false}, Case{101, true}, Case{5000, true}, Case{-1, false}}) {
+    for (const Case c : {Case{-1, false}, Case{100, false}, Case{101, true}, Case{5000, true}}) {
         store->deleteAll();
         store->setInt(key::maxlv, c.maxlv);
         world.tick();
@@ -333,12 +336,13 @@ TEST_F(Skins, HostileStoredValuesNeitherCrashNorPay) {
     for (const Case& c : cases) {
         store->deleteAll();
         c.damage(*store);
+        const int32_t shardsBefore = store->getInt(key::heroskinshards);
         page->start();
         world.tick();
         exchange->unlockskin(1);
         page->useskin(5);
         page->redemption("THANKS");
-        EXPECT_GE(store->getInt(key::heroskinshards), 0) << c.name;
+        EXPECT_EQ(store->getInt(key::heroskinshards), shardsBefore) << c.name << ": nothing paid";
         EXPECT_GE(store->getInt(key::gold_leaf), 0) << c.name;
         EXPECT_NE(store->getInt(key::skinUnlocked(5)), 1) << c.name;
         EXPECT_NE(store->getInt(key::skinUnlocked(3)), 1) << c.name;
