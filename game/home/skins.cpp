@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "game/data/save.h"
 #include "game/home/FirstPageControl.h"
+#include "game/home/outfit_copy.h"
 #include "game/home/store_flush.h"
 
 namespace leaf {
@@ -31,15 +32,6 @@ constexpr std::array<SkinBonus, prefkey::kSkinCount> kBonuses{{
     {1000, 50, 0, 0},
     {0, 0, 200, 0},
 }};
-
-// The layered picture on the object or on its child "Root", as outfitOf finds it.
-engine::CharacterUnit* unitOf(engine::ObjectHandle h) {
-    engine::GameObject* o = h.get();
-    if (!o) return nullptr;
-    if (auto* unit = o->get<engine::CharacterUnit>()) return unit;
-    engine::GameObject* root = o->findChild("Root");
-    return root ? root->get<engine::CharacterUnit>() : nullptr;
-}
 
 void setActive(engine::ObjectHandle h, bool on) {
     if (engine::GameObject* o = h.get()) o->setActive(on);
@@ -99,8 +91,8 @@ void skins::useskin(int32_t number) {
 // The hero takes the model's body armour with its tints and its helmet; skin 1 wears the second
 // hair layer alone, the others the first with its tint; only skin 5 carries an off-hand piece.
 void skins::dress(int32_t number) {
-    engine::CharacterUnit* to = unitOf(player);
-    const engine::CharacterUnit* from = unitOf(skinObjs[static_cast<size_t>(number - 1)]);
+    engine::CharacterUnit* to = outfitOf(player.get());
+    const engine::CharacterUnit* from = outfitOf(skinObjs[static_cast<size_t>(number - 1)].get());
     if (!to || !from) return;
     to->cloth = from->cloth;
     to->clothColor = from->clothColor;
