@@ -6,6 +6,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/json/data_error.h"
+#include "game/combat/stat_format.h"
 #include "game/data/pref_keys.h"
 
 namespace leaf {
@@ -35,8 +36,8 @@ void checkBounds(const std::string& file, const std::string& at, const char* low
         out.emplace_back(file, at + low, "expected a finite percentage of 0 or more");
     else if (lo > hi)
         out.emplace_back(file, at + high,
-                         "expected at least " + std::string(low + 1) + " (" + std::to_string(lo) +
-                             "), found " + std::to_string(hi));
+                         "expected at least " + std::string(low + 1) + " (" + floatText(lo) +
+                             "), found " + floatText(hi));
 }
 
 Problems check(const petinfoTable& t, const std::string& file) {

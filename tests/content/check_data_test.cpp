@@ -6,9 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+
 #include "content/scenes.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "game/home/redemption.h"
 #include "tests/helpers/asset_dir.h"
 
 namespace leafroad_test {
@@ -26,7 +29,8 @@ protected:
     // A copy of the real data files, for the tests that break one of them.
     void copyAssets() {
         for (const char* f : {"tuning.json", "DataAssets/EmptyItem.json", "DataAssets/Item.json",
-                              "DataAssets/skills.json", "DataAssets/weaponsitem.json"})
+                              "DataAssets/skills.json", "DataAssets/weaponsitem.json",
+                              "DataAssets/petinfo.json", "DataAssets/skinmodels.json"})
             assets.write(f, realAsset(f));
         world.resources().setRoot(assets.path());
     }
@@ -66,6 +70,44 @@ TEST_F(CheckData, NamesAnEnemyRowWhoseTemplateTheSceneDoesNotBuild) {
         joined().find("DataAssets/EmptyItem.json: /dataArray/1/emptyobject: \"enemy_dragon\""),
         std::string::npos)
         << joined();
+}
+
+TEST_F(CheckData, NamesThePlaceOfABadPetOrSkinRecord) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DataAssets/petinfo.json", "\"icon\": \"pet_3\", \"attackPushL\": 1.0",
+         "\"icon\": \"pet_3\", \"attackPushL\": 7.0",
+         "DataAssets/petinfo.json: /pets/2/attackPushH: expected at least attackPushL (7), found "
+         "5"},
+        {"DataAssets/petinfo.json", "\"skill_01\", \"skill_06\"]", "\"skill_01\"]",
+         "DataAssets/petinfo.json: /pets/4/skills: expected 8 to 8 skill icons, found 7"},
+        {"DataAssets/petinfo.json", "\"pingfen\": \"SS\"", "\"pingfen\": 5",
+         "DataAssets/petinfo.json: /pets/11/pingfen"},
+        {"DataAssets/skinmodels.json", "\"hair\": [\"\", \"hair_spiky\"]",
+         "\"hair\": [\"hair_spiky\"]",
+         "DataAssets/skinmodels.json: /skins/0/hair: expected 2 entries, found 1"},
+    };
+    for (const Case& c : cases) {
+        copyAssets();
+        replaceIn(c.file, c.from, c.to);
+        EXPECT_NE(joined().find(c.message), std::string::npos) << c.message << "\n" << joined();
+    }
+}
+
+TEST_F(CheckData, NamesABadRedemptionFileTheUserGave) {
+    AssetDir user;
+    user.write("codes.json", "{\"codes\": [{\"code\": \"ONLY\"}]}");
+    const std::string path = (user.path() / "codes.json").string();
+    ::setenv(leaf::kRedemptionConfigEnv, path.c_str(), 1);
+    const std::string all = joined();
+    ::unsetenv(leaf::kRedemptionConfigEnv);
+    EXPECT_NE(all.find(path + ": /codes: expected exactly 11 codes, found 1"), std::string::npos)
+        << all;
 }
 
 }  // namespace

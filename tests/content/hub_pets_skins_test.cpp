@@ -11,11 +11,14 @@
 #include "content/home/skin_page.h"
 #include "content/home/title_scene.h"
 #include "content/run/tuning.h"
+#include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
+#include "game/data/PlayerSave.h"
+#include "game/data/data_assets.h"
+#include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
-#include "game/data/pet_bonus.h"
 #include "game/home/redemption.h"
 #include "tests/content/run_scene_world.h"
 
@@ -196,6 +199,26 @@ TEST_F(HubPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
     EXPECT_EQ(look->items[14], five.offHand);
     EXPECT_EQ(scene.hero().parameter.attack, tuning->hero.attack + 1000);
     EXPECT_EQ(scene.hero().parameter.Defensive, tuning->hero.defensive + 50);
+}
+
+TEST_F(HubPages, ContinuingARunWearsTheStoredSkinsModel) {
+    leaf::PlayerSave::SaveData stored;
+    stored.LvNumber = 16;
+    stored.player.lv = 15;
+    stored.CequipData = leaf::makeEquipData();
+    stored.skills = leaf::loadSkills(scene.world.resources())->dataArray;
+    scene.store->setString(key::PlayData, engine::json::toJson(stored));
+    scene.store->setInt(key::skin, 3);
+    openHub();
+    press(content::kContinuePath);
+    scene.world.tick();
+    ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
+    auto models = content::loadSkinModels(scene.world.resources());
+    const content::SkinModel& three = models->skins[2];
+    const auto* look = scene.world.find("3/UnitRoot/Root")->get<engine::CharacterUnit>();
+    for (size_t i = 0; i < three.cloth.size(); ++i)
+        EXPECT_EQ(look->cloth[i], three.cloth[i]) << "cloth " << i;
+    EXPECT_EQ(look->items[15], three.helmet);
 }
 
 TEST_F(HubPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
