@@ -21,6 +21,7 @@
 #include "game/home/pet_state.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 namespace {
@@ -48,11 +49,9 @@ std::shared_ptr<leaf::petinfoTable> catalogue() {
     return t;
 }
 
-class Pets : public ::testing::Test {
+class Pets : public ::testing::Test, public SmallWorld {
 protected:
     Pets() {
-        world.setStore(store);
-        world.log().setCapture(true);
         engine::GameObject& infoObj = world.create("petsinfo");
         info = &infoObj.add<leaf::petinfo>();
         info->pets = catalogue();
@@ -128,8 +127,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
-    engine::World world;
     leaf::petinfo* info = nullptr;
     leaf::petscontrol* grid = nullptr;
     leaf::petDHcontrol* shop = nullptr;
@@ -230,10 +227,9 @@ TEST_F(Pets, TheScoreCountsBonusesGradesAndSkills) {
     };
     // The other three bonuses are 5 each.
     const Case cases[] = {
-        {10.04f, 1, 0, 250},  // 250.4 rounds down
-        {10.04f, 2, 2, 490},
-        {10.25f, 1, 0, 252},  // 252.5 goes to the even 252
-        {10.75f, 1, 0, 258},  // 257.5 goes to the even 258
+        {10.04f, 1, 0, 250},                       // 250.4 rounds down
+        {10.04f, 2, 2, 490}, {10.25f, 1, 0, 252},  // 252.5 goes to the even 252
+        {10.75f, 1, 0, 258},                       // 257.5 goes to the even 258
         {5, 0, 0, 160},                            // a missing grade counts one below the first
     };
     for (const Case& c : cases) {

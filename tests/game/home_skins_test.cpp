@@ -20,6 +20,7 @@
 #include "game/home/redemption.h"
 #include "game/home/skinDHcontrol.h"
 #include "game/home/skins.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 namespace {
@@ -38,11 +39,9 @@ leaf::RedemptionConfig codes() {
     return c;
 }
 
-class Skins : public ::testing::Test {
+class Skins : public ::testing::Test, public SmallWorld {
 public:
     Skins() {
-        world.setStore(store);
-        world.log().setCapture(true);
         carried = &world.create("save").add<leaf::save>();
         engine::GameObject& canvas = world.create("Canvas (1)");
         hub = &canvas.add<leaf::FirstPageControl>();
@@ -109,8 +108,6 @@ public:
         page->redemptionbox.get()->setActive(true);
     }
 
-    std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
-    engine::World world;
     leaf::save* carried = nullptr;
     leaf::FirstPageControl* hub = nullptr;
     leaf::skins* page = nullptr;
