@@ -30,6 +30,12 @@ inline constexpr std::string_view petinit_strone = "petinit_strone";
 // 1 once the hub's one-time advert bonus has been claimed.
 inline constexpr std::string_view gg_leaf = "gg_leaf";
 
+// Every fixed key above, for the checks that keep configured keys (a code's used-marker) off
+// the game's own.
+inline constexpr std::string_view kFixedKeys[] = {
+    PlayData, PlayDataRefused, gold_leaf,  maxlv,          trouble, skin, heroskinshards,
+    pet,      savepetsnumber,  pet_strone, petinit_strone, gg_leaf};
+
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;
 inline constexpr int kPetCount = 12;

@@ -12,6 +12,7 @@
 #include "engine/json/reader.h"
 #include "engine/store/preference_store.h"
 #include "game/data/pref_keys.h"
+#include "game/home/CpetInfo.h"
 
 namespace leaf {
 
@@ -38,12 +39,7 @@ constexpr std::array<RedemptionRule, kRedemptionRules> kRules{{
 const std::set<std::string, std::less<>>& gameKeys() {
     static const std::set<std::string, std::less<>> keys = [] {
         std::set<std::string, std::less<>> k;
-        for (std::string_view fixed :
-             {prefkey::PlayData, prefkey::PlayDataRefused, prefkey::gold_leaf, prefkey::maxlv,
-              prefkey::trouble, prefkey::skin, prefkey::heroskinshards, prefkey::pet,
-              prefkey::savepetsnumber, prefkey::pet_strone, prefkey::petinit_strone,
-              prefkey::gg_leaf})
-            k.emplace(fixed);
+        for (std::string_view fixed : prefkey::kFixedKeys) k.emplace(fixed);
         for (int n = 1; n <= prefkey::kSkinCount; ++n) k.insert(prefkey::skinUnlocked(n));
         for (int n = 1; n <= prefkey::kTianfuCount; ++n) k.insert(prefkey::tianfuLv(n));
         for (int n = 1; n <= prefkey::kPetCount; ++n) {
@@ -51,7 +47,7 @@ const std::set<std::string, std::less<>>& gameKeys() {
                  {prefkey::petOwned, prefkey::petLV, prefkey::attackPush, prefkey::defPush,
                   prefkey::bloodPush, prefkey::attackspeedPush, prefkey::petSkillNumber})
                 k.insert(key(n));
-            for (int s = 0; s < 8; ++s) k.insert(prefkey::petSkill(n, s));
+            for (int s = 0; s < kPetSkillIcons; ++s) k.insert(prefkey::petSkill(n, s));
         }
         return k;
     }();
