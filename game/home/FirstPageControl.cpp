@@ -85,7 +85,10 @@ void FirstPageControl::nextgame() {
     if (save* carried = save::GameManagerInstance(world())) {
         carried->number = 1;
         carried->startgame = 1;
-        carried->petsnumber = store.getInt(prefkey::savepetsnumber);
+        // A stored number that names no pet would hand the run a pet of no keys, whose missing
+        // grade takes a point off every bonus.
+        const int32_t pet = store.getInt(prefkey::savepetsnumber);
+        carried->petsnumber = pet >= 1 && pet <= prefkey::kPetCount ? pet : 0;
         // 3. The difficulty stays as stored when the run was started.
         const OutfitCopy how = skinOutfitCopy(s);
         if (how.copied != 0) {

@@ -225,6 +225,19 @@ TEST_F(Hub, ContinuingTakesTheSkinModelsOutfitAndTheStoredPet) {
     }
 }
 
+TEST_F(Hub, ContinuingWithAStoredPetNumberThatNamesNoPetTakesNone) {
+    for (int32_t stored : {0, 13, -4, 1 << 30}) {
+        store->deleteAll();
+        store->setInt(leaf::prefkey::savepetsnumber, stored);
+        storeRun(10);
+        leaf::FirstPageControl& hub = buildHub();
+        world.tick();
+        hub.nextgame();
+        EXPECT_EQ(carried().petsnumber, 0) << stored;
+        world.tick();
+    }
+}
+
 TEST_F(Hub, TheContinueButtonShowsOnlyForAReadableRunPastTheFirstLevel) {
     struct Case {
         const char* name;
