@@ -22,16 +22,19 @@ for entry in "${pages[@]}"; do
         --screenshot "$out/$page.png" --frames "${entry##*:}"
     echo "$out/$page.png"
 done
-# The hub's pages start from a store with stones and shards to spend and one skin owned, written
-# into a data folder of their own (prefs.sqlite, as the game keeps it).
+# The hub's pages start from a store with leaves, stones and shards to spend, a few talent
+# levels and one skin owned, written into a data folder of their own (prefs.sqlite, as the game
+# keeps it).
 hub_data="$(mktemp -d)"
 trap 'rm -rf "$hub_data"' EXIT
 sqlite3 "$hub_data/prefs.sqlite" <<'SQL'
 CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
-INSERT INTO prefs VALUES ('pet_strone', 0, 6), ('petinit_strone', 0, 4),
+INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3Lv', 0, 120),
+    ('tianfu7Lv', 0, 50), ('tianfu9Lv', 0, 2), ('pet_strone', 0, 6), ('petinit_strone', 0, 4),
     ('heroskinshards', 0, 10), ('skin2', 0, 1);
 SQL
-hub_pages=(hub_pets:150 hub_petpy:180 hub_skins:150)
+# page and ticks: the wheel is taken two seconds into its spin.
+hub_pages=(hub_talents:150 hub_wheel:210 hub_pets:150 hub_petpy:180 hub_skins:150)
 for entry in "${hub_pages[@]}"; do
     page="${entry%%:*}"
     # Each page spends from its own copy, so one page's purchases do not show on the next.

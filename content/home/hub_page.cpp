@@ -16,12 +16,16 @@ constexpr float kMargin = 16;
 constexpr float kBackWidth = 120, kBackHeight = 60;
 constexpr float kHeadingSize = 44;
 constexpr float kLeafGap = 6;
+// Darker than a run page's cover: the hub's own balance and buttons sit where the page's heading
+// and back button are, and must not read through them.
+constexpr engine::Color kCover{0, 0, 0, 0.85f};
 
 }  // namespace
 
 HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string name,
                 std::string heading) {
     engine::GameObject& page = uiPage(world, canvas, std::move(name));
+    page.get<engine::UiImage>()->color = kCover;
     shadowedHeading(world, page, "heading",
                     {0, kMargin + 4, engine::Canvas::kWidth, kHeadingSize * 1.3f},
                     std::move(heading), kHeadingSize, kGold);
@@ -31,6 +35,12 @@ HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string na
         textButton(world, page, "back", fromTopLeft(kMargin, kMargin, kBackWidth, kBackHeight),
                    "button", "返回", [&page] { page.setActive(false); });
     return {&page, &window, &back};
+}
+
+void openHubPage(engine::GameObject& page) {
+    // The last child of a parent is drawn last and hit first.
+    page.setParent(page.parent());
+    page.setActive(true);
 }
 
 engine::UiText& leafBalance(engine::World& world, engine::GameObject& parent, const Place& place) {

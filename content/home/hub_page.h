@@ -28,6 +28,10 @@ inline constexpr float kHubPageWindowHeight = 852;
 HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string name,
                 std::string heading);
 
+// Shows `page` above everything else on its canvas: entry buttons and pages built after it would
+// otherwise be drawn over it and take its presses.
+void openHubPage(engine::GameObject& page);
+
 // The balance line of a hub page: a leaf and a number, returned so the page's behaviour can
 // keep it up to date.
 engine::UiText& leafBalance(engine::World& world, engine::GameObject& parent, const Place& place);

@@ -17,14 +17,6 @@ constexpr float kPagingWidth = 150, kPagingHeight = 56, kPagingGap = 30;
 
 }  // namespace
 
-void openPage(engine::ObjectHandle page) {
-    engine::GameObject* p = page.get();
-    if (!p) return;
-    // The last child is drawn last and offered the pointer first.
-    p->setParent(p->parent());
-    p->setActive(true);
-}
-
 TipsBox tipsBox(engine::World& world, engine::GameObject& parent) {
     engine::GameObject& cover = uiPage(world, parent, "tipsbox");
     engine::GameObject& panel =

@@ -1,5 +1,5 @@
-// Pieces the hub's pages share: bringing a page to the front, the message box a page tells the
-// player things in, a pair of paging buttons and a fill bar.
+// Pieces the hub's pages share: the message box a page tells the player things in, a pair of
+// paging buttons and a fill bar.
 #pragma once
 
 #include <functional>
@@ -15,9 +15,6 @@ class GameObject;
 }  // namespace engine
 
 namespace content {
-
-// Shows a page in front of everything else its parent holds, whatever was built after it.
-void openPage(engine::ObjectHandle page);
 
 struct TipsBox {
     engine::ObjectHandle box;  // hidden until a rule opens it

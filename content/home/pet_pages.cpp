@@ -145,7 +145,9 @@ void buildBottom(engine::World& world, engine::GameObject& window, leaf::petscon
                });
     textButton(world, window, "cultivate",
                {offset, kBottomTop, kBottomButtonWidth, kBottomButtonHeight}, "button", "宠物培养",
-               [page = cultivation.handle()] { openPage(page); });
+               [page = cultivation.handle()] {
+                   if (engine::GameObject* p = page.get()) openHubPage(*p);
+               });
 }
 
 engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& canvas,
@@ -247,8 +249,9 @@ engine::GameObject& buildPetPages(engine::World& world, engine::GameObject& canv
     // Built after the pets page, so it is drawn above it.
     engine::GameObject& cultivation = buildCultivation(world, canvas, *page.page, infoHolder);
     buildBottom(world, w, grid, hub, cultivation);
-    hubMenuButton(world, canvas, HubSlot::Pets, "pets", "宠物",
-                  [handle = page.page->handle()] { openPage(handle); });
+    hubMenuButton(world, canvas, HubSlot::Pets, "pets", "宠物", [handle = page.page->handle()] {
+        if (engine::GameObject* p = handle.get()) openHubPage(*p);
+    });
     return *page.page;
 }
 

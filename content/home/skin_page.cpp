@@ -220,8 +220,9 @@ engine::GameObject& buildSkinPage(engine::World& world, engine::GameObject& canv
 
     for (int n = 1; n <= kSkinCount; ++n)
         hub.skins[static_cast<size_t>(n - 1)] = skins.skinObjs[static_cast<size_t>(n - 1)];
-    hubMenuButton(world, canvas, HubSlot::Skins, "skins", "皮肤",
-                  [handle = page.handle()] { openPage(handle); });
+    hubMenuButton(world, canvas, HubSlot::Skins, "skins", "皮肤", [handle = page.handle()] {
+        if (engine::GameObject* p = handle.get()) openHubPage(*p);
+    });
     return page;
 }
 

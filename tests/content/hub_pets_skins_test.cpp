@@ -20,63 +20,34 @@
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/home/redemption.h"
-#include "tests/content/run_scene_world.h"
+#include "tests/content/hub_world.h"
 
 namespace leafroad_test {
 namespace {
 
 namespace key = leaf::prefkey;
 
-class HubPages : public ::testing::Test {
+class PetAndSkinPages : public HubWorld {
 protected:
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-    }
-
-    void openHub() {
-        scene.world.loadSceneNow(content::kTitleScene);
-        scene.world.tick();
-        press(content::kStartButtonPath);
-        scene.world.tick();
-        ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
-    }
-
-    std::string text(const std::string& path) {
-        engine::GameObject* o = scene.world.find(path);
-        if (!o) return "<" + path + " not shown>";
-        const auto* t = o->get<engine::UiText>();
-        return t ? t->text : "<no text>";
-    }
-
-    bool shown(const std::string& path) {
-        engine::GameObject* o = scene.world.find(path);
-        return o && o->activeInHierarchy();
-    }
-
     static std::string card(const char* head, int n) { return head + std::to_string(n); }
 
     leaf::save& carried() { return *leaf::save::GameManagerInstance(scene.world); }
 
     void startRun() {
         press(content::kNewRunPath);
-        scene.world.tick();
         ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
     }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
 };
 
-TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
+TEST_F(PetAndSkinPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     scene.store->setInt(key::pet_strone, 1);
     scene.store->setInt(key::petinit_strone, 2);
     openHub();
     press("Canvas (1)/pets");
-    ASSERT_TRUE(shown(content::kPetPagePath));
+    ASSERT_TRUE(onScreen(content::kPetPagePath));
     const std::string buy = card(content::kPetCardPathHead, 1) + "/buy";
     EXPECT_EQ(text(buy), "1石头");
-    EXPECT_FALSE(shown(card(content::kPetCardPathHead, 5))) << "the second group is not shown";
+    EXPECT_FALSE(onScreen(card(content::kPetCardPathHead, 5))) << "the second group is not shown";
 
     // Pet 1 rolls attack 9, defence 5, health 4, speed 2.5 and two skills of its seven.
     scene.world.random().scriptFloat({9, 5, 4, 2.5f});
@@ -84,20 +55,20 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     press(buy);
     EXPECT_EQ(text(buy), "已拥有");
     EXPECT_EQ(text("Canvas (1)/petpage/window/petstrone"), "0");
-    EXPECT_FALSE(shown(card(content::kPetCardPathHead, 1) + "/lock"));
+    EXPECT_FALSE(onScreen(card(content::kPetCardPathHead, 1) + "/lock"));
     press(card(content::kPetCardPathHead, 2) + "/buy");
     EXPECT_EQ(text(card(content::kPetCardPathHead, 2) + "/buy"), "1石头") << "no stones left";
 
     press(card(content::kPetCardPathHead, 1));
     EXPECT_EQ(text("Canvas (1)/petpage/window/info/attackPush"), "攻击增幅：3%-9%");
-    EXPECT_TRUE(shown("Canvas (1)/petpage/window/preview"));
+    EXPECT_TRUE(onScreen("Canvas (1)/petpage/window/preview"));
     press(content::kPetTakePath);
     EXPECT_EQ(carried().petsnumber, 1);
     EXPECT_EQ(carried().petsSprite, "pet_1");
     EXPECT_EQ(text("Canvas (1)/petpage/window/carried"), "出战宠物：");
 
     press(content::kPetOpenCultivationPath);
-    ASSERT_TRUE(shown(content::kPetCultivationPath));
+    ASSERT_TRUE(onScreen(content::kPetCultivationPath));
     const std::string py = content::kPetCultivationPath;
     // 10 x (9 + 5 + 4 + 2.5) + 100 x 2 skills
     EXPECT_EQ(text(py + "/window/score"), "评分:405");
@@ -108,7 +79,7 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     press(content::kPetAdvancePath);
     EXPECT_EQ(text(py + "/window/number"), "等阶:2");
     EXPECT_EQ(text(py + "/window/attackpush"), "10%") << "a grade adds a point";
-    EXPECT_FALSE(shown(py + "/tipsbox")) << "the first advance tells nothing";
+    EXPECT_FALSE(onScreen(py + "/tipsbox")) << "the first advance tells nothing";
 
     scene.world.random().scriptFloat({8, 5, 4, 2.5f});
     scene.world.random().script({2, 2, 2, 2, 2, 2, 2});
@@ -134,7 +105,7 @@ TEST_F(HubPages, APetIsBoughtCultivatedAndTakenIntoARun) {
         << "the hero's attack holds the pet's share of its base";
 }
 
-TEST_F(HubPages, TheCultivationPageStepsThroughOwnedPets) {
+TEST_F(PetAndSkinPages, TheCultivationPageStepsThroughOwnedPets) {
     for (int n : {2, 6, 11}) {
         scene.store->setInt(key::petOwned(n), 1);
         scene.store->setInt(key::petLV(n), 1);
@@ -156,21 +127,22 @@ TEST_F(HubPages, TheCultivationPageStepsThroughOwnedPets) {
     // The grid pages too: the third group holds pet 11.
     press(py + "/back");
     press(content::kPetPagePath + std::string("/window/prev"));
-    EXPECT_TRUE(shown(card(content::kPetCardPathHead, 11)));
-    EXPECT_FALSE(shown(card(content::kPetCardPathHead, 1)));
-    EXPECT_FALSE(shown(card(content::kPetCardPathHead, 11) + "/lock"));
-    EXPECT_TRUE(shown(card(content::kPetCardPathHead, 12) + "/lock"));
+    EXPECT_TRUE(onScreen(card(content::kPetCardPathHead, 11)));
+    EXPECT_FALSE(onScreen(card(content::kPetCardPathHead, 1)));
+    EXPECT_FALSE(onScreen(card(content::kPetCardPathHead, 11) + "/lock"));
+    EXPECT_TRUE(onScreen(card(content::kPetCardPathHead, 12) + "/lock"));
 }
 
-TEST_F(HubPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
+TEST_F(PetAndSkinPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
     scene.store->setInt(key::heroskinshards, 10);
     openHub();
     press("Canvas (1)/skins");
-    ASSERT_TRUE(shown(content::kSkinPagePath));
+    ASSERT_TRUE(onScreen(content::kSkinPagePath));
     EXPECT_EQ(text(content::kSkinShardsPath), "10");
     const std::string exchangeLabel = content::kSkinExchangePath;
     EXPECT_EQ(text(exchangeLabel), "10碎片兑换");
-    EXPECT_FALSE(shown(card(content::kSkinCardPathHead, 5))) << "cards 4 to 6 are the second page";
+    EXPECT_FALSE(onScreen(card(content::kSkinCardPathHead, 5)))
+        << "cards 4 to 6 are the second page";
     press(exchangeLabel);
     EXPECT_EQ(text(exchangeLabel), "已拥有");
     EXPECT_EQ(text(content::kSkinShardsPath), "0");
@@ -201,7 +173,7 @@ TEST_F(HubPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
     EXPECT_EQ(scene.hero().parameter.Defensive, tuning->hero.defensive + 50);
 }
 
-TEST_F(HubPages, ContinuingARunWearsTheStoredSkinsModel) {
+TEST_F(PetAndSkinPages, ContinuingARunWearsTheStoredSkinsModel) {
     leaf::PlayerSave::SaveData stored;
     stored.LvNumber = 16;
     stored.player.lv = 15;
@@ -221,7 +193,7 @@ TEST_F(HubPages, ContinuingARunWearsTheStoredSkinsModel) {
     EXPECT_EQ(look->items[15], three.helmet);
 }
 
-TEST_F(HubPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
+TEST_F(PetAndSkinPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
     scene.store->setInt(key::gold_leaf, 20);
     openHub();
     const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
@@ -242,18 +214,18 @@ TEST_F(HubPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
     };
     for (const Step& s : steps) {
         press(content::kSkinCodeButtonPath);
-        ASSERT_TRUE(shown(content::kCodeDialogPath)) << s.typed;
+        ASSERT_TRUE(onScreen(content::kCodeDialogPath)) << s.typed;
         press(content::kCodeFieldPath);
         pointer.typeText(s.typed);
         press(content::kCodeRedeemPath);
         EXPECT_EQ(text(content::kSkinTipsTextPath), s.message) << s.typed;
-        EXPECT_EQ(shown(content::kCodeDialogPath), s.dialogStays) << s.typed;
+        EXPECT_EQ(onScreen(content::kCodeDialogPath), s.dialogStays) << s.typed;
         EXPECT_EQ(text(content::kBalancePath), s.balance) << s.typed;
         press(content::kSkinTipsPath + std::string("/panel/ok"));
         if (s.dialogStays) press(content::kCodeDialogPath + std::string("/panel/cancel"));
     }
     EXPECT_EQ(scene.store->getInt(key::gold_leaf), 1020);
-    EXPECT_FALSE(shown(card(content::kSkinCardPathHead, 2) + "/lock"));
+    EXPECT_FALSE(onScreen(card(content::kSkinCardPathHead, 2) + "/lock"));
     press(card(content::kSkinCardPathHead, 2));
     EXPECT_EQ(scene.store->getInt(key::skin), 2);
     EXPECT_EQ(carried().addattack, 1000);
