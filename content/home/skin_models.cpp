@@ -5,12 +5,11 @@
 #include "engine/json/data_error.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/pref_keys.h"
+#include "game/home/skins.h"
 
 namespace content {
 
 namespace {
-
-constexpr int kHelmetSlot = 15, kOffHandSlot = 14;
 
 void requireCount(size_t found, size_t wanted, const std::string& file, const std::string& at) {
     if (found != wanted)
@@ -48,9 +47,9 @@ void wearSkin(const SkinModel& model, engine::CharacterUnit& unit) {
         unit.hair[i] = model.hair[i];
         unit.hairColor[i] = model.hairColor[i];
     }
-    unit.items[kHelmetSlot] = model.helmet;
-    unit.items[kOffHandSlot] = model.offHand;
-    unit.itemColor[kOffHandSlot] = model.offHandColor;
+    unit.items[leaf::kSkinHelmetSlot] = model.helmet;
+    unit.items[leaf::kSkinOffHandSlot] = model.offHand;
+    unit.itemColor[leaf::kSkinOffHandSlot] = model.offHandColor;
 }
 
 }  // namespace content

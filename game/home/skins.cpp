@@ -22,7 +22,6 @@ constexpr const char* kWrongCode = "兑换码错误";
 constexpr const char* kUsedCode = "此兑换码已使用";
 constexpr int32_t kSkinFromLevel = 3;
 constexpr int32_t kSkinLevel = 101;  // "maxlv" from which skin 3 is owned
-constexpr int kHelmetSlot = 15, kOffHandSlot = 14;
 
 constexpr std::array<SkinBonus, prefkey::kSkinCount> kBonuses{{
     {0, 100, 0, 0},
@@ -96,7 +95,7 @@ void skins::dress(int32_t number) {
     if (!to || !from) return;
     to->cloth = from->cloth;
     to->clothColor = from->clothColor;
-    to->items[kHelmetSlot] = from->items[kHelmetSlot];
+    to->items[kSkinHelmetSlot] = from->items[kSkinHelmetSlot];
     if (number == 1) {
         to->hair[0].clear();
         to->hair[1] = from->hair[1];
@@ -106,10 +105,10 @@ void skins::dress(int32_t number) {
         to->hair[1].clear();
     }
     if (number == 5) {
-        to->items[kOffHandSlot] = from->items[kOffHandSlot];
-        to->itemColor[kOffHandSlot] = from->itemColor[kOffHandSlot];
+        to->items[kSkinOffHandSlot] = from->items[kSkinOffHandSlot];
+        to->itemColor[kSkinOffHandSlot] = from->itemColor[kSkinOffHandSlot];
     } else {
-        to->items[kOffHandSlot].clear();
+        to->items[kSkinOffHandSlot].clear();
     }
 }
 

@@ -18,6 +18,8 @@ namespace leaf {
 class FirstPageControl;
 
 inline constexpr int kSkinsPerPage = 3;
+// The item layers a skin dresses: the helmet of every skin, the off-hand piece of skin 5 alone.
+inline constexpr int kSkinHelmetSlot = 15, kSkinOffHandSlot = 14;
 
 // What choosing skin n gives a new run's hero.
 struct SkinBonus {
