@@ -180,6 +180,42 @@ TEST_P(WindowInput, PasteTypesTheClipboardIntoTheFocusedFieldWithinItsLimit) {
     EXPECT_EQ(field.text, "兑换码ROA");
 }
 
+TEST_P(WindowInput, AnImeCompositionShowsUntilItIsCommittedWithinTheLimit) {
+    engine::GameObject& obj = world.create("code");
+    auto& r = obj.add<engine::UiRect>();
+    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
+    auto& field = obj.add<engine::UiInputField>();
+    field.maxChars = 4;
+    field.text = "码";
+    SDL_Point at = toWindow(100, 50);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    window.pumpEvents();
+    const Uint32 id = SDL_GetWindowID(window.window());
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    editing.edit.windowID = id;
+    std::strcpy(editing.edit.text, "duihuan");
+    SDL_PushEvent(&editing);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.windowID = id;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    window.pumpEvents();
+    EXPECT_EQ(field.composition, "duihuan");
+    EXPECT_EQ(field.text, "码") << "while composing, the IME takes the backspace";
+    SDL_Event committed{};
+    committed.type = SDL_TEXTINPUT;
+    committed.text.windowID = id;
+    std::strcpy(committed.text.text, "兑换好礼");
+    SDL_PushEvent(&committed);
+    window.pumpEvents();
+    EXPECT_EQ(field.composition, "");
+    EXPECT_EQ(field.text, "码兑换好") << "four characters, not bytes";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,
                          ::testing::Values(WindowCase{1080, 1920}, WindowCase{800, 600}),
                          [](const auto& info) {
