@@ -238,5 +238,35 @@ TEST_F(PetAndSkinPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
     EXPECT_EQ(field->text.size(), static_cast<size_t>(leaf::kRedemptionMaxChars));
 }
 
+TEST_F(PetAndSkinPages, EveryInstalledCodePaysOnceThroughTheDialog) {
+    openHub();
+    press("Canvas (1)/skins");
+    const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
+    auto redeem = [&](const std::string& typed) {
+        press(content::kSkinCodeButtonPath);
+        press(content::kCodeFieldPath);
+        pointer.typeText(typed);
+        press(content::kCodeRedeemPath);
+        const std::string said = text(content::kSkinTipsTextPath);
+        press(content::kSkinTipsPath + std::string("/panel/ok"));
+        if (onScreen(content::kCodeDialogPath))
+            press(content::kCodeDialogPath + std::string("/panel/cancel"));
+        return said;
+    };
+    int32_t leaves = 0;
+    for (int rule = 0; rule < leaf::kRedemptionRules; ++rule) {
+        const leaf::RedemptionRule& r = leaf::redemptionRules()[static_cast<size_t>(rule)];
+        const std::string& code = codes.codes[static_cast<size_t>(rule)].code;
+        EXPECT_EQ(redeem(code), r.message) << "rule " << rule + 1 << " " << code;
+        leaves += r.leaves;
+        EXPECT_EQ(scene.store->getInt(key::gold_leaf), leaves) << "rule " << rule + 1;
+        if (r.skin != 0) {
+            EXPECT_EQ(scene.store->getInt(key::skinUnlocked(r.skin)), 1) << "rule " << rule + 1;
+        }
+        EXPECT_EQ(redeem(code), "此兑换码已使用") << "rule " << rule + 1 << " again";
+    }
+    EXPECT_EQ(text(content::kBalancePath), std::to_string(leaves));
+}
+
 }  // namespace
 }  // namespace leafroad_test
