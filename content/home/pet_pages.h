@@ -13,6 +13,8 @@ class FirstPageControl;
 
 namespace content {
 
+// The hub's entry button to the pets page.
+inline constexpr const char* kPetEntryPath = "Canvas (1)/pets";
 inline constexpr const char* kPetPagePath = "Canvas (1)/petpage";
 inline constexpr const char* kPetCultivationPath = "Canvas (1)/petpypage";
 // Card n of the grid is kPetCardPathHead + n; its purchase button is that + "/buy".

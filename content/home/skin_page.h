@@ -13,6 +13,8 @@ class FirstPageControl;
 
 namespace content {
 
+// The hub's entry button to the skin page.
+inline constexpr const char* kSkinEntryPath = "Canvas (1)/skins";
 inline constexpr const char* kSkinPagePath = "Canvas (1)/skinpage";
 // Card n is kSkinCardPathHead + n; pressing it chooses skin n.
 inline constexpr const char* kSkinCardPathHead = "Canvas (1)/skinpage/window/cards/card";

@@ -43,7 +43,7 @@ TEST_F(PetAndSkinPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     scene.store->setInt(key::pet_strone, 1);
     scene.store->setInt(key::petinit_strone, 2);
     openHub();
-    press("Canvas (1)/pets");
+    press(content::kPetEntryPath);
     ASSERT_TRUE(onScreen(content::kPetPagePath));
     const std::string buy = card(content::kPetCardPathHead, 1) + "/buy";
     EXPECT_EQ(text(buy), "1石头");
@@ -111,7 +111,7 @@ TEST_F(PetAndSkinPages, TheCultivationPageStepsThroughOwnedPets) {
         scene.store->setInt(key::petLV(n), 1);
     }
     openHub();
-    press("Canvas (1)/pets");
+    press(content::kPetEntryPath);
     press(content::kPetOpenCultivationPath);
     const std::string py = content::kPetCultivationPath;
     auto picture = [&] {
@@ -136,7 +136,7 @@ TEST_F(PetAndSkinPages, TheCultivationPageStepsThroughOwnedPets) {
 TEST_F(PetAndSkinPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
     scene.store->setInt(key::heroskinshards, 10);
     openHub();
-    press("Canvas (1)/skins");
+    press(content::kSkinEntryPath);
     ASSERT_TRUE(onScreen(content::kSkinPagePath));
     EXPECT_EQ(text(content::kSkinShardsPath), "10");
     const std::string exchangeLabel = content::kSkinExchangePath;
@@ -199,7 +199,7 @@ TEST_F(PetAndSkinPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
     const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
     const std::string leafCode = codes.codes[3].code;  // 1000 gold leaves
     const std::string skinCode = codes.codes[0].code;  // skin 2
-    press("Canvas (1)/skins");
+    press(content::kSkinEntryPath);
 
     struct Step {
         std::string typed;
@@ -240,7 +240,7 @@ TEST_F(PetAndSkinPages, CodesAreTypedIntoTheDialogAndRedeemedOnce) {
 
 TEST_F(PetAndSkinPages, EveryInstalledCodePaysOnceThroughTheDialog) {
     openHub();
-    press("Canvas (1)/skins");
+    press(content::kSkinEntryPath);
     const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
     auto redeem = [&](const std::string& typed) {
         press(content::kSkinCodeButtonPath);
