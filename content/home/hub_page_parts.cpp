@@ -51,6 +51,7 @@ engine::GameObject& fillBar(engine::World& world, engine::GameObject& parent, st
     // Measured from the left, so the scale keeps the left end where it is.
     engine::GameObject& fill = uiObject(world, back, "fill", fromTopLeft(0, 0, place.w, place.h));
     fill.add<engine::UiImage>().sprite = std::move(fillSprite);
+    fill.get<engine::UiRect>()->scaleX = 0;
     return fill;
 }
 

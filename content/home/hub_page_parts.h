@@ -28,7 +28,8 @@ TipsBox tipsBox(engine::World& world, engine::GameObject& parent);
 void pagingButtons(engine::World& world, engine::GameObject& parent, float y,
                    std::function<void()> previous, std::function<void()> next);
 
-// A coloured bar whose fill ("fill") shrinks toward its left end as its x scale falls.
+// A coloured bar whose fill ("fill", returned) shrinks toward its left end as its x scale falls;
+// it starts empty.
 engine::GameObject& fillBar(engine::World& world, engine::GameObject& parent, std::string name,
                             const Place& place, std::string fillSprite);
 

@@ -189,10 +189,9 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
         const float y = 330 + 50 * static_cast<float>(i);
         inkLabel(world, w, std::string("name") + std::to_string(i), fromTopLeft(30, y, 120, 36),
                  names[i], 24, Align::Left);
-        engine::GameObject& fill = fillBar(world, w, std::string("bar") + std::to_string(i),
-                                           fromTopLeft(150, y + 6, 220, 26), fills[i]);
-        fill.get<engine::UiRect>()->scaleX = 0;  // empty until a pet is shown
-        self.petSinfo_list[i] = fill.handle();
+        self.petSinfo_list[i] = fillBar(world, w, std::string("bar") + std::to_string(i),
+                                        fromTopLeft(150, y + 6, 220, 26), fills[i])
+                                    .handle();
         *values[i] = textRef(
             inkLabel(world, w, valueNames[i], fromTopLeft(384, y, 110, 36), "", 24, Align::Left));
     }
