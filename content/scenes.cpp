@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "game/data/data_assets.h"
-#include "game/services/ad_config.h"
+#include "game/services/platform_config.h"
 
 namespace content {
 

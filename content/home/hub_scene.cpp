@@ -8,6 +8,7 @@
 #include "content/home/carry_overs.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/hub_advert.h"
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -143,6 +144,7 @@ void buildHubScene(engine::World& world) {
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });
     next.setActive(false);
     hub.nextgamebutton = next.handle();
+    buildHubAdvert(world, canvas);
 }
 
 }  // namespace content

@@ -90,6 +90,9 @@ public:
     void startRoutine(GameObject& owner, Routine r);
     // Delivers a named message to the object at the message step of this frame.
     void post(ObjectHandle target, std::string message);
+    // Runs `answer` at the message step `frames` frames from now (at least one): how a platform
+    // service's answer reaches the game between frames, on this thread.
+    void postAnswer(std::function<void()> answer, uint32_t frames = 1);
 
     // --- services the engine owns; each can be replaced by a test ---
     Random& random() { return *random_; }
@@ -156,6 +159,7 @@ private:
     std::vector<Animator*> animators_;
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;
+    std::vector<std::pair<uint64_t, std::function<void()>>> answers_;  // due frame, answer
     std::vector<uint32_t> dueRemovals_;
     bool removalsPending_ = false;
     bool inTick_ = false;

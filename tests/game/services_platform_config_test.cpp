@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/json/data_error.h"
-#include "game/services/ad_config.h"
+#include "game/services/platform_config.h"
 #include "tests/engine/temp_dir.h"
 
 namespace leafroad_test {
