@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/data_check.h"
-#include "app/desktop_platform.h"
+#include "frontend/desktop_platform.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/services.h"
@@ -101,7 +101,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
     // The desktop build's stand-ins for the phone's services.
-    DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
+    frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
 
     if (o.headless) {
         world.loadSceneNow(o.scene);

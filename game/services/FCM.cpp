@@ -24,6 +24,13 @@ engine::AccountSdk* accountOf(engine::World& world) {
 }  // namespace
 
 void FCM::start() {
+    // A build without the account service has nobody to sign in: nothing holds the start back.
+    if (!accountOf(world())) {
+        setShown(loginbutton, false);
+        setShown(logoutbutton, false);
+        setShown(playbutton, true);
+        return;
+    }
     fcm();
     if (engine::AccountSdk* sdk = accountOf(world())) sdk->init(config);
     login();
@@ -89,6 +96,8 @@ void FCM::signedIn(const engine::StoreUser& user) {
     signedIn_ = true;
     if (engine::Platform* p = world().platform(); p && p->compliance)
         p->compliance->startup(user.objectId, true);
+    else
+        setShown(playbutton, true);  // no check to wait for
     setShown(loginbutton, false);
     setShown(logoutbutton, true);
 }

@@ -1,6 +1,7 @@
 // The title's sign-in: at its first frame it sets the play-time check up, then the store-account
 // service, then signs the player in; the play button shows only once the check allows play.
-// The service answers later; the flows wait for it in routines that resume between frames.
+// The service answers later; the flows wait for it in routines that resume between frames. A
+// world without the account service shows the play button at once.
 #pragma once
 
 #include <string>

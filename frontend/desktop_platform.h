@@ -14,15 +14,20 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace frontend {
 
 class DesktopPlatform {
 public:
-    // Attaches itself to `world`, and detaches on destruction; the world must outlive it.
-    DesktopPlatform(engine::World& world, int32_t dailyMinutes);
+    // Attaches itself to `world`, and detaches on destruction; the world must outlive it. The
+    // share sheet writes to `clipboard`, the system's unless a test gives its own.
+    DesktopPlatform(engine::World& world, int32_t dailyMinutes,
+                    leaf::ClipboardShare::Clipboard clipboard = {});
     ~DesktopPlatform();
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    leaf::DesktopAds& ads() { return ads_; }
+    leaf::LocalAccount& account() { return account_; }
 
 private:
     engine::World& world_;
@@ -33,4 +38,4 @@ private:
     engine::Platform platform_;
 };
 
-}  // namespace app
+}  // namespace frontend

@@ -1,17 +1,20 @@
 // Assembling the stand-ins.
-#include "app/desktop_platform.h"
+#include "frontend/desktop_platform.h"
+
+#include <utility>
 
 #include "engine/core/world.h"
 #include "frontend/clipboard.h"
 
-namespace app {
+namespace frontend {
 
-DesktopPlatform::DesktopPlatform(engine::World& world, int32_t dailyMinutes)
+DesktopPlatform::DesktopPlatform(engine::World& world, int32_t dailyMinutes,
+                                 leaf::ClipboardShare::Clipboard clipboard)
     : world_(world),
       ads_(world),
       account_(world),
       playTime_(world, dailyMinutes),
-      share_(world, frontend::copyToClipboard) {
+      share_(world, clipboard ? std::move(clipboard) : copyToClipboard) {
     platform_.makeAdBridge = [this](engine::ObjectHandle listener) { return ads_.make(listener); };
     platform_.account = &account_;
     platform_.compliance = &playTime_;
@@ -23,4 +26,4 @@ DesktopPlatform::~DesktopPlatform() {
     world_.setPlatform(nullptr);
 }
 
-}  // namespace app
+}  // namespace frontend
