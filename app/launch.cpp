@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/data_check.h"
-#include "frontend/desktop_platform.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/services.h"
@@ -20,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
+#include "frontend/desktop_platform.h"
 #include "frontend/font_locator.h"
 #include "frontend/frame_stats.h"
 #include "frontend/frontend_error.h"

@@ -20,23 +20,23 @@ void buildTitleLogin(engine::World& world, engine::GameObject& canvas,
                      engine::GameObject& startButton) {
     const leaf::PlatformConfig config = leaf::loadPlatformConfig();
     auto& signIn = canvas.add<leaf::FCM>();
-    signIn.config = {config.account.clientId, config.account.clientToken,
-                     config.account.serverUrl, config.account.region};
+    signIn.config = {config.account.clientId, config.account.clientToken, config.account.serverUrl,
+                     config.account.region};
     auto& sharing = canvas.add<leaf::share>();
     sharing.link = config.share.link;
 
     engine::Ref<leaf::FCM> flows = canvas.ref<leaf::FCM>();
-    engine::GameObject& login = textButton(
-        world, canvas, "login", {0, kLoginTop, kLoginWidth, kLoginHeight}, "button_green", "登录",
-        [flows] {
-            if (leaf::FCM* f = flows.get()) f->login();
-        });
-    engine::GameObject& logout = textButton(
-        world, canvas, "logout",
-        fromTopLeft(kCornerMargin, kCornerBottom, kCornerWidth, kCornerHeight), "button",
-        "退出登录", [flows] {
-            if (leaf::FCM* f = flows.get()) f->logout();
-        });
+    engine::GameObject& login =
+        textButton(world, canvas, "login", {0, kLoginTop, kLoginWidth, kLoginHeight},
+                   "button_green", "登录", [flows] {
+                       if (leaf::FCM* f = flows.get()) f->login();
+                   });
+    engine::GameObject& logout =
+        textButton(world, canvas, "logout",
+                   fromTopLeft(kCornerMargin, kCornerBottom, kCornerWidth, kCornerHeight), "button",
+                   "退出登录", [flows] {
+                       if (leaf::FCM* f = flows.get()) f->logout();
+                   });
     engine::Ref<leaf::share> sheet = canvas.ref<leaf::share>();
     textButton(world, canvas, "share",
                fromTopLeft(engine::Canvas::kWidth - kCornerMargin - kCornerWidth, kCornerBottom,

@@ -90,8 +90,9 @@ public:
     void startRoutine(GameObject& owner, Routine r);
     // Delivers a named message to the object at the message step of this frame.
     void post(ObjectHandle target, std::string message);
-    // Runs `answer` at the message step `frames` frames from now (at least one): how a platform
-    // service's answer reaches the game between frames, on this thread.
+    // Runs `answer` at the start of the frame `frames` frames from now (at least one), before
+    // anything of that frame runs: how a platform service's answer reaches the game between
+    // frames, on this thread. A routine waiting for it resumes in that same frame.
     void postAnswer(std::function<void()> answer, uint32_t frames = 1);
 
     // --- services the engine owns; each can be replaced by a test ---
@@ -140,6 +141,7 @@ private:
     void runAnimators();
     void runRoutines();
     void deliverMessages();
+    void deliverAnswers();
     void removeDue();
     void markDestroyed(GameObject& obj);
     void erase(uint32_t index);

@@ -83,17 +83,18 @@ engine::Answer<std::optional<engine::StoreUser>> LocalAccount::currentUser() {
 engine::Answer<engine::SignInResult> LocalAccount::loginWithStoreAccount() {
     engine::Answer<engine::SignInResult> answer;
     if (!initialised_) {
-        world_.postAnswer(
-            [answer] { answer.set(engine::AccountFailure{-1, "the account service is not set up"}); });
+        world_.postAnswer([answer] {
+            answer.set(engine::AccountFailure{-1, "the account service is not set up"});
+        });
         return answer;
     }
     waiting_.push_back(answer);
     if (!dialog_.get()) {
         auto p = profile();
         const std::string remembered = p && !p->nickname.empty() ? p->nickname : kDefaultNickname;
-        dialog_ = buildSignInDialog(world_, remembered,
-                                    {[this](const std::string& name) { confirm(name); },
-                                     [this] { cancel(); }})
+        dialog_ = buildSignInDialog(
+                      world_, remembered,
+                      {[this](const std::string& name) { confirm(name); }, [this] { cancel(); }})
                       .handle();
     }
     return answer;

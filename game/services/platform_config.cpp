@@ -23,9 +23,8 @@ bool digitsOnly(const std::string& s) {
 }
 
 bool printable(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return c > ' ' && c != 0x7f;
-    });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return c > ' ' && c != 0x7f; });
 }
 
 bool httpsAddress(const std::string& s) {
@@ -53,8 +52,7 @@ void checkPlatformConfig(const std::string& source, const PlatformConfig& c) {
     require(printable(c.account.clientId), source, "/account/clientId", "an id without spaces");
     require(printable(c.account.clientToken), source, "/account/clientToken",
             "a token without spaces");
-    require(httpsAddress(c.account.serverUrl), source, "/account/serverUrl",
-            "an https:// address");
+    require(httpsAddress(c.account.serverUrl), source, "/account/serverUrl", "an https:// address");
     require(printable(c.account.region), source, "/account/region", "a region name");
     require(httpsAddress(c.share.link), source, "/share/link", "an https:// address");
     require(c.playTime.dailyMinutes >= 0 && c.playTime.dailyMinutes <= kMinutesADay, source,

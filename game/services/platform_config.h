@@ -19,10 +19,10 @@ struct AdConfig {
 };
 
 struct AccountSettings {
-    std::string clientId;     // also the game id of the play-time check
+    std::string clientId;  // also the game id of the play-time check
     std::string clientToken;
-    std::string serverUrl;    // the account service's address, https
-    std::string region;       // the service's region setting
+    std::string serverUrl;  // the account service's address, https
+    std::string region;     // the service's region setting
 };
 
 struct ShareConfig {

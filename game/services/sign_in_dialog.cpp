@@ -49,8 +49,8 @@ engine::GameObject& buildSignInDialog(engine::World& world, const std::string& n
                                  if (engine::UiInputField* f = typed.get()) confirm(f->text);
                              });
     ok.get<engine::UiRect>()->x = -half;
-    auto& cancel = standInButton(world, panel, "cancel", 290, kButtonWidth, "取消",
-                                 std::move(actions.cancel));
+    auto& cancel =
+        standInButton(world, panel, "cancel", 290, kButtonWidth, "取消", std::move(actions.cancel));
     cancel.get<engine::UiRect>()->x = half;
     return root;
 }

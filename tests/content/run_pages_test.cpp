@@ -1,6 +1,6 @@
 // The run scene's talent draw and shop pages, pressed through the pointer as a player presses
-// them: the pick starts level 1, the redraw button needs an advert bridge and a view, and leaving the
-// first shop resumes the run.
+// them: the pick starts level 1, the redraw button needs an advert bridge and a view, and leaving
+// the first shop resumes the run.
 #include <gtest/gtest.h>
 
 #include "content/run/shop_page.h"

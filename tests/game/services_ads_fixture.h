@@ -29,7 +29,7 @@ public:
     struct Made {
         engine::ObjectHandle listener;
         std::vector<std::pair<std::string, std::string>> inits;  // channel, app id
-        std::vector<std::string> shows;                         // placement ids
+        std::vector<std::string> shows;                          // placement ids
     };
 
     explicit InstantAds(engine::World& world) : world_(world) {}

@@ -45,8 +45,8 @@ TEST(RunAdverts, EachOfferSetsItsOwnBridgeUpOnceWithTheConfiguredIds) {
     ASSERT_EQ(w.ads.made.size(), w.offers().size()) << "one bridge per offer";
     for (const auto& made : w.ads.made) {
         EXPECT_EQ(made->listener, w.reward->gameObject().handle());
-        EXPECT_EQ(made->inits, (std::vector<std::pair<std::string, std::string>>{
-                                   {"desktop", "1000001"}}));
+        EXPECT_EQ(made->inits,
+                  (std::vector<std::pair<std::string, std::string>>{{"desktop", "1000001"}}));
     }
     for (leaf::RunAdOffer* o : w.offers()) EXPECT_EQ(o->sureinit, 1);
 }

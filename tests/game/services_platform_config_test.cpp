@@ -1,5 +1,5 @@
-// The advert bridge's configuration: the installed defaults, a user file over them, and the
-// errors that name the file and the member.
+// The platform services' configuration: the installed defaults, a user file over them, and the
+// errors that name the file and the member but never repeat the value.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -34,12 +34,43 @@ private:
     std::string old_;
 };
 
+leaf::PlatformConfig valid() {
+    return {{"desktop", "1", "2"},
+            {"client", "token", "https://account.example", "cn"},
+            {"https://store.example/game"},
+            {0}};
+}
+
 TEST(PlatformConfig, TheInstalledFileGivesEveryString) {
     UserConfigVariable none("");
     const leaf::AdConfig ads = leaf::loadPlatformConfig().ads;
     EXPECT_FALSE(ads.channel.empty());
     EXPECT_FALSE(ads.appId.empty());
     EXPECT_FALSE(ads.placementId.empty());
+    EXPECT_NO_THROW(leaf::checkPlatformConfig("installed", leaf::loadPlatformConfig()));
+}
+
+// A value that is refused may still be a secret someone mistyped: the message a person reads
+// names where it is, never what it is.
+TEST(PlatformConfig, AnErrorNeverRepeatsTheValue) {
+    const char* const secrets[] = {
+        R"({"account": {"serverUrl": "ftp://s3cr3t-host"}})",
+        R"({"account": {"clientToken": "s3cr3t token"}})",
+        R"({"ads": {"appId": "s3cr3t"}})",
+        R"({"account": {"region": ["s3cr3t"]}})",
+    };
+    for (const char* text : secrets) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        write(dir / "platform.json", text);
+        leaf::PlatformConfig config = valid();
+        try {
+            leaf::readPlatformConfig(dir / "platform.json", config);
+            ADD_FAILURE() << "read without an error";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(PlatformConfig, AUserFileReplacesOnlyTheMembersItHas) {
@@ -67,13 +98,22 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         {R"({"ads": {"placementId": ""}})", "/ads/placementId"},
         {R"({"ads": {"appId": 5}})", "/ads/appId"},
         {"{", ""},
+        {R"({"ads": {"channel": "two words"}})", "/ads/channel"},
+        {R"({"account": {"clientId": ""}})", "/account/clientId"},
+        {R"({"account": {"clientToken": "tab\tinside"}})", "/account/clientToken"},
+        {R"({"account": {"serverUrl": "http://plain.example"}})", "/account/serverUrl"},
+        {R"({"account": {"region": 7}})", "/account/region"},
+        {R"({"share": {"link": "store page"}})", "/share/link"},
+        {R"({"playTime": {"dailyMinutes": -1}})", "/playTime/dailyMinutes"},
+        {R"({"playTime": {"dailyMinutes": 1441}})", "/playTime/dailyMinutes"},
+        {R"({"playTime": {"dailyMinutes": "60"}})", "/playTime/dailyMinutes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "no file");
         TempDir dir;
         const auto file = dir / "platform.json";
         if (c.text) write(file, c.text);
-        leaf::PlatformConfig config{{"desktop", "1", "2"}};
+        leaf::PlatformConfig config = valid();
         try {
             leaf::readPlatformConfig(file, config);
             ADD_FAILURE() << "read without an error";
