@@ -1,13 +1,13 @@
 // The platform services' configuration: the installed defaults, a user file over them, and the
 // errors that name the file and the member but never repeat the value.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
 #include "engine/json/data_error.h"
 #include "game/services/platform_config.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/game/user_config_variable.h"
 
 namespace leafroad_test {
 namespace {
@@ -15,24 +15,6 @@ namespace {
 void write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
-
-// Sets the user file's variable for one test and puts the old value back.
-class UserConfigVariable {
-public:
-    explicit UserConfigVariable(const std::string& value) {
-        if (const char* old = getenv(leaf::kPlatformConfigEnv)) old_ = old;
-        setenv(leaf::kPlatformConfigEnv, value.c_str(), 1);
-    }
-    ~UserConfigVariable() {
-        if (old_.empty())
-            unsetenv(leaf::kPlatformConfigEnv);
-        else
-            setenv(leaf::kPlatformConfigEnv, old_.c_str(), 1);
-    }
-
-private:
-    std::string old_;
-};
 
 leaf::PlatformConfig valid() {
     return {{"desktop", "1", "2"},
