@@ -1,5 +1,5 @@
-// The data check over the real assets, and the messages it gives for a broken tuning file and
-// an enemy row without a template.
+// The data check over the real assets, and the messages it gives for a broken tuning file, an
+// enemy row without a template and a platform string that does not fit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "content/scenes.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "tests/game/user_config_variable.h"
 #include "tests/helpers/asset_dir.h"
 
 namespace leafroad_test {
@@ -66,6 +67,18 @@ TEST_F(CheckData, NamesAnEnemyRowWhoseTemplateTheSceneDoesNotBuild) {
         joined().find("DataAssets/EmptyItem.json: /dataArray/1/emptyobject: \"enemy_dragon\""),
         std::string::npos)
         << joined();
+}
+
+// The platform strings are checked with the data, and the message names the member, not the
+// refused value.
+TEST_F(CheckData, NamesABadPlatformValueWithoutRepeatingIt) {
+    assets.write("mine.json", R"({"account": {"serverUrl": "http://hidden-host"}})");
+    UserConfigVariable user((assets.path() / "mine.json").string());
+    const std::string all = joined();
+    EXPECT_NE(all.find("mine.json: /account/serverUrl: expected an https:// address"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("hidden-host"), std::string::npos) << all;
 }
 
 }  // namespace
