@@ -6,9 +6,12 @@
 #include <string>
 
 #include "content/home/carry_overs.h"
+#include "content/home/character_page.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
 #include "content/home/hub_advert.h"
+#include "content/home/lucky_wheel_page.h"
+#include "content/home/talent_upgrade_page.h"
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -145,6 +148,11 @@ void buildHubScene(engine::World& world) {
     next.setActive(false);
     hub.nextgamebutton = next.handle();
     buildHubAdvert(world, canvas);
+
+    // The pages cover the hub when they are opened.
+    buildTalentUpgradePage(world, canvas);
+    buildLuckyWheelPage(world, canvas);
+    buildCharacterPage(world, canvas);
 }
 
 }  // namespace content

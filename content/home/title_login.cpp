@@ -11,9 +11,14 @@
 namespace content {
 
 namespace {
-// The login button takes the start button's place: the two are never needed at once.
-constexpr float kLoginTop = 780, kLoginWidth = 300, kLoginHeight = 96;
-constexpr float kCornerMargin = 24, kCornerBottom = 880, kCornerWidth = 160, kCornerHeight = 60;
+// The sign-out and share buttons sit in the top corners, beside the game's leaf.
+constexpr float kCornerMargin = 20, kCornerTop = 20, kCornerWidth = 160, kCornerHeight = 60;
+
+Place placeOf(const engine::GameObject& obj) {
+    const engine::UiRect& r = *obj.get<engine::UiRect>();
+    return {r.x, r.y, r.width, r.height, r.anchorX, r.anchorY, r.pivotX, r.pivotY};
+}
+
 }  // namespace
 
 void buildTitleLogin(engine::World& world, engine::GameObject& canvas,
@@ -26,20 +31,20 @@ void buildTitleLogin(engine::World& world, engine::GameObject& canvas,
     sharing.link = config.share.link;
 
     engine::Ref<leaf::FCM> flows = canvas.ref<leaf::FCM>();
+    // The login button takes the start button's place: the two are never needed at once.
     engine::GameObject& login =
-        textButton(world, canvas, "login", {0, kLoginTop, kLoginWidth, kLoginHeight},
-                   "button_green", "登录", [flows] {
-                       if (leaf::FCM* f = flows.get()) f->login();
-                   });
+        textButton(world, canvas, "login", placeOf(startButton), "button_green", "登录", [flows] {
+            if (leaf::FCM* f = flows.get()) f->login();
+        });
     engine::GameObject& logout =
         textButton(world, canvas, "logout",
-                   fromTopLeft(kCornerMargin, kCornerBottom, kCornerWidth, kCornerHeight), "button",
+                   fromTopLeft(kCornerMargin, kCornerTop, kCornerWidth, kCornerHeight), "button",
                    "退出登录", [flows] {
                        if (leaf::FCM* f = flows.get()) f->logout();
                    });
     engine::Ref<leaf::share> sheet = canvas.ref<leaf::share>();
     textButton(world, canvas, "share",
-               fromTopLeft(engine::Canvas::kWidth - kCornerMargin - kCornerWidth, kCornerBottom,
+               fromTopLeft(engine::Canvas::kWidth - kCornerMargin - kCornerWidth, kCornerTop,
                            kCornerWidth, kCornerHeight),
                "button", "分享", [sheet] {
                    if (leaf::share* s = sheet.get()) s->ShareTest();
