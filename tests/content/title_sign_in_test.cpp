@@ -23,6 +23,17 @@ protected:
         title.open();
         title.ticks(static_cast<int>(services.frames) + 1);
     }
+    // Opens the title, signs the scripted user in and lets the check allow play.
+    void openAndPlay() {
+        openAndAnswer();
+        title.ticks(1);
+        allow();
+        ASSERT_TRUE(title.shown(kStartButtonPath));
+    }
+    void allow(const char* message = "ok") {
+        services.report(500, message);
+        title.ticks(1);
+    }
 
     TitleWorld title{nullptr};
     ScriptedServices services{title.scene.world};
@@ -55,8 +66,7 @@ TEST_F(TitleSignIn, APlayerSignedInAtAnEarlierLaunchGoesStraightToTheCheck) {
     EXPECT_FALSE(title.shown(kLoginButtonPath));
     EXPECT_TRUE(title.shown(kLogoutButtonPath));
     EXPECT_FALSE(title.shown(kStartButtonPath));
-    services.report(500, "ok");
-    title.ticks(1);
+    allow();
     EXPECT_TRUE(title.shown(kStartButtonPath));
 }
 
@@ -126,36 +136,27 @@ TEST_F(TitleSignIn, AFailedSignInIsOnlyLoggedAndLeavesTheLoginButton) {
 }
 
 TEST_F(TitleSignIn, AfterALogoutPlayWaitsForANewSignInAndA500) {
-    openAndAnswer();
-    title.ticks(1);
-    services.report(500, "ok");
-    title.ticks(1);
-    ASSERT_TRUE(title.shown(kStartButtonPath));
+    openAndPlay();
 
     ASSERT_TRUE(title.click(kLogoutButtonPath));
     title.ticks(2);
     EXPECT_TRUE(title.shown(kLoginButtonPath));
     EXPECT_FALSE(title.shown(kStartButtonPath));
     // A report the check still sends for the player who left shows nothing.
-    services.report(500, "late");
-    title.ticks(1);
+    allow("late");
     EXPECT_FALSE(title.shown(kStartButtonPath));
 
     ASSERT_TRUE(title.click(kLoginButtonPath));
     title.ticks(3);
     EXPECT_TRUE(title.shown(kLogoutButtonPath));
     EXPECT_FALSE(title.shown(kStartButtonPath)) << "signed in, but no 500 yet";
-    services.report(500, "ok");
-    title.ticks(1);
+    allow();
     EXPECT_TRUE(title.shown(kStartButtonPath));
 }
 
 TEST_F(TitleSignIn, AFailedLogoutChangesNoButton) {
     services.logoutFailure = engine::AccountFailure{7, "offline"};
-    openAndAnswer();
-    title.ticks(1);
-    services.report(500, "ok");
-    title.ticks(1);
+    openAndPlay();
     ASSERT_TRUE(title.click(kLogoutButtonPath));
     title.ticks(3);
     EXPECT_TRUE(title.shown(kLogoutButtonPath));
