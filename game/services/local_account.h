@@ -43,8 +43,10 @@ public:
     void confirm(const std::string& nickname);
     void cancel();
 
-private:
+    // The stored profile, or nothing when there is none or it cannot be read.
     std::optional<LocalProfile> profile() const;
+
+private:
     void store(const LocalProfile& p);
     void answerSignIns(const engine::SignInResult& result);
 

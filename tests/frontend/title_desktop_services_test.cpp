@@ -80,11 +80,48 @@ TEST(DesktopAccount, CancellingReports80002AndKeepsTheLoginButton) {
     EXPECT_TRUE(l.dialogShown()) << "the player can try again";
 }
 
-TEST(DesktopAccount, AnEmptyNicknameKeepsTheDialogOpen) {
-    Launch l(std::make_shared<engine::MemoryStore>());
-    for (const char* name : {"", "   "}) {
-        l.signIn(name);
-        EXPECT_TRUE(l.dialogShown()) << '"' << name << '"';
+// What the player types is trimmed and cut to 36 bytes (twelve Chinese characters) at a whole
+// character; nothing but blanks keeps the dialog open.
+TEST(DesktopAccount, TheNicknameIsTrimmedAndCutAtAWholeCharacter) {
+    auto leaves = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "叶";
+        return s;
+    };
+    struct Case {
+        std::string typed;
+        std::string stored;  // empty: the dialog stays and nothing is stored
+    };
+    const Case cases[] = {
+        {"", ""},
+        {" \t ", ""},
+        {"  小叶子 ", "小叶子"},
+        {leaves(20), leaves(12)},
+        {"a" + leaves(20), "a" + leaves(11)},  // byte 36 falls inside a character
+        {std::string(40, 'x'), std::string(36, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Launch l(std::make_shared<engine::MemoryStore>());
+        l.signIn(c.typed);
+        EXPECT_EQ(l.dialogShown(), c.stored.empty());
+        const auto profile = l.platform.account().profile();
+        EXPECT_EQ(profile ? profile->nickname : "", c.stored);
+    }
+}
+
+// A stored profile that cannot be used signs nobody in: the dialog asks again and the next
+// sign-in writes a good profile over it.
+TEST(DesktopAccount, AProfileThatCannotBeReadAsksAgain) {
+    for (const char* stored : {"{broken", R"({"objectId": 5})", R"({"objectId": ""})", "[]"}) {
+        SCOPED_TRACE(stored);
+        auto store = std::make_shared<engine::MemoryStore>();
+        store->setString(leaf::kLocalProfileKey, stored);
+        Launch l(store);
+        ASSERT_TRUE(l.dialogShown());
+        l.signIn("重来");
+        ASSERT_TRUE(l.platform.account().profile());
+        EXPECT_EQ(l.platform.account().profile()->nickname, "重来");
     }
 }
 
