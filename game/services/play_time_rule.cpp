@@ -5,8 +5,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "game/services/stand_in_ui.h"
 
 namespace leaf {
 
@@ -14,6 +16,7 @@ namespace {
 constexpr uint32_t kFramesASecond = 60;
 constexpr const char* kAllowed = "允许游戏";
 constexpr const char* kUsedUp = "今日游戏时间已用完";
+constexpr float kNoticeTop = 300, kNoticeWidth = 440;
 }  // namespace
 
 std::string PlayTimeRule::localDay() {
@@ -46,9 +49,29 @@ void PlayTimeRule::storeSeconds(int32_t seconds) {
 }
 
 void PlayTimeRule::report(int code, const std::string& message) {
-    world_.postAnswer([this, code, message] {
-        if (callback_) callback_(code, message);
-    });
+    world_.postAnswer([this, code, message] { tell(code, message); });
+}
+
+void PlayTimeRule::tell(int code, const std::string& message) {
+    if (code == kPlayTimeUsedUp) showUsedUp();
+    if (callback_) callback_(code, message);
+}
+
+// The check's own screen, over everything: the day's play is over, and its one button ends the
+// game, as the phone's service stops play.
+void PlayTimeRule::showUsedUp() {
+    if (world_.find(kPlayTimeNoticeName)) return;
+    engine::GameObject& screen = standInScreen(world_, kPlayTimeNoticeName);
+    world_.keepOnLoad(screen);
+    engine::GameObject& text = world_.create("text", &screen);
+    placeFromTop(text, kNoticeTop, kNoticeWidth, 60);
+    standInLabel(text, kUsedUp, 36);
+    engine::GameObject& hint = world_.create("hint", &screen);
+    placeFromTop(hint, kNoticeTop + 80, kNoticeWidth, 40);
+    standInLabel(hint, "未成年人游戏时间已达今日上限", 24);
+    engine::World* world = &world_;
+    standInButton(world_, screen, "quit", kNoticeTop + 180, 220, "退出游戏",
+                  [world] { world->requestQuit(); });
 }
 
 void PlayTimeRule::startup(const std::string&, bool) {
@@ -70,7 +93,7 @@ void PlayTimeRule::countSecond(uint64_t run) {
     const int32_t seconds = secondsPlayedToday() + 1;
     storeSeconds(seconds);
     if (seconds >= dailyMinutes_ * 60) {
-        if (callback_) callback_(kPlayTimeUsedUp, kUsedUp);
+        tell(kPlayTimeUsedUp, kUsedUp);
         return;
     }
     world_.postAnswer([this, run] { countSecond(run); }, kFramesASecond);

@@ -1,7 +1,8 @@
 // The desktop build's play-time check: a daily limit of play, counted per calendar day across
 // launches. Without a limit every check allows play (code 500); with one, a check allows play
 // while time is left and reports kPlayTimeUsedUp once the day's minutes are spent, also during
-// play. Every report arrives a frame or more later, as a phone service's would.
+// play, with a screen of its own whose button ends the game, as the phone's service stops play.
+// Every report arrives a frame or more later, as a phone service's would.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace leaf {
 inline constexpr int kPlayTimeUsedUp = 1030;
 // The stand-in's own store key: "<day> <seconds played that day>".
 inline constexpr const char* kPlayTimeKey = "desktop_playtime";
+// The screen shown once the day's time is spent; its button "quit" ends the game.
+inline constexpr const char* kPlayTimeNoticeName = "PlayTimeNotice";
 
 class PlayTimeRule : public engine::ComplianceCheck {
 public:
@@ -35,6 +38,8 @@ public:
 
 private:
     void report(int code, const std::string& message);
+    void tell(int code, const std::string& message);
+    void showUsedUp();
     // Counts one second of play and checks the limit, then waits for the next.
     void countSecond(uint64_t run);
     void storeSeconds(int32_t seconds);

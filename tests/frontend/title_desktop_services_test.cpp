@@ -160,6 +160,7 @@ TEST(DesktopPlayTime, TheDailyLimitAllowsPlayOnlyWhileTimeIsLeft) {
         EXPECT_TRUE(l.title.logged("code: " + std::to_string(c.code) + " error Message: " +
                                    (c.code == 500 ? "允许游戏" : "今日游戏时间已用完")));
         EXPECT_EQ(l.title.shown(kStartButtonPath), c.code == 500);
+        EXPECT_EQ(l.title.shown(leaf::kPlayTimeNoticeName), c.code != 500);
     }
     auto yesterday = std::make_shared<engine::MemoryStore>();
     yesterday->setString(leaf::kPlayTimeKey, "2000-01-01 4000");
@@ -175,8 +176,14 @@ TEST(DesktopPlayTime, TheLimitIsReportedWhenItRunsOutDuringPlay) {
     l.signIn("玩家");
     ASSERT_TRUE(l.title.shown(kStartButtonPath));
     EXPECT_FALSE(l.title.logged("code: 1030 error Message: 今日游戏时间已用完"));
+    EXPECT_FALSE(l.title.shown(leaf::kPlayTimeNoticeName));
     l.title.ticks(2 * 60 + 1);
     EXPECT_TRUE(l.title.logged("code: 1030 error Message: 今日游戏时间已用完"));
+    // The check's own screen covers the game; its one button ends it.
+    EXPECT_EQ(l.title.pointer.hitTest({270, 900}),
+              l.title.scene.world.find(leaf::kPlayTimeNoticeName));
+    ASSERT_TRUE(l.title.click("PlayTimeNotice/quit"));
+    EXPECT_TRUE(l.title.scene.world.quitRequested());
     EXPECT_EQ(store->getString(leaf::kPlayTimeKey), leaf::PlayTimeRule::localDay() + " 60");
 }
 
