@@ -15,7 +15,7 @@
 #include "game/data/data_assets.h"
 #include "game/home/CpetInfo.h"
 #include "game/home/redemption.h"
-#include "game/services/ad_config.h"
+#include "game/services/platform_config.h"
 
 namespace content {
 

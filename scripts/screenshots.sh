@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages and of the hub's pages into a folder
-# (default build/screenshots), each played by its input script in assets/demo/ with seed 1, so
-# the same pictures come back.
+# Writes a screenshot of each of the run's six pages, of the title's sign-in and of the hub's
+# pages into a folder (default build/screenshots), each played by its input script in
+# assets/demo/ with seed 1, so the same pictures come back.
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,15 @@ for entry in "${pages[@]}"; do
     page="${entry%%:*}"
     "$bin" --scene playscence --seed 1 --script "assets/demo/$page.txt" \
         --screenshot "$out/$page.png" --frames "${entry##*:}"
+    echo "$out/$page.png"
+done
+# The title at a first launch: the sign-in dialog, the title after a cancelled sign-in, and
+# after a sign-in once play is allowed. Each run starts with an empty store, so a first launch.
+"$bin" --scene homepage --seed 1 --screenshot "$out/title_sign_in.png" --frames 30
+echo "$out/title_sign_in.png"
+for page in title_signed_out title_signed_in; do
+    "$bin" --scene homepage --seed 1 --script "assets/demo/$page.txt" \
+        --screenshot "$out/$page.png" --frames 60
     echo "$out/$page.png"
 done
 # The hub's pages start from a store with leaves, stones and shards to spend, a few talent

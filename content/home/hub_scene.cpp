@@ -9,6 +9,7 @@
 #include "content/home/character_page.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/hub_advert.h"
 #include "content/home/lucky_wheel_page.h"
 #include "content/home/pet_pages.h"
 #include "content/home/skin_page.h"
@@ -148,6 +149,7 @@ void buildHubScene(engine::World& world) {
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });
     next.setActive(false);
     hub.nextgamebutton = next.handle();
+    buildHubAdvert(world, canvas);
 
     // The pages cover the hub when they are opened.
     buildTalentUpgradePage(world, canvas);

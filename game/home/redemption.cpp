@@ -82,12 +82,15 @@ void checkConfig(const RedemptionConfig& c, const std::string& source) {
                                     "this code keeps no marker of its own; leave it out");
         const std::string marker = redemptionMarker(c, i);
         if (marker.empty()) continue;
+        // The messages name the place, never the code or key itself: codes are secrets.
         if (gameKeys().count(marker))
-            throw engine::DataError(source, at + (ownMarker ? "/marker" : "/code"),
-                                    "\"" + marker + "\" is one of the game's own stored keys");
+            throw engine::DataError(
+                source, at + (ownMarker ? "/marker" : "/code"),
+                "expected a key of its own, found one of the game's stored keys");
         if (!markers.insert(marker).second)
             throw engine::DataError(source, at + (ownMarker ? "/marker" : "/code"),
-                                    "\"" + marker + "\" already marks another code");
+                                    "expected a key of its own, found one that already marks "
+                                    "another code");
     }
 }
 

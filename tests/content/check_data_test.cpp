@@ -1,17 +1,16 @@
-// The data check over the real assets, and the messages it gives for a broken tuning file and
-// an enemy row without a template.
+// The data check over the real assets, and the messages it gives for a broken tuning file, an
+// enemy row without a template and a platform string that does not fit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <stdlib.h>
-
 #include "content/scenes.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "game/home/redemption.h"
+#include "tests/game/user_config_variable.h"
 #include "tests/helpers/asset_dir.h"
 
 namespace leafroad_test {
@@ -103,11 +102,24 @@ TEST_F(CheckData, NamesABadRedemptionFileTheUserGave) {
     AssetDir user;
     user.write("codes.json", "{\"codes\": [{\"code\": \"ONLY\"}]}");
     const std::string path = (user.path() / "codes.json").string();
-    ::setenv(leaf::kRedemptionConfigEnv, path.c_str(), 1);
-    const std::string all = joined();
-    ::unsetenv(leaf::kRedemptionConfigEnv);
+    const std::string all = [&] {
+        UserConfigVariable codes(path, leaf::kRedemptionConfigEnv);
+        return joined();
+    }();
     EXPECT_NE(all.find(path + ": /codes: expected exactly 11 codes, found 1"), std::string::npos)
         << all;
+}
+
+// The platform strings are checked with the data, and the message names the member, not the
+// refused value.
+TEST_F(CheckData, NamesABadPlatformValueWithoutRepeatingIt) {
+    assets.write("mine.json", R"({"account": {"serverUrl": "http://hidden-host"}})");
+    UserConfigVariable user((assets.path() / "mine.json").string());
+    const std::string all = joined();
+    EXPECT_NE(all.find("mine.json: /account/serverUrl: expected an https:// address"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("hidden-host"), std::string::npos) << all;
 }
 
 }  // namespace

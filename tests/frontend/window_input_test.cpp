@@ -216,6 +216,38 @@ TEST_P(WindowInput, AnImeCompositionShowsUntilItIsCommittedWithinTheLimit) {
     EXPECT_EQ(field.text, "码兑换好") << "four characters, not bytes";
 }
 
+// Counts the pointer's comings and goings.
+class Hover : public engine::Behaviour {
+public:
+    int enters = 0, exits = 0;
+    bool wantsPointer() const override { return true; }
+    void onPointerEnter() override { ++enters; }
+    void onPointerExit() override { ++exits; }
+};
+
+TEST_P(WindowInput, TheMouseHoversWithoutAButton) {
+    engine::GameObject& obj = world.create("hover");
+    auto& r = obj.add<engine::UiRect>();
+    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+    r.x = 20, r.y = 20, r.width = 200, r.height = 200;
+    auto& hover = obj.add<Hover>();
+    auto motion = [&](SDL_Point at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window.window());
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        SDL_PushEvent(&e);
+        window.pumpEvents();
+    };
+    motion(toWindow(100, 100));
+    EXPECT_EQ(hover.enters, 1);
+    motion(toWindow(120, 110));
+    EXPECT_EQ(hover.enters, 1) << "moving within it is no new entry";
+    motion(toWindow(400, 500));
+    EXPECT_EQ(hover.exits, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,
                          ::testing::Values(WindowCase{1080, 1920}, WindowCase{800, 600}),
                          [](const auto& info) {

@@ -413,7 +413,7 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
         {"a code-marked code spelled like a stored key", codesText(5, R"({"code": "skin3"})"),
          "/codes/5/code"},
         {"two codes on one marker", codesText(9, R"({"code": "A10", "marker": "x.a9"})"),
-         "already marks another code"},
+         "/codes/9/marker: expected a key of its own, found one that already marks"},
         {"a number for a code", codesText(1, R"({"code": 7})"), "/codes/1/code"},
         {"not JSON", "{\"codes\": [", "redemption_"},
     };
@@ -422,8 +422,11 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
             leaf::readRedemptionConfig(write(c.text));
             ADD_FAILURE() << c.name << " was read";
         } catch (const engine::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos)
-                << c.name << ": " << e.what();
+            const std::string said = e.what();
+            EXPECT_NE(said.find(c.where), std::string::npos) << c.name << ": " << said;
+            for (const char* secret : {"A9", "x.a9", "gold_leaf", "skin3"})
+                EXPECT_EQ(said.find(std::string("\"") + secret + "\""), std::string::npos)
+                    << c.name << " repeats a value: " << said;
         }
     }
     try {
