@@ -53,6 +53,20 @@ protected:
         e.button.y = at.y;
         SDL_PushEvent(&e);
     }
+    // A text field in the top left of the canvas, and the mouse click that focuses it.
+    engine::UiInputField& addField() {
+        engine::GameObject& obj = world.create("code");
+        auto& r = obj.add<engine::UiRect>();
+        r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+        r.x = 20, r.y = 20, r.width = 300, r.height = 60;
+        return obj.add<engine::UiInputField>();
+    }
+    void clickField() {
+        SDL_Point at = toWindow(100, 50);
+        mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+        mouse(SDL_MOUSEBUTTONUP, at, 0);
+        window.pumpEvents();
+    }
     void finger(Uint32 type, SDL_Point at, SDL_FingerID id) {
         SDL_Event e{};
         e.type = type;
@@ -126,16 +140,9 @@ TEST_P(WindowInput, SecondFingerDoesNotPress) {
 }
 
 TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
-    engine::GameObject& obj = world.create("code");
-    auto& r = obj.add<engine::UiRect>();
-    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
-    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
-    auto& field = obj.add<engine::UiInputField>();
+    engine::UiInputField& field = addField();
     EXPECT_FALSE(SDL_IsTextInputActive());
-    SDL_Point at = toWindow(100, 50);
-    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
-    mouse(SDL_MOUSEBUTTONUP, at, 0);
-    window.pumpEvents();
+    clickField();
     EXPECT_TRUE(SDL_IsTextInputActive());
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
@@ -154,16 +161,9 @@ TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
 }
 
 TEST_P(WindowInput, PasteTypesTheClipboardIntoTheFocusedFieldWithinItsLimit) {
-    engine::GameObject& obj = world.create("code");
-    auto& r = obj.add<engine::UiRect>();
-    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
-    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
-    auto& field = obj.add<engine::UiInputField>();
+    engine::UiInputField& field = addField();
     field.maxChars = 6;
-    SDL_Point at = toWindow(100, 50);
-    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
-    mouse(SDL_MOUSEBUTTONUP, at, 0);
-    window.pumpEvents();
+    clickField();
     ASSERT_EQ(SDL_SetClipboardText("兑换码ROAD500\n"), 0) << SDL_GetError();
     auto key = [&](SDL_Keycode sym, Uint16 mod) {
         SDL_Event e{};
@@ -181,17 +181,10 @@ TEST_P(WindowInput, PasteTypesTheClipboardIntoTheFocusedFieldWithinItsLimit) {
 }
 
 TEST_P(WindowInput, AnImeCompositionShowsUntilItIsCommittedWithinTheLimit) {
-    engine::GameObject& obj = world.create("code");
-    auto& r = obj.add<engine::UiRect>();
-    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
-    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
-    auto& field = obj.add<engine::UiInputField>();
+    engine::UiInputField& field = addField();
     field.maxChars = 4;
     field.text = "码";
-    SDL_Point at = toWindow(100, 50);
-    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
-    mouse(SDL_MOUSEBUTTONUP, at, 0);
-    window.pumpEvents();
+    clickField();
     const Uint32 id = SDL_GetWindowID(window.window());
     SDL_Event editing{};
     editing.type = SDL_TEXTEDITING;
