@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/home/hub_scene.h"
+#include "content/home/title_login.h"
 #include "content/home/title_scene.h"
 #include "content/player/hub_purchases.h"
 #include "content/player/piece_score.h"
@@ -24,6 +25,7 @@
 #include "game/loot/equipmentcontrol.h"
 #include "game/loot/quality.h"
 #include "game/run/gamecontrol.h"
+#include "game/services/local_account.h"
 #include "game/services/rewarded_overlay.h"
 #include "game/skills/rooltianfu.h"
 #include "game/skills/skillManager.h"
@@ -237,7 +239,10 @@ std::optional<std::string> PlayerPolicy::inFight() {
 }
 
 std::optional<std::string> PlayerPolicy::onHome() {
+    // The sign-in dialog offers a nickname, which the player keeps.
+    if (shown(leaf::kSignInConfirmPath)) return leaf::kSignInConfirmPath;
     if (shown(kStartButtonPath)) return kStartButtonPath;
+    if (shown(kLoginButtonPath)) return kLoginButtonPath;
     const auto* hub = world().findComponent<leaf::FirstPageControl>(kHubControlPath);
     if (!hub || !shown(kNewRunPath)) return std::nullopt;
     if (hub->trobule != options.difficulty)

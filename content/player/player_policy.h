@@ -48,7 +48,8 @@ struct PolicyOptions {
 //   card) and never one whose cost in health would kill the hero, then leaves;
 // - in a fight ends the run from the pause menu once it reached `endAtLevel`, and otherwise
 //   presses every active-skill button that is bound and ready;
-// - on the title presses start, in the hub picks the difficulty, makes the hub purchases
+// - on the title signs in when asked, keeping the nickname the dialog offers, and presses start;
+//   in the hub picks the difficulty, makes the hub purchases
 //   on the talent page (content/player/hub_purchases.h) and starts a new run.
 class PlayerPolicy : public engine::Behaviour {
 public:

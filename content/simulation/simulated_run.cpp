@@ -16,6 +16,8 @@
 #include "game/data/pref_keys.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/desktop_ads.h"
+#include "game/services/local_account.h"
+#include "game/services/play_time_rule.h"
 #include "game/skills/rooltianfu.h"
 
 namespace content {
@@ -68,7 +70,11 @@ uint64_t runSeed(uint64_t seed, uint64_t index) {
 
 struct SimulatedWorld::Parts {
     engine::World world;
+    // The desktop's stand-ins, as a start from the command line has them, so that the title asks
+    // for the same sign-in; without a daily limit, since a simulation plays for days.
     leaf::DesktopAds ads{world};
+    leaf::LocalAccount account{world};
+    leaf::PlayTimeRule playTime{world, 0};
     engine::Platform platform;
     PlayerPolicy* policy = nullptr;
     ScriptPlayer* script = nullptr;
@@ -84,7 +90,11 @@ SimulatedWorld::SimulatedWorld(uint64_t seed, PolicyOptions policy,
     // The same order of set-up as a start from the command line, so that a run's press log
     // replays it there.
     engine::World& world = parts_->world;
-    parts_->platform.ads = &parts_->ads;
+    parts_->platform.makeAdBridge = [this](engine::ObjectHandle listener) {
+        return parts_->ads.make(listener);
+    };
+    parts_->platform.account = &parts_->account;
+    parts_->platform.compliance = &parts_->playTime;
     world.setPlatform(&parts_->platform);
     registerScenes(world);
     world.setRandom(std::make_unique<engine::Random>(seed));

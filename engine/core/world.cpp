@@ -214,6 +214,10 @@ void World::post(ObjectHandle target, std::string message) {
     messages_.emplace_back(target, std::move(message));
 }
 
+void World::postAnswer(std::function<void()> answer, uint32_t frames) {
+    answers_.emplace_back(time_.frameCount + std::max<uint32_t>(frames, 1), std::move(answer));
+}
+
 void World::tick(float frameSeconds) {
     inTick_ = true;
     awakePending();
@@ -223,6 +227,7 @@ void World::tick(float frameSeconds) {
     time_.unscaledTime += frameSeconds;
     ++time_.frameCount;
 
+    deliverAnswers();
     runStarts();
     runUpdates();
     runAnimators();
@@ -321,6 +326,17 @@ void World::deliverMessages() {
     messages_.clear();
     for (auto& [target, name] : queued)
         if (GameObject* o = get(target)) o->sendMessage(name);
+}
+
+void World::deliverAnswers() {
+    // An answer may post further answers; they wait for their own frame.
+    std::vector<std::function<void()>> due;
+    std::erase_if(answers_, [&](auto& a) {
+        if (a.first > time_.frameCount) return false;
+        due.push_back(std::move(a.second));
+        return true;
+    });
+    for (auto& answer : due) answer();
 }
 
 void World::removeDue() {
