@@ -99,7 +99,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         "thread with its own store in memory, and write a report: runs.csv (one row a run, in "
         "seed order, the same for the same options on any machine), summary.md, levels.png "
         "(and campaign.png), and each run's presses as an input script under logs/ that "
-        "\"leafroad --seed SEED --script FILE\" replays. Exits 1 when any run got stuck or "
+        "\"leafroad --seed SEED --data-dir EMPTY_DIR --script FILE\" replays from a fresh store. "
+        "Exits 1 when any run got stuck or "
         "failed.");
     simulate
         ->add_option("--runs", sim.runs,

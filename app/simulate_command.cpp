@@ -101,8 +101,8 @@ std::string logName(const content::RunRecord& r) {
 
 // The press log as an input script, with a comment saying how to replay it and what it plays.
 std::string logText(const content::RunRecord& r) {
-    std::string head =
-        "# leafroad --seed " + std::to_string(r.seed) + " --script " + logName(r) + "\n";
+    std::string head = "# leafroad --seed " + std::to_string(r.seed) +
+                       " --data-dir \"$(mktemp -d)\" --script " + logName(r) + "\n";
     if (r.campaign >= 0)
         head += "# the campaign's runs 1 to " + std::to_string(r.run + 1) + "; the last ends (" +
                 r.ending + ") at level " + std::to_string(r.level) + "\n";

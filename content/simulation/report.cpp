@@ -157,7 +157,8 @@ std::string summaryMarkdown(const std::vector<RunRecord>& records, const Summary
     }
     if (!facts.bestLog.empty())
         md << "Best run's presses: `" << facts.bestLog << "`; worst run's: `" << facts.worstLog
-           << "` (replay one with `leafroad --seed SEED --script FILE`).\n\n";
+           << "` (replay one from a fresh store with `leafroad --seed SEED --data-dir EMPTY_DIR "
+              "--script FILE`).\n\n";
     for (const auto& chart : facts.charts) md << "![" << chart << "](" << chart << ")\n\n";
     return md.str();
 }
