@@ -5,6 +5,9 @@
 #include "content/input_script.h"
 #include "content/simulation/report.h"
 #include "content/simulation/simulation.h"
+#include "engine/store/memory_store.h"
+#include "game/data/pref_keys.h"
+#include "game/home/talent_prices.h"
 
 namespace leafroad_test {
 namespace {
@@ -43,6 +46,32 @@ TEST(Simulation, ARunsPressLogReplaysIt) {
     EXPECT_EQ(replayed.coinsLeft, played.coinsLeft);
     EXPECT_EQ(replayed.coinsEarned, played.coinsEarned);
     EXPECT_EQ(replayed.frames, played.frames);
+}
+
+// A campaign's runs share one store: the leaves the first settles are spent on the hub's talent
+// page before the second begins.
+TEST(Simulation, ACampaignSpendsTheLeavesOfOneRunBeforeTheNext) {
+    auto store = std::make_shared<engine::MemoryStore>();
+    auto talentLevels = [&] {
+        int64_t sum = 0;
+        for (int n = 1; n <= leaf::kTalentCount; ++n)
+            sum += store->getInt(leaf::prefkey::tianfuLv(n));
+        return sum;
+    };
+    content::RunLimits limits;
+    limits.maxLevel = 40;  // the first level whose settlement pays leaves
+    content::SimulatedWorld campaign(content::runSeed(3, 0), {}, std::nullopt, store);
+    const content::RunRecord first = campaign.play(limits);
+    ASSERT_FALSE(first.failed()) << first.stuckOn;
+    ASSERT_GT(first.leaves, 0);
+    EXPECT_EQ(store->getInt(leaf::prefkey::gold_leaf), first.leaves);
+    EXPECT_EQ(talentLevels(), 0) << "nothing to spend before the first run";
+
+    const content::RunRecord second = campaign.play(limits);
+    ASSERT_FALSE(second.failed()) << second.stuckOn;
+    EXPECT_GT(talentLevels(), 0);
+    EXPECT_LT(store->getInt(leaf::prefkey::gold_leaf), first.leaves + second.leaves)
+        << "the first run's leaves were spent";
 }
 
 TEST(Simulation, ARunNobodyPlaysIsReportedStuckOnItsPage) {
