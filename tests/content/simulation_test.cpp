@@ -1,6 +1,10 @@
 // The simulator over the real scenes: its report does not depend on the number of threads, a
-// run's press log replays the run, and a run that stops moving is reported rather than waited on.
+// run's press log replays the run, a campaign's runs share their store, and a run that stops
+// moving is reported rather than waited on.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 #include "content/input_script.h"
 #include "content/simulation/report.h"
