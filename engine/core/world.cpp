@@ -150,6 +150,7 @@ void World::destroy(GameObject& obj) {
 void World::destroy(GameObject& obj, float delay) {
     if (delay <= 0) return destroy(obj);
     double at = time_.time + delay;
+    if (obj.destroyAt_ < 0) timedRemovals_.push_back(obj.handle());
     if (obj.destroyAt_ < 0 || at < obj.destroyAt_) obj.destroyAt_ = at;
     removalsPending_ = true;
 }
@@ -342,13 +343,20 @@ void World::deliverAnswers() {
 void World::removeDue() {
     if (!removalsPending_) return;
     removalsPending_ = false;
-    for (auto& s : slots_)
-        if (s.obj && !s.obj->destroyed_ && s.obj->destroyAt_ >= 0) {
-            if (time_.time >= s.obj->destroyAt_)
-                markDestroyed(*s.obj);
-            else
-                removalsPending_ = true;
-        }
+    // Only the objects given a delay are looked at, not every slot; those due are taken in slot
+    // order, as a walk over the slots would take them.
+    std::vector<uint32_t> dueNow;
+    std::erase_if(timedRemovals_, [&](ObjectHandle h) {
+        GameObject* o = h.get();
+        if (!o) return true;
+        if (time_.time < o->destroyAt_) return false;
+        dueNow.push_back(h.index());
+        return true;
+    });
+    std::sort(dueNow.begin(), dueNow.end());
+    for (uint32_t index : dueNow)
+        if (GameObject* o = slots_[index].obj.get(); o && !o->destroyed_) markDestroyed(*o);
+    if (!timedRemovals_.empty()) removalsPending_ = true;
     auto due = std::move(dueRemovals_);
     dueRemovals_.clear();
     // Collected before any hook runs: a hook may add components or create objects.

@@ -189,6 +189,7 @@ private:
     std::vector<std::pair<uint64_t, std::function<void()>>> answers_;  // due frame, answer
     std::vector<uint32_t> dueRemovals_;
     bool removalsPending_ = false;
+    std::vector<ObjectHandle> timedRemovals_;  // objects destroyed after a delay, not yet due
     bool inTick_ = false;
     int awakeDepth_ = 0;
 

@@ -85,6 +85,24 @@ TEST_F(WorldTest, DestroyAfterADelayCountsGameTime) {
     }
 }
 
+// A delay's timer belongs to its object: when the object goes earlier, a new object built in its
+// slot does not go at the old time; a second, shorter delay brings the removal forward.
+TEST_F(WorldTest, ADelayedDestroyFollowsItsObjectNotItsSlot) {
+    GameObject& early = world.create("early");
+    world.destroy(early, 0.1f);
+    world.destroy(early);
+    world.tick();  // the slot is free again
+    GameObject& heir = world.create("heir");
+    ObjectHandle heirHandle = heir.handle();
+    GameObject& hurried = world.create("hurried");
+    ObjectHandle hurriedHandle = hurried.handle();
+    world.destroy(hurried, 1.0f);
+    world.destroy(hurried, 0.05f);
+    for (int i = 0; i < 12; ++i) world.tick();
+    EXPECT_TRUE(heirHandle);
+    EXPECT_FALSE(hurriedHandle);
+}
+
 TEST_F(WorldTest, FindsActiveObjectsByNameAndPath) {
     GameObject& decoy = world.create("3");  // a root of the same name without the child
     GameObject& hero = world.create("3");
