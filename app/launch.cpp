@@ -31,6 +31,8 @@ namespace app {
 
 namespace {
 
+constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
+
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
 }
@@ -109,7 +111,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
-        frontend::WindowFrontEnd window(world, setup);
+        setup.keyHint = kKeyHint;
+        frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
         window.run(o.stats ? &stats : nullptr);

@@ -12,6 +12,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/home/FirstPageControl.h"
 
 namespace content {
@@ -126,9 +127,10 @@ void buildHubScene(engine::World& world) {
     auto& hub = canvas.add<leaf::FirstPageControl>();
     hub.POBJ = preview.handle();
     hub.gold_leaf = buildBalance(world, canvas);
-    textButton(world, canvas, "home",
-               {-kBarMargin, kBarMargin, kHomeWidth, kHomeHeight, 1, 0, 1, 0}, "button", "首页",
-               [&hub] { hub.returnhomepage(); });
+    engine::addShortcuts(textButton(world, canvas, "home",
+                                    {-kBarMargin, kBarMargin, kHomeWidth, kHomeHeight, 1, 0, 1, 0},
+                                    "button", "首页", [&hub] { hub.returnhomepage(); }),
+                         {engine::Shortcut::Back});
     shadowedHeading(world, canvas, "heading",
                     {0, kHeadingTop, engine::Canvas::kWidth, kHeadingSize * 1.3f}, "冒险营地",
                     kHeadingSize, kGold);
@@ -136,8 +138,10 @@ void buildHubScene(engine::World& world) {
     engine::GameObject& panel =
         framePanel(world, canvas, "panel", {0, kPanelTop, kPanelWidth, kPanelHeight});
     buildDifficulty(world, panel, hub);
-    textButton(world, panel, "startnewgame", {0, kNewRunTop, kRunButtonWidth, kRunButtonHeight},
-               "button_green", "开始冒险", [&hub] { hub.startnewgame(); });
+    engine::addShortcuts(
+        textButton(world, panel, "startnewgame", {0, kNewRunTop, kRunButtonWidth, kRunButtonHeight},
+                   "button_green", "开始冒险", [&hub] { hub.startnewgame(); }),
+        {engine::Shortcut::Main});
     engine::GameObject& next = textButton(world, panel, "nextgamebutton",
                                           {0, kContinueTop, kRunButtonWidth, kRunButtonHeight},
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });

@@ -7,6 +7,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/home/startgame.h"
 
 namespace content {
@@ -41,8 +42,10 @@ void buildTitleScene(engine::World& world) {
                 "一路向前，收集金叶子", kTaglineSize);
     tagline.color = kTagline;
 
-    textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
-               "开始游戏", [&title] { title.StartGame(); });
+    engine::addShortcuts(
+        textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight},
+                   "button_green", "开始游戏", [&title] { title.StartGame(); }),
+        {engine::Shortcut::Main});
 }
 
 }  // namespace content

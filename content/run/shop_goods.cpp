@@ -8,6 +8,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/combat/hit_targets.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
@@ -103,9 +104,12 @@ engine::GameObject& buildShortOfCoins(engine::World& world, engine::GameObject& 
     title.bold = true;
     title.color = kFrameHeading;
     engine::ObjectHandle handle = window.handle();
-    textButton(world, panel, "noAds", {0, 120, 200, 64}, "button", "关闭", [handle] {
-        if (engine::GameObject* w = handle.get()) w->setActive(false);
-    });
+    engine::addShortcuts(textButton(world, panel, "noAds", {0, 120, 200, 64}, "button", "关闭",
+                                    [handle] {
+                                        if (engine::GameObject* w = handle.get())
+                                            w->setActive(false);
+                                    }),
+                         {engine::Shortcut::Back});
     window.setActive(false);
     return window;
 }

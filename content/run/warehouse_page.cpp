@@ -10,6 +10,7 @@
 #include "content/run/warehouse_cards.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/data/inventory_add.h"
 #include "game/loot/equipmentcontrol.h"
 #include "game/loot/quality.h"
@@ -213,10 +214,13 @@ engine::GameObject& buildWarehousePage(engine::World& world, engine::GameObject&
     engine::GameObject& window = framePanel(world, page, "window", kWindow);
     inkLabel(world, window, "title", fromTopLeft(0, 16, kWindow.w, 44), "装备", 34).bold = true;
     engine::ObjectHandle pageHandle = page.handle();
-    textButton(world, window, "close", fromTopLeft(kLeft + kInner - 90, 14, 90, 48), "button",
-               "关闭", [pageHandle] {
-                   if (engine::GameObject* p = pageHandle.get()) p->setActive(false);
-               });
+    engine::addShortcuts(textButton(world, window, "close",
+                                    fromTopLeft(kLeft + kInner - 90, 14, 90, 48), "button", "关闭",
+                                    [pageHandle] {
+                                        if (engine::GameObject* p = pageHandle.get())
+                                            p->setActive(false);
+                                    }),
+                         {engine::Shortcut::Back});
 
     buildSlots(world, window, control);
     heroStatPanel(world, window, fromTopLeft(kLeft, kStatsTop, kInner, kStatsHeight));
