@@ -38,7 +38,8 @@ WindowPlaceRead parseWindowPlace(std::string_view text) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         std::string_view word = nextWord(text);
         if (word.empty())
-            return refused(std::string("the ") + kNames[i] + " is missing; expected a line \"x y width height fullscreen\"");
+            return refused(std::string("the ") + kNames[i] +
+                           " is missing; expected a line \"x y width height fullscreen\"");
         auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v[i]);
         if (ec != std::errc() || end != word.data() + word.size())
             return refused(std::string("the ") + kNames[i] + " \"" + std::string(word) +
@@ -75,8 +76,7 @@ WindowPlaceRead readWindowPlace(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     const std::string name = file.string() + ": ";
-    if (!std::filesystem::is_regular_file(file, ec))
-        return refused(name + "not a regular file");
+    if (!std::filesystem::is_regular_file(file, ec)) return refused(name + "not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return refused(name + "cannot be read");
     std::string text(kMaxFileBytes + 1, '\0');

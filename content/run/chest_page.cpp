@@ -159,6 +159,8 @@ void buildChestPage(engine::World& world, const RunUi& ui) {
     if (!page) return;
 
     engine::GameObject& panel = framePanel(world, *page, "boxcontrol", kChestPanel);
+    // A click on the panel between its buttons stays on the panel.
+    panel.get<engine::UiRect>()->blocksPointer = true;
     auto& chests = panel.add<leaf::boxcontrol>();
     engine::Ref<leaf::boxcontrol> control = panel.ref<leaf::boxcontrol>();
     inkLabel(world, panel, "title", fromTopLeft(0, 24, kChestPanel.w, 48), "开启宝箱", 36).bold =

@@ -29,8 +29,7 @@ bool pressShortcut(UiPointer& pointer, Shortcut key) {
     const std::vector<UiNode> nodes = layoutUi(pointer.world());
     for (auto it = nodes.rbegin(); it != nodes.rend() && !target; ++it) {
         const UiShortcut* marks = it->object->get<UiShortcut>();
-        if (!marks || !marks->enabled || !marks->has(key) || !it->object->get<UiButton>())
-            continue;
+        if (!marks || !marks->enabled || !marks->has(key) || !it->object->get<UiButton>()) continue;
         if (pointer.hitTest(it->centre()) == it->object) target = it->object;
     }
     return target && pointer.click(*target);
