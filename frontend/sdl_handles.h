@@ -1,4 +1,5 @@
-// Owning handles for SDL objects, so that every texture, surface, font and pad is freed exactly once.
+// Owning handles for SDL objects, so that every texture, surface, font and pad is freed exactly
+// once.
 #pragma once
 
 #include <SDL2/SDL.h>
