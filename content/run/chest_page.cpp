@@ -35,7 +35,6 @@ const Place kClose = fromTopLeft(150, 640, 200, 70);
 constexpr engine::Color kTipColor{1, 0.62f, 0.5f, 1};
 constexpr float kChestPixelsPerUnit = 12;  // the 20-pixel chest drawn 160 canvas units wide
 constexpr float kOpeningSeconds = 0.8f;
-constexpr std::array<const char*, 5> kQualityNames{"白色", "绿色", "蓝色", "紫色", "金色"};
 
 // The chest bursts open, and the end of its clip hands over to the results.
 const engine::AnimatorController& chestOpening() {
@@ -86,8 +85,7 @@ engine::GameObject& buildToggles(engine::World& world, engine::GameObject& panel
         engine::GameObject& t = uiObject(world, group, "toggle" + std::to_string(q + 1),
                                          fromTopLeft(14 + static_cast<float>(q) * 96, 48, 88, 48));
         t.add<engine::UiToggle>();
-        engine::UiText& text =
-            addText(t, kQualityNames[static_cast<size_t>(q)], 24, engine::UiText::Align::Right);
+        engine::UiText& text = addText(t, leaf::qualityName(q), 24, engine::UiText::Align::Right);
         text.color = toggleInk(q);
         text.bold = true;
         *fields[static_cast<size_t>(q)] = t.ref<engine::UiToggle>();
