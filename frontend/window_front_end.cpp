@@ -147,7 +147,7 @@ bool WindowFrontEnd::pumpEvents() {
         }
         input_->handle(e);
     }
-    return open;
+    return open && !world_.quitRequested();
 }
 
 void WindowFrontEnd::drawFrame() {
