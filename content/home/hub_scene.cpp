@@ -15,7 +15,9 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/shortcut.h"
+#include "game/data/pref_keys.h"
 #include "game/home/FirstPageControl.h"
 
 namespace content {
@@ -49,14 +51,22 @@ constexpr engine::Color kOtherLabel{0.85f, 0.85f, 0.85f, 1};
 // What each difficulty changes, from the rules of the run: enemies take less of each hit, and the
 // settlement's gold leaves are multiplied.
 constexpr std::array<const char*, kDifficulties> kDifficultyNotes = {
-    "标准难度，结算金叶子 ×1", "敌人更耐打，结算金叶子 ×2", "敌人极耐打，结算金叶子 ×4"};
+    "敌人不减伤，结算金叶子 ×1", "敌人更耐打，结算金叶子 ×2", "敌人极耐打，结算金叶子 ×4"};
 
-// Lights the button of the difficulty the controller holds, whoever set it.
+// Lights the button of the difficulty the controller holds, whoever set it. The hub opens on the
+// difficulty the last run was started at, which the store keeps for continuing that run.
 class DifficultyMarks : public engine::Behaviour {
 public:
     engine::Ref<leaf::FirstPageControl> hub;
     std::array<engine::ObjectHandle, kDifficulties> buttons;
     engine::Ref<engine::UiText> note;
+
+    void start() override {
+        const int32_t last = world().store().getInt(leaf::prefkey::trouble);
+        if (leaf::FirstPageControl* control = hub.get();
+            control && last >= 1 && last <= kDifficulties)
+            control->setTrobule(last);
+    }
 
     void update() override {
         const leaf::FirstPageControl* control = hub.get();

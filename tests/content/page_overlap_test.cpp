@@ -9,14 +9,17 @@
 // when both have one place, where one button is shown in place of the other (the boss chest's
 // open and continue buttons). Objects of the canvas drawn above a page (the bag button over the
 // shop and chest pages) count with that page. A page over the whole canvas is not itself an
-// element: what is drawn above it stays in sight and in reach.
+// element: what is drawn above it stays in sight and in reach. The hub raises each of its pages
+// over everything on its canvas as it opens it; the test opens them the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "content/home/hub_page.h"
 #include "content/home/hub_scene.h"
 #include "content/home/title_scene.h"
 #include "content/run/run_scene.h"
@@ -72,11 +75,20 @@ bool covers(const engine::CanvasRect& outer, const engine::CanvasRect& inner) {
            inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
-class PageOverlap : public ::testing::TestWithParam<const char*> {
+struct SceneCase {
+    const char* name;
+    bool raisesPages;  // pages on the canvas are opened with content::openHubPage
+};
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PageOverlap : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
-        if (!scene.world.hasScene(GetParam())) GTEST_SKIP() << GetParam() << " is not built";
-        scene.world.loadSceneNow(GetParam());
+        if (!scene.world.hasScene(GetParam().name))
+            GTEST_SKIP() << GetParam().name << " is not built";
+        scene.world.loadSceneNow(GetParam().name);
         scene.world.tick();
     }
 
@@ -89,13 +101,15 @@ protected:
     }
 
     // Shows `page` (or, for none, every object outside all pages) with all that lies within it.
-    void open(const engine::GameObject* page) {
+    void open(engine::GameObject* page) {
         for (engine::GameObject* o : uiObjects()) {
             const bool inside = page ? isWithin(*o, *page) : !blockingAncestor(*o) && !blocks(*o);
             if (inside) o->setActive(true);
         }
-        if (page)
-            for (engine::GameObject* o = page->parent(); o; o = o->parent()) o->setActive(true);
+        if (!page) return;
+        for (engine::GameObject* o = page->parent(); o; o = o->parent()) o->setActive(true);
+        engine::GameObject* canvas = page->parent();
+        if (GetParam().raisesPages && canvas && !canvas->parent()) content::openHubPage(*page);
     }
 
     // The interactive elements of the open page, or of the canvas when `page` is null, in draw
@@ -159,10 +173,10 @@ TEST_P(PageOverlap, NoTwoInteractiveElementsOfAPageOverlap) {
     const std::vector<engine::GameObject*> all = uiObjects();
     std::vector<bool> built;
     for (engine::GameObject* o : all) built.push_back(o->activeSelf());
-    std::vector<const engine::GameObject*> pages{nullptr};
+    std::vector<engine::GameObject*> pages{nullptr};
     for (engine::GameObject* o : all)
         if (blocks(*o)) pages.push_back(o);
-    for (const engine::GameObject* page : pages) {
+    for (engine::GameObject* page : pages) {
         open(page);
         for (const std::string& f : faults(page))
             ADD_FAILURE() << (page ? pathOf(*page) : std::string("the canvas")) << ": " << f;
@@ -171,9 +185,10 @@ TEST_P(PageOverlap, NoTwoInteractiveElementsOfAPageOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PageOverlap,
-                         ::testing::Values(content::kTitleScene, content::kHubScene,
-                                           content::kRunScene),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Values(SceneCase{content::kTitleScene, false},
+                                           SceneCase{content::kHubScene, true},
+                                           SceneCase{content::kRunScene, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace leafroad_test
