@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages and of the hub's pages into a folder
-# (default build/screenshots), each played by its input script in assets/demo/ with seed 1, so
-# the same pictures come back.
-# Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
+# Writes screenshots of the run, each played by its input script in assets/demo/ with seed 1, so
+# the same pictures come back. Needs no display.
+#
+#   scripts/screenshots.sh [OUT]         the run's six pages and the four views below, from the
+#                                        binary in $LEAFROAD_BIN, else build/leafroad, into OUT
+#                                        (default build/screenshots)
+#   BEFORE=REV scripts/screenshots.sh    also builds revision REV (any name git knows) in
+#                                        build/before-src and writes the four views from both,
+#                                        into OUT/before and OUT/after, to set side by side
+#
+# The four views: a crowded fight (several kinds of enemy at once), the chest page with the
+# results of a batch, the shop with bought skills in the tool slots, and the settlement. JOBS=N
+# limits the build of REV to N parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -13,32 +22,41 @@ if [[ ! -x "$bin" ]]; then
 fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 mkdir -p "$out"
+
+# shot BINARY SCRIPT FRAMES FILE: one picture. The script is named from this tree, so an older
+# binary plays today's scripts against its own data.
+shot() {
+    "$1" --scene playscence --seed 1 --script "$PWD/assets/demo/$2.txt" --screenshot "$4" \
+        --frames "$3"
+    echo "$4"
+}
+
 # page and ticks: each page stays on screen once its script has opened it, so the counts only
 # need to reach past it (the first shop is met after about 52 s, the boss's chest after 135 s).
 pages=(talent:60 shop:3300 chests:3500 warehouse:3900 boss:8400 settlement:1500)
 for entry in "${pages[@]}"; do
-    page="${entry%%:*}"
-    "$bin" --scene playscence --seed 1 --script "assets/demo/$page.txt" \
-        --screenshot "$out/$page.png" --frames "${entry##*:}"
-    echo "$out/$page.png"
+    shot "$bin" "${entry%%:*}" "${entry##*:}" "$out/${entry%%:*}.png"
 done
-# The hub's pages start from a store with leaves to spend and a few talent levels, written into
-# a data folder of their own (prefs.sqlite, as the game keeps it).
-hub_data="$(mktemp -d)"
-trap 'rm -rf "$hub_data"' EXIT
-sqlite3 "$hub_data/prefs.sqlite" <<'SQL'
-CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
-INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3Lv', 0, 120),
-    ('tianfu7Lv', 0, 50), ('tianfu9Lv', 0, 2);
-SQL
-# page and ticks: the wheel is taken two seconds into its spin.
-hub_pages=(hub_talents:150 hub_wheel:210)
-for entry in "${hub_pages[@]}"; do
-    page="${entry%%:*}"
-    # Each page spends from its own copy, so one page's purchases do not show on the next.
-    mkdir -p "$hub_data/$page"
-    cp "$hub_data/prefs.sqlite" "$hub_data/$page/"
-    "$bin" --scene Firstpage --seed 1 --script "assets/demo/$page.txt" \
-        --data-dir "$hub_data/$page" --screenshot "$out/$page.png" --frames "${entry##*:}"
-    echo "$out/$page.png"
+
+# name, script and ticks of the four views: the fight of level 8 with a mage, an archer and a
+# warrior close together; the results of the first batch; the shop after the boss, where its
+# coins bought skills; the settlement of a run ended from the menu.
+views=(fight:boss:5200 chest_results:chests:3500 shop_skills:shop_skills:10500
+    settlement:settlement:1500)
+for entry in "${views[@]}"; do
+    IFS=: read -r name script frames <<<"$entry"
+    shot "$bin" "$script" "$frames" "$out/$name.png"
+done
+
+[[ -n "${BEFORE:-}" ]] || exit 0
+src=build/before-src
+rm -rf "$src"
+mkdir -p "$src" "$out/before" "$out/after"
+git archive "$BEFORE" | tar -x -C "$src"
+cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C "$src/build" ${JOBS:+-j "$JOBS"} leafroad
+for entry in "${views[@]}"; do
+    IFS=: read -r name script frames <<<"$entry"
+    shot "$src/build/leafroad" "$script" "$frames" "$out/before/$name.png"
+    cp "$out/$name.png" "$out/after/$name.png"
 done

@@ -96,7 +96,7 @@ engine::GameObject& buildShortOfCoins(engine::World& world, engine::GameObject& 
                                           {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     window.get<engine::UiRect>()->blocksPointer = true;
     window.add<engine::UiImage>().color = kWindowDim;
-    engine::GameObject& panel = uiObject(world, window, "panel", {0, 360, 400, 220});
+    engine::GameObject& panel = uiObject(world, window, "panel", {0, 360, 440, 220});
     auto& frame = panel.add<engine::UiImage>();
     frame.sprite = "frame";
     frame.sliced = true;

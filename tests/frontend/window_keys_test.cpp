@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "content/home/character_page.h"
+#include "content/home/hub_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/pointer.h"
 #include "frontend/window_front_end.h"
@@ -193,6 +195,19 @@ TEST_F(WindowKeys, EscapeClosesTheChestPageBeforeItOpensTheMenu) {
     EXPECT_FALSE(shown("Canvas/boxpage"));
     EXPECT_FALSE(shown(kMenu));
     EXPECT_TRUE(scene.shopShown());
+}
+
+TEST_F(WindowKeys, EscapeLeavesAHubPageByItsBackButtonAndEnterStartsARun) {
+    scene.world.loadSceneNow(content::kHubScene);
+    scene.world.tick();
+    send(Click{content::kCharacterEntryPath});
+    ASSERT_TRUE(shown(content::kCharacterPagePath));
+    send(Key{SDLK_ESCAPE});
+    EXPECT_FALSE(shown(content::kCharacterPagePath));
+    EXPECT_EQ(scene.world.sceneName(), content::kHubScene);
+    send(Key{SDLK_RETURN});  // the hub's main button starts a new run
+    scene.world.tick();
+    EXPECT_EQ(scene.world.sceneName(), content::kRunScene);
 }
 
 TEST_F(WindowKeys, APadPluggedInWhileTheGameRunsIsHeard) {
