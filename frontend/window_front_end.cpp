@@ -54,10 +54,10 @@ RendererPtr makeRenderer(SDL_Window* window) {
 
 WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size,
                                std::filesystem::path placeFile)
-    : session_(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER),
-      world_(world),
-      pointer_(world),
-      placeFile_(std::move(placeFile)) {
+    : session_(SDL_INIT_VIDEO), world_(world), pointer_(world), placeFile_(std::move(placeFile)) {
+    // A machine whose pads cannot be read still plays with the mouse and the keys.
+    padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsOn_) world.log().line(std::string("gamepads are not read: ") + SDL_GetError());
     size = fitDisplay(size);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -91,6 +91,8 @@ WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, W
 WindowFrontEnd::~WindowFrontEnd() {
     keepPlace();
     scene_.reset();  // its textures belong to the renderer
+    input_.reset();  // its pads close before their subsystem
+    if (padsOn_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool WindowFrontEnd::fullscreen() const {

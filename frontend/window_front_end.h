@@ -74,6 +74,7 @@ private:
     engine::UiPointer pointer_;
     std::optional<InputRouter> input_;  // made once the renderer exists
     double refreshInterval_ = 1.0 / 60;
+    bool padsOn_ = false;
     std::filesystem::path placeFile_;
     WindowPlace windowed_;  // the last place the window had while not filling the screen
 };

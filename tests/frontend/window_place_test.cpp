@@ -68,6 +68,15 @@ TEST(PlaceFile, WritesWhatItReadsAndRefusesWhatIsNotAFile) {
 
 class WindowPlaceKept : public RenderFixture {
 protected:
+    static void pressF11(frontend::WindowFrontEnd& window) {
+        SDL_Event f11{};
+        f11.type = SDL_KEYDOWN;
+        f11.key.windowID = SDL_GetWindowID(window.window());
+        f11.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&f11);
+        window.pumpEvents();
+    }
+
     TempDir dir;
     engine::World world;
 };
@@ -109,12 +118,7 @@ TEST_F(WindowPlaceKept, F11SwitchesTheFullScreenAndBackToTheWindowedSize) {
     const auto file = dir / frontend::kWindowPlaceFile;
     {
         frontend::WindowFrontEnd window(world, setup, {600, 800}, file);
-        SDL_Event f11{};
-        f11.type = SDL_KEYDOWN;
-        f11.key.windowID = SDL_GetWindowID(window.window());
-        f11.key.keysym.sym = SDLK_F11;
-        SDL_PushEvent(&f11);
-        window.pumpEvents();
+        pressF11(window);
         EXPECT_TRUE(window.fullscreen());
         EXPECT_EQ(window.place().width, 600);
         EXPECT_TRUE(window.place().fullscreen);
@@ -125,12 +129,7 @@ TEST_F(WindowPlaceKept, F11SwitchesTheFullScreenAndBackToTheWindowedSize) {
     EXPECT_EQ(kept.place->width, 600);
     frontend::WindowFrontEnd again(world, setup, {}, file);
     EXPECT_TRUE(again.fullscreen());
-    SDL_Event f11{};
-    f11.type = SDL_KEYDOWN;
-    f11.key.windowID = SDL_GetWindowID(again.window());
-    f11.key.keysym.sym = SDLK_F11;
-    SDL_PushEvent(&f11);
-    again.pumpEvents();
+    pressF11(again);
     EXPECT_FALSE(again.fullscreen());
 }
 
