@@ -158,6 +158,10 @@ bool InputRouter::typing(const SDL_Event& e) {
                     // While composing, the IME takes the key itself.
                     if (field->composition.empty()) pointer_.backspace();
                     return true;
+                case SDLK_v:
+                    if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0) return false;
+                    paste();
+                    return true;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
                 case SDLK_ESCAPE:
@@ -169,6 +173,14 @@ bool InputRouter::typing(const SDL_Event& e) {
         default:
             return false;
     }
+}
+
+void InputRouter::paste() {
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    pointer_.typeText(text);
+    SDL_free(text);
 }
 
 void InputRouter::syncTextInput() {

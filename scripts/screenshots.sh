@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# Writes screenshots of the run, each played by its input script in assets/demo/ with seed 1, so
-# the same pictures come back. Needs no display.
-#
-#   scripts/screenshots.sh [OUT]         the run's six pages and the four views below, from the
-#                                        binary in $LEAFROAD_BIN, else build/leafroad, into OUT
-#                                        (default build/screenshots)
-#   BEFORE=REV scripts/screenshots.sh    also builds revision REV (any name git knows) in
-#                                        build/before-src and writes the four views from both,
-#                                        into OUT/before and OUT/after, to set side by side
+# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages
+# and of four views of the run into a folder (default build/screenshots), each played by its
+# input script in assets/demo/ with seed 1, so the same pictures come back.
+# Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 #
 # The four views: a crowded fight (several kinds of enemy at once), the chest page with the
-# results of a batch, the shop with bought skills in the tool slots, and the settlement. JOBS=N
-# limits the build of REV to N parallel jobs.
+# results of a batch, the shop with bought skills in the tool slots, and the settlement. With
+# BEFORE=REV (any revision git knows) the script also builds REV in build/before-src (JOBS=N
+# limits that build to N parallel jobs) and writes the four views from both into FOLDER/before
+# and FOLDER/after, to set side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -22,22 +19,54 @@ if [[ ! -x "$bin" ]]; then
 fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 mkdir -p "$out"
+# page and ticks: each page stays on screen once its script has opened it, so the counts only
+# need to reach past it (the first shop is met after about 52 s, the boss's chest after 135 s).
+pages=(talent:60 shop:3300 chests:3500 warehouse:3900 boss:8400 settlement:1500)
+for entry in "${pages[@]}"; do
+    page="${entry%%:*}"
+    "$bin" --scene playscence --seed 1 --script "assets/demo/$page.txt" \
+        --screenshot "$out/$page.png" --frames "${entry##*:}"
+    echo "$out/$page.png"
+done
+# The title at a first launch: the sign-in dialog, the title after a cancelled sign-in, and
+# after a sign-in once play is allowed. Each run starts with an empty store, so a first launch.
+"$bin" --scene homepage --seed 1 --screenshot "$out/title_sign_in.png" --frames 30
+echo "$out/title_sign_in.png"
+for page in title_signed_out title_signed_in; do
+    "$bin" --scene homepage --seed 1 --script "assets/demo/$page.txt" \
+        --screenshot "$out/$page.png" --frames 60
+    echo "$out/$page.png"
+done
+# The hub's pages start from a store with leaves, stones and shards to spend, a few talent
+# levels and one skin owned, written into a data folder of their own (prefs.sqlite, as the game
+# keeps it).
+hub_data="$(mktemp -d)"
+trap 'rm -rf "$hub_data"' EXIT
+sqlite3 "$hub_data/prefs.sqlite" <<'SQL'
+CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3Lv', 0, 120),
+    ('tianfu7Lv', 0, 50), ('tianfu9Lv', 0, 2), ('pet_strone', 0, 6), ('petinit_strone', 0, 4),
+    ('heroskinshards', 0, 10), ('skin2', 0, 1);
+SQL
+# page and ticks: the wheel is taken two seconds into its spin.
+hub_pages=(hub_talents:150 hub_wheel:210 hub_pets:150 hub_petpy:180 hub_skins:150)
+for entry in "${hub_pages[@]}"; do
+    page="${entry%%:*}"
+    # Each page spends from its own copy, so one page's purchases do not show on the next.
+    mkdir -p "$hub_data/$page"
+    cp "$hub_data/prefs.sqlite" "$hub_data/$page/"
+    "$bin" --scene Firstpage --seed 1 --script "assets/demo/$page.txt" \
+        --data-dir "$hub_data/$page" --screenshot "$out/$page.png" --frames "${entry##*:}"
+    echo "$out/$page.png"
+done
 
-# shot BINARY SCRIPT FRAMES FILE: one picture. The script is named from this tree, so an older
+# shot BINARY SCRIPT FRAMES FILE: one view. The script is named from this tree, so an older
 # binary plays today's scripts against its own data.
 shot() {
     "$1" --scene playscence --seed 1 --script "$PWD/assets/demo/$2.txt" --screenshot "$4" \
         --frames "$3"
     echo "$4"
 }
-
-# page and ticks: each page stays on screen once its script has opened it, so the counts only
-# need to reach past it (the first shop is met after about 52 s, the boss's chest after 135 s).
-pages=(talent:60 shop:3300 chests:3500 warehouse:3900 boss:8400 settlement:1500)
-for entry in "${pages[@]}"; do
-    shot "$bin" "${entry%%:*}" "${entry##*:}" "$out/${entry%%:*}.png"
-done
-
 # name, script and ticks of the four views: the fight of level 8 with a mage, an archer and a
 # warrior close together; the results of the first batch; the shop after the boss, where its
 # coins bought skills; the settlement of a run ended from the menu.

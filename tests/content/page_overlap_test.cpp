@@ -1,5 +1,5 @@
 // Every page the scenes build, opened with everything it can show at once: no two of its
-// interactive elements overlap, and an icon on a button stays inside the button.
+// interactive elements overlap, and an icon on one of them stays inside it.
 //
 // A page is any UI object that blocks the pointer (a dimmed page over the canvas, a window on
 // it); the scene without any page is looked at too. Opening a page shows all of its objects, so
@@ -154,15 +154,14 @@ protected:
         return true;
     }
 
-    // A picture on a button no larger than the button, drawn outside it.
+    // A picture on an element (a button, a tool slot) no larger than it, drawn outside it.
     static void iconsOutside(const std::vector<engine::UiNode>& nodes, const engine::UiNode& button,
                              std::vector<std::string>& found) {
-        if (!button.object->get<engine::UiButton>()) return;
         for (const engine::UiNode& n : nodes) {
             if (n.object->parent() != button.object || !n.object->get<engine::UiImage>()) continue;
             if (n.area.w > button.area.w + kSlack || n.area.h > button.area.h + kSlack) continue;
             if (!covers(button.area, n.area))
-                found.push_back(pathOf(*n.object) + " sticks out of its button");
+                found.push_back(pathOf(*n.object) + " sticks out of what holds it");
         }
     }
 
