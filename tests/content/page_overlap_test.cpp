@@ -6,11 +6,12 @@
 // cards that appear only after a chest is opened are placed as well. Two elements may share
 // ground only when one holds the other; when a window that blocks the pointer, drawn later,
 // covers the earlier one whole (the results window over the chest panel hides its buttons); or
-// when both have one place, where one button is shown in place of the other (the boss chest's
-// open and continue buttons). Objects of the canvas drawn above a page (the bag button over the
-// shop and chest pages) count with that page. A page over the whole canvas is not itself an
-// element: what is drawn above it stays in sight and in reach. The hub raises each of its pages
-// over everything on its canvas as it opens it; the test opens them the same way.
+// when both have one place, or lie on two that have, where one is shown in place of the other
+// (the boss chest's open and continue buttons, the pages of a paged grid). Objects of the canvas
+// drawn above a page (the bag button over the shop and chest pages) count with that page. A page
+// over the whole canvas is not itself an element: what is drawn above it stays in sight and in
+// reach. The hub raises each of its pages over everything on its canvas as it opens it; the test
+// opens them the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,11 +141,26 @@ protected:
         return found;
     }
 
+    // Two elements at one place are shown one in place of the other, and so is everything on
+    // them: the cards of a paged grid's pages, with their buy buttons.
+    static bool alternatives(const std::vector<engine::UiNode>& nodes, const engine::UiNode& a,
+                             const engine::UiNode& b) {
+        for (const engine::UiNode& x : nodes) {
+            if (!engine::takesPointer(*x.object) || !isWithin(*a.object, *x.object)) continue;
+            for (const engine::UiNode& y : nodes)
+                if (engine::takesPointer(*y.object) && isWithin(*b.object, *y.object) &&
+                    !isWithin(*x.object, *y.object) && !isWithin(*y.object, *x.object) &&
+                    sameArea(x.area, y.area))
+                    return true;
+        }
+        return false;
+    }
+
     // Whether element b, drawn after a, lies over it where a player would see both.
     static bool clash(const std::vector<engine::UiNode>& nodes, const engine::UiNode& a,
                       const engine::UiNode& b) {
         if (isWithin(*a.object, *b.object) || isWithin(*b.object, *a.object)) return false;
-        if (shared(a.area, b.area) == 0 || sameArea(a.area, b.area)) return false;
+        if (shared(a.area, b.area) == 0 || alternatives(nodes, a, b)) return false;
         // A blocking window that holds `b` and not `a` is drawn after `a`; when it covers `a`, it
         // hides `a` while it shows.
         for (const engine::UiNode& c : nodes)
@@ -155,12 +171,12 @@ protected:
     }
 
     // A picture on an element (a button, a tool slot) no larger than it, drawn outside it.
-    static void iconsOutside(const std::vector<engine::UiNode>& nodes, const engine::UiNode& button,
+    static void iconsOutside(const std::vector<engine::UiNode>& nodes, const engine::UiNode& holder,
                              std::vector<std::string>& found) {
         for (const engine::UiNode& n : nodes) {
-            if (n.object->parent() != button.object || !n.object->get<engine::UiImage>()) continue;
-            if (n.area.w > button.area.w + kSlack || n.area.h > button.area.h + kSlack) continue;
-            if (!covers(button.area, n.area))
+            if (n.object->parent() != holder.object || !n.object->get<engine::UiImage>()) continue;
+            if (n.area.w > holder.area.w + kSlack || n.area.h > holder.area.h + kSlack) continue;
+            if (!covers(holder.area, n.area))
                 found.push_back(pathOf(*n.object) + " sticks out of what holds it");
         }
     }
