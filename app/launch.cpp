@@ -85,14 +85,18 @@ frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogu
 
 int start(engine::World& world, const Options& o, const SceneList& scenes) {
     if (!sceneIsKnown(o, scenes)) return 1;
-    std::filesystem::path folder = dataFolder(o.dataDir);
-    if (!openLog(world, folder, o.logStderr))
-        tell("cannot write the log file " + (folder / "leafroad.log").string());
+    // Runs without a player keep their progress and their log in memory unless told where to
+    // keep them, so a screenshot never touches, nor needs, the player's own data folder.
+    const bool unattended = o.headless || !o.screenshot.empty();
+    if (unattended && o.dataDir.empty()) {
+        keepLogInMemory(world, o.logStderr);
+    } else {
+        std::filesystem::path folder = dataFolder(o.dataDir);
+        if (!openLog(world, folder, o.logStderr))
+            tell("cannot write the log file " + (folder / "leafroad.log").string());
+        openStore(world, folder);
+    }
     seedRandom(world, o.seed);
-    // Runs without a player keep their progress in memory unless told where to keep it, so a
-    // screenshot never touches the player's own saves.
-    bool unattended = o.headless || !o.screenshot.empty();
-    if (!unattended || !o.dataDir.empty()) openStore(world, folder);
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)

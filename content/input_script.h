@@ -1,7 +1,9 @@
 // Input scripts: a small text file of timed presses that, with the run's seed, replays a run.
 //
 // One step a line; blank lines and lines starting with '#' are skipped; words are separated by
-// spaces or tabs. A step is a time followed by a command:
+// spaces or tabs. A word in double quotes may hold spaces and loses its quotes, so that objects
+// whose names have spaces can be named: 3 click "Canvas (1)/panel/startnewgame". A path cannot hold
+// a double quote itself. A step is a time followed by a command:
 //
 //   TIME click PATH     press and release at the centre of the active UI object PATH, a path as
 //                       World::find takes it ("Canvas/tianfu/Talentbox/skill1"). If the object is
