@@ -49,8 +49,8 @@ std::optional<T> wholeNumber(const std::string& text, T low, T high) {
 // What a value of the command line must be, checked after parsing; an empty message when every
 // value is good.
 std::string badValue(const Options& o, const std::string& frames, bool framesGiven,
-                     const std::string& seed, bool seedGiven, bool sceneGiven,
-                     bool screenshotGiven, const SceneList& scenes) {
+                     const std::string& seed, bool seedGiven, bool sceneGiven, bool screenshotGiven,
+                     const SceneList& scenes) {
     constexpr int kMostFrames = std::numeric_limits<int>::max();
     if (framesGiven && !wholeNumber<int>(frames, 1, kMostFrames))
         return "--frames takes a whole number of ticks from 1 to " + std::to_string(kMostFrames) +
@@ -128,9 +128,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    const std::string bad = badValue(o, frameText, frames->count() > 0, seed,
-                                     seedOption->count() > 0, sceneOption->count() > 0,
-                                     shot->count() > 0, scenes);
+    const std::string bad =
+        badValue(o, frameText, frames->count() > 0, seed, seedOption->count() > 0,
+                 sceneOption->count() > 0, shot->count() > 0, scenes);
     if (!bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
@@ -139,8 +139,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         std::fprintf(stderr, "--frames needs --headless or --screenshot\n");
         return 2;
     }
-    if (frames->count()) o.frames = *wholeNumber<int>(frameText, 1, std::numeric_limits<int>::max());
-    if (seedOption->count()) o.seed = wholeNumber<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max());
+    if (frames->count())
+        o.frames = *wholeNumber<int>(frameText, 1, std::numeric_limits<int>::max());
+    if (seedOption->count())
+        o.seed = wholeNumber<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max());
     if (o.scene.empty()) o.scene = scenes.defaultScene;
     return o;
 }

@@ -107,7 +107,8 @@ InputScript parseInputScript(std::string_view text, std::string fileName) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
         const LineReader reader(script.fileName, lineNumber);
-        const std::string_view said = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        const std::string_view said =
+            line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
         if (said.empty() || said.starts_with('#')) continue;
         const std::vector<std::string> w = words(said, reader);
         ScriptStep step = parseStep(w, reader);

@@ -26,9 +26,9 @@ double FrameStats::max() const {
 // each falls in the middle of a bucket of its own, not on the line between two.
 const std::array<double, FrameStats::kBuckets - 1>& FrameStats::edges() {
     constexpr double kFrame = 1000.0 / 60.0;
-    static const std::array<double, kBuckets - 1> e = {
-        0.25 * kFrame, 0.5 * kFrame, 0.75 * kFrame, 1.25 * kFrame, 1.75 * kFrame,
-        2.5 * kFrame,  3.5 * kFrame, 6.0 * kFrame};
+    static const std::array<double, kBuckets - 1> e = {0.25 * kFrame, 0.5 * kFrame,  0.75 * kFrame,
+                                                       1.25 * kFrame, 1.75 * kFrame, 2.5 * kFrame,
+                                                       3.5 * kFrame,  6.0 * kFrame};
     return e;
 }
 

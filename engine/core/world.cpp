@@ -11,7 +11,9 @@
 
 namespace engine {
 
-GameObject* ObjectHandle::get() const { return world_ ? world_->get(*this) : nullptr; }
+GameObject* ObjectHandle::get() const {
+    return world_ ? world_->get(*this) : nullptr;
+}
 
 World::World()
     : random_(std::make_unique<Random>(Random::clockSeed())),
@@ -27,13 +29,15 @@ World::~World() {
     for (auto& s : slots_) s.obj.reset();
 }
 
-void World::setStore(std::shared_ptr<PreferenceStore> s) { store_ = std::move(s); }
+void World::setStore(std::shared_ptr<PreferenceStore> s) {
+    store_ = std::move(s);
+}
 
 GameObject* World::get(ObjectHandle h) const {
     if (h.empty() || h.index() >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.index()];
-    if (!s.obj || s.obj->destroyed_ || ObjectHandle(const_cast<World*>(this), h.index(),
-                                                     s.generation) != h)
+    if (!s.obj || s.obj->destroyed_ ||
+        ObjectHandle(const_cast<World*>(this), h.index(), s.generation) != h)
         return nullptr;
     return s.obj.get();
 }
@@ -170,9 +174,13 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool World::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
-void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::loadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void World::loadSceneNow(const std::string& name) {
     // Inside a tick or an awake the objects being walked would be freed under the walk.
@@ -188,6 +196,7 @@ void World::loadSceneNow(const std::string& name) {
     }
     removeDue();
     sceneName_ = name;
+    stepsPerFrame_ = 1;
     it->second(*this);
     awakePending();
     store_->checkpoint();
@@ -207,12 +216,20 @@ void World::post(ObjectHandle target, std::string message) {
 }
 
 void World::tick(float frameSeconds) {
+    // The count is fixed for the whole frame; a step that changes the speed or pauses the game
+    // changes the next frame.
+    const int steps = time_.timeScale > 0 ? stepsPerFrame_ : 1;
+    for (int i = 0; i < steps; ++i) step(frameSeconds, steps);
+}
+
+void World::step(float frameSeconds, int steps) {
     inTick_ = true;
     awakePending();
-    time_.unscaledDeltaTime = frameSeconds;
+    time_.unscaledDeltaTime = frameSeconds / static_cast<float>(steps);
+    time_.stepSeconds = frameSeconds;
     time_.deltaTime = frameSeconds * time_.timeScale;
     time_.time += time_.deltaTime;
-    time_.unscaledTime += frameSeconds;
+    time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
     runStarts();
@@ -278,10 +295,14 @@ bool World::waitOver(RoutineSlot& r) const {
     if (r.armedFrame >= time_.frameCount) return false;
     const RoutineWait& w = r.routine.wait();
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return time_.time >= w.until;
-        case RoutineWait::Kind::UnscaledSeconds: return time_.unscaledTime >= w.until;
-        case RoutineWait::Kind::Until: return !w.ready || w.ready();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return time_.time >= w.until;
+        case RoutineWait::Kind::UnscaledSeconds:
+            return time_.unscaledTime >= w.until;
+        case RoutineWait::Kind::Until:
+            return !w.ready || w.ready();
     }
     return true;
 }

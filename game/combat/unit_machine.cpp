@@ -95,7 +95,7 @@ gamecontrol* UnitMachine::run() {
 
 float UnitMachine::speedFactor() {
     gamecontrol* g = run();
-    return g ? static_cast<float>(g->Multiplier) : 1.0f;
+    return g ? g->stepFactor() : 1.0f;
 }
 
 void UnitMachine::log(std::string_view line) {

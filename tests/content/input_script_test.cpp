@@ -139,9 +139,8 @@ TEST(InputScriptReplay, PicksTheSecondTalentAndLeavesTheShopOnTheRealRunScene) {
 TEST(InputScriptReplay, AQuotedPathPressesAHubButton) {
     RunSceneWorld scene;
     content::ScriptPlayer& player = content::startScript(
-        scene.world, content::parseInputScript("0.1 click \"" + std::string(content::kNewRunPath) +
-                                                   "\"",
-                                               "t.txt"));
+        scene.world, content::parseInputScript(
+                         "0.1 click \"" + std::string(content::kNewRunPath) + "\"", "t.txt"));
     scene.world.loadSceneNow(content::kHubScene);
     for (int i = 0; i < 60 && scene.world.sceneName() == content::kHubScene; ++i)
         scene.world.tick();
