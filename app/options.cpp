@@ -117,8 +117,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     cli.add_option("--script", o.script,
                    "press the steps of the input script FILE at their times, in the window too; "
                    "it replaces the built-in player. Each line is \"TIME click PATH\" or "
-                   "\"TIME clickat X Y\" (TIME in seconds of unscaled game time, which the pause "
-                   "menu does not stop, from the start, or \"+S\" after the previous step; a "
+                   "\"TIME clickat X Y\" (TIME in seconds of game steps, 60 a second at every "
+                   "game speed and on in the pause menu, from the start, or \"+S\" after the "
+                   "previous step; a "
                    "click waits for its object to show; \"#\" starts a comment). With the same "
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
