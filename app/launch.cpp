@@ -1,6 +1,7 @@
 // Start-up and the choice of front end.
 #include "app/launch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/services.h"
 #include "content/autoplay.h"
 #include "content/input_script.h"
+#include "content/run/run_summary.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
 #include "engine/core/resources.h"
@@ -106,7 +108,12 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
+        const auto began = std::chrono::steady_clock::now();
         frontend::runHeadless(world, o.frames);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        std::printf("%s\n", content::summaryLine(content::summarizeRun(world), world.sceneName(),
+                                                 world.time().time, o.frames, took.count())
+                                .c_str());
     } else if (!o.screenshot.empty()) {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
         world.loadSceneNow(o.scene);

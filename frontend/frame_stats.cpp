@@ -21,13 +21,14 @@ double FrameStats::max() const {
     return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
 }
 
-// Bucket b holds [edge b-1, edge b). The edges lie half-way between whole numbers of 60 Hz
-// frames, so a frame on time (16.7 ms), one that missed a display frame (33.3 ms) or two (50 ms)
-// each falls in the middle of a bucket of its own, not on the line between two.
+// Bucket b holds [edge b-1, edge b). A frame on time (16.7 ms), one that missed a display frame
+// (33.3 ms) and one that missed two (50 ms) each sit in the middle of a bucket of their own, so
+// jitter either way does not split them over two; a frame just late shows in the narrow bucket
+// between the first two.
 const std::array<double, FrameStats::kBuckets - 1>& FrameStats::edges() {
     constexpr double kFrame = 1000.0 / 60.0;
-    static const std::array<double, kBuckets - 1> e = {0.25 * kFrame, 0.5 * kFrame,  0.75 * kFrame,
-                                                       1.25 * kFrame, 1.75 * kFrame, 2.5 * kFrame,
+    static const std::array<double, kBuckets - 1> e = {0.25 * kFrame, 0.5 * kFrame, 0.75 * kFrame,
+                                                       1.25 * kFrame, 1.5 * kFrame, 2.5 * kFrame,
                                                        3.5 * kFrame,  6.0 * kFrame};
     return e;
 }

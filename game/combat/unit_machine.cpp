@@ -276,6 +276,7 @@ void UnitMachine::chaseHero(engine::GameObject& mover, float xOffset) {
 }
 
 void UnitMachine::grantKillRewards(bool feedsDefenceTalent) {
+    if (gamecontrol* g = run()) addTo(g->kills, 1);
     playerFSM* h = hero();
     if (!h) return;
     playerParameter& p = h->parameter;

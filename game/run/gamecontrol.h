@@ -45,6 +45,7 @@ public:
     int32_t addmaxhp = 0;
     engine::Ref<engine::UiText> coinnumber;
     int32_t coins = 0;
+    int32_t kills = 0;  // enemies and bosses felled this run, for the summary of a run
     engine::ObjectHandle LV;
     // The speed slider's factor; separate from the time scale, which only the menu changes.
     int32_t Multiplier = 1;

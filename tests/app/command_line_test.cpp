@@ -65,6 +65,18 @@ TEST(CommandLine, WithoutADisplayTheWindowFailsAtOnceNamingTheOtherWays) {
     }
 }
 
+TEST(CommandLine, AHeadlessRunEndsWithOneSummaryLine) {
+    const ProgramRun run =
+        runGame({"--headless", "--scene", "playscence", "--frames", "600", "--seed", "1"},
+                "SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(testing::internal::RE::FullMatch(
+        run.out,
+        "level [0-9]+, [0-9]+ kills?, [a-z ,]+, 10\\.0 s of game time, 600 frames at [0-9]+ "
+        "frames/s\n"))
+        << run.out;
+}
+
 // The player's folder is made unmakeable (below a plain file), so a run that reached for it
 // would fail or leave it behind.
 TEST(CommandLine, RunsWithoutAPlayerLeaveThePlayersDataFolderAlone) {

@@ -69,7 +69,7 @@ TEST(FrameStats, BucketsAreCentredOnWholeFrames) {
         EXPECT_EQ(frontend::FrameStats::bucketOf(centre + 1.5), b);
         ASSERT_GT(b, 0u);
         const auto& e = frontend::FrameStats::edges();
-        EXPECT_NEAR((e[b - 1] + e[b]) / 2, centre, frame * 0.26);
+        EXPECT_NEAR((e[b - 1] + e[b]) / 2, centre, 1e-9);
         seen.push_back(b);
     }
     EXPECT_NE(seen[0], seen[1]);
