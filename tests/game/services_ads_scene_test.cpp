@@ -145,6 +145,20 @@ TEST_F(NewRunAdverts, TheCoinsShortWindowPaysTwoSkillPrices) {
     scene.world.tick();
     EXPECT_EQ(scene.run().coins, 4 * scene.run().LvNumber + 176);
     EXPECT_TRUE(scene.store->hasKey(leaf::prefkey::PlayData));
+    EXPECT_EQ(scene.world.find(content::kShortOfCoinsPath), nullptr) << "closed once it paid";
+}
+
+TEST_F(NewRunAdverts, TheCoinsShortWindowStaysWhileItsViewHasNotPaid) {
+    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+    scene.world.tick();
+    ASSERT_TRUE(scene.playToShop(5, 60));
+    scene.run().coins = 0;
+    ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
+    watch(content::kCoinsWatchPath);
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));  // a moment before the end
+    for (int i = 0; i < kVideoFrames; ++i) scene.world.tick();
+    EXPECT_EQ(scene.run().coins, 0);
+    EXPECT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
 }
 
 TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {
