@@ -1,4 +1,4 @@
-// Building the title: the scenery, the game's name and the start button.
+// Building the title: the scenery, the game's name, the start and the quit buttons.
 #include "content/home/title_scene.h"
 
 #include "content/home/carry_overs.h"
@@ -18,7 +18,8 @@ constexpr float kHeroScale = 1.8f;
 constexpr float kLeafTop = 70, kLeafSize = 96;
 constexpr float kNameTop = 172, kNameSize = 96;
 constexpr float kTaglineTop = 304, kTaglineSize = 28;
-constexpr float kButtonTop = 780, kButtonWidth = 300, kButtonHeight = 96;
+constexpr float kButtonTop = 720, kButtonWidth = 300, kButtonHeight = 96;
+constexpr float kQuitTop = 836, kQuitHeight = 72;
 constexpr engine::Color kTagline{1, 1, 1, 0.95f};
 
 }  // namespace
@@ -43,6 +44,8 @@ void buildTitleScene(engine::World& world) {
 
     textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
                "开始游戏", [&title] { title.StartGame(); });
+    textButton(world, canvas, "quit", {0, kQuitTop, kButtonWidth, kQuitHeight}, "button",
+               "退出游戏", [&title] { title.QuitGame(); });
 }
 
 }  // namespace content

@@ -110,6 +110,12 @@ public:
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
 
+    // --- the application ---
+    // Asks the front end to end the application after the current frame; the window closes
+    // as it would for the player's own close, with the store flushed.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
     void registerComponent(GameObject& obj, Component& c);
@@ -180,6 +186,7 @@ private:
     std::shared_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

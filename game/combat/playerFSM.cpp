@@ -15,6 +15,7 @@
 #include "game/combat/stat_math.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -134,7 +135,7 @@ void playerFSM::start() {
 
 void playerFSM::addTalents() {
     const engine::PreferenceStore& store = world().store();
-    auto level = [&](int n) -> int64_t { return store.getInt(prefkey::tianfuLv(n)); };
+    auto level = [&](int n) -> int64_t { return storedTalentLevel(store, n); };
     addTo(parameter.attack, 100 * level(1));
     addTo(parameter.Defensive, 20 * level(2));
     addTo(parameter.maxhealth, 500 * level(3));

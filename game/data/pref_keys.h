@@ -29,6 +29,9 @@ inline constexpr std::string_view pet_strone = "pet_strone";
 inline constexpr std::string_view petinit_strone = "petinit_strone";
 // 1 once the hub's one-time advert bonus has been claimed.
 inline constexpr std::string_view gg_leaf = "gg_leaf";
+// The lucky wheel's prize slot drawn for a spin that has been paid for but not yet granted;
+// absent once the prize is in the player's hands.
+inline constexpr std::string_view wheel_prize = "wheel_prize";
 
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;

@@ -1,5 +1,6 @@
 // The window front end under the offscreen video driver: clicks through the letterbox reach the
-// button beneath them, and a touch counts once although SDL copies it as a mouse event.
+// button beneath them, a touch counts once although SDL copies it as a mouse event, and the
+// game's own quit request closes the window.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -81,6 +82,17 @@ TEST_P(WindowInput, MouseClickThroughTheLetterboxReachesTheButton) {
     window.pumpEvents();
     EXPECT_EQ(clicks, 1);
     window.drawFrame();
+}
+
+TEST_P(WindowInput, AQuitAskedForByTheGameClosesTheWindow) {
+    world.find("button")->get<engine::UiButton>()->onClick.push_back(
+        [this] { world.requestQuit(); });
+    EXPECT_TRUE(window.pumpEvents());
+    SDL_Point at = toWindow(470, 870);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    EXPECT_FALSE(window.pumpEvents());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_P(WindowInput, TouchAndItsMouseCopyClickOnce) {
