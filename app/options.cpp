@@ -90,7 +90,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
             ->type_name("N");
     auto* headless =
         cli.add_flag("--headless", o.headless,
-                     "run without a window: --frames fixed 1/60 s ticks as fast as possible");
+                     "run without a window: --frames fixed 1/60 s ticks as fast as possible, "
+                     "then print one line: level reached, kills, how the run ended, game time "
+                     "and frames per second");
     auto* frames = cli.add_option("--frames", frameText,
                                   "ticks to run with --headless or before --screenshot, from 1")
                        ->type_name("N");
