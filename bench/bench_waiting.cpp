@@ -1,6 +1,6 @@
-// A run left waiting for 100,000 ticks on the real run scene, in the shop and on the death page:
-// the last 10,000 ticks of the wait against its first 10,000, side by side. A wait that piles
-// things up shows as a ratio well above 1.
+// A run left waiting for 100,000 ticks on the real run scene, in the shop, on the boss reward
+// page and on the death page: the last 10,000 ticks of the wait against its first 10,000, side
+// by side. A wait that piles things up shows as a ratio well above 1.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -13,13 +13,14 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/memory_store.h"
+#include "engine/ui/pointer.h"
 #include "game/combat/playerFSM.h"
 #include "game/run/gamecontrol.h"
 
 namespace {
 
 constexpr int kWait = 100000, kMeasured = 10000;
-constexpr int kMostTicksToReach = 60 * 60 * 5;
+constexpr int kMostTicksToReach = 60 * 60 * 10;
 
 struct Waiting {
     engine::World world;
@@ -47,6 +48,16 @@ struct Waiting {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
+
+// Every shop is left as soon as it shows, up to the boss of level 9, whose reward page then
+// holds the run.
+bool reachBossPage(Waiting& w) {
+    engine::UiPointer pointer(w.world);
+    return w.tickUntil([&] {
+        if (w.shopShown()) pointer.click("Canvas/shoppage/leave");
+        return w.run().Bossresult->activeSelf();
+    });
+}
 
 bool reachShop(Waiting& w) {
     return w.tickUntil([&] { return w.shopShown(); });
@@ -77,14 +88,15 @@ int main() {
     const char* const kTalentAndLeave =
         "1 click Canvas/tianfu/Talentbox/skill1\n2 click Canvas/shoppage/leave\n";
     const Place places[] = {{"in the shop", kTalent, reachShop},
+                            {"on the boss page", kTalent, reachBossPage},
                             {"after death", kTalentAndLeave, reachDeath}};
-    std::printf("%-12s %14s %14s %7s %10s\n", "waiting", "first 10k ms", "last 10k ms", "ratio",
+    std::printf("%-17s %14s %14s %7s %10s\n", "waiting", "first 10k ms", "last 10k ms", "ratio",
                 "colliders");
     bool flat = true;
     for (const Place& place : places) {
         Waiting w(place.script);
         if (!place.reach(w)) {
-            std::printf("%-12s never reached\n", place.name);
+            std::printf("%-17s never reached\n", place.name);
             return 1;
         }
         const double first = w.secondsFor(kMeasured);
@@ -92,7 +104,7 @@ int main() {
         w.secondsFor(kWait - 2 * kMeasured);
         const double last = w.secondsFor(kMeasured);
         const double ratio = last / first;
-        std::printf("%-12s %14.1f %14.1f %7.2f %4zu -> %zu\n", place.name, first * 1000,
+        std::printf("%-17s %14.1f %14.1f %7.2f %4zu -> %zu\n", place.name, first * 1000,
                     last * 1000, ratio, collidersFirst, w.world.physics().colliderCount());
         flat = flat && ratio <= 1.2;
     }
