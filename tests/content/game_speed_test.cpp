@@ -2,6 +2,7 @@
 // fight at X1 and at X5, only in fewer frames.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "content/input_script.h"
@@ -25,8 +26,9 @@ struct FightOutcome {
 
 // Takes the first talent, sets the speed slider at `fraction` of its width in the pause menu,
 // then leaves every shop as soon as it shows, until the boss of level 9 falls or the hero does.
-FightOutcome playToTheBossAt(float fraction) {
+FightOutcome playToTheBossAt(uint64_t seed, float fraction) {
     RunSceneWorld scene;
+    scene.world.setRandom(std::make_unique<engine::Random>(seed));
     scene.load();
     // The slider is laid out while the menu is closed too, so its point is known beforehand.
     scene.run().menu->setActive(true);
@@ -64,21 +66,25 @@ FightOutcome playToTheBossAt(float fraction) {
 }
 
 TEST(GameSpeed, TheSameSeedAndPressesGiveTheSameBossFightAtX1AndX5) {
-    const FightOutcome x1 = playToTheBossAt(0.02f);
-    const FightOutcome x5 = playToTheBossAt(0.98f);
-    ASSERT_LT(x1.frames, 60 * 60 * 30) << "the fight at X1 never ended";
-    EXPECT_EQ(x1.heroLevel, 9) << "the boss of level 9 ends the fight";
-    EXPECT_GT(x1.bossHits, 0);
-    EXPECT_TRUE(x1.bossBeaten) << "a new run beats the first boss at X1";
-    EXPECT_EQ(x5.bossHits, x1.bossHits);
-    EXPECT_EQ(x5.bossBeaten, x1.bossBeaten);
-    EXPECT_EQ(x5.heroDied, x1.heroDied);
-    EXPECT_EQ(x5.heroLevel, x1.heroLevel);
-    EXPECT_EQ(x5.heroHealth, x1.heroHealth);
-    // Every step is a frame of X1; the end is seen at the end of a frame of up to five steps.
-    EXPECT_NEAR(static_cast<double>(x5.steps), static_cast<double>(x1.steps), 4.0);
-    // Before the slider is pressed both run at X1; the rest of the way takes a fifth the frames.
-    EXPECT_LT(x5.frames * 4, x1.frames);
+    for (uint64_t seed : {20240601u, 2u}) {
+        SCOPED_TRACE(seed);
+        const FightOutcome x1 = playToTheBossAt(seed, 0.02f);
+        const FightOutcome x5 = playToTheBossAt(seed, 0.98f);
+        ASSERT_LT(x1.frames, 60 * 60 * 30) << "the fight at X1 never ended";
+        EXPECT_EQ(x1.heroLevel, 9) << "the boss of level 9 ends the fight";
+        EXPECT_GT(x1.bossHits, 0);
+        EXPECT_TRUE(x1.bossBeaten) << "a new run beats the first boss at X1";
+        EXPECT_EQ(x5.bossHits, x1.bossHits);
+        EXPECT_EQ(x5.bossBeaten, x1.bossBeaten);
+        EXPECT_EQ(x5.heroDied, x1.heroDied);
+        EXPECT_EQ(x5.heroLevel, x1.heroLevel);
+        EXPECT_EQ(x5.heroHealth, x1.heroHealth);
+        // Every step is a frame of X1; the end is seen at the end of a frame of up to five steps.
+        EXPECT_NEAR(static_cast<double>(x5.steps), static_cast<double>(x1.steps), 4.0);
+        // Before the slider is pressed both run at X1; the rest of the way takes a fifth the
+        // frames.
+        EXPECT_LT(x5.frames * 4, x1.frames);
+    }
 }
 
 }  // namespace
