@@ -1,5 +1,6 @@
-// One tick of the real hub with its talent page and its lucky wheel open and spinning, against
-// the bare hub with its pages closed, and as a share of the 16.7 ms frame.
+// One tick of the real hub with every page open (talents, the lucky wheel spinning, pets,
+// cultivation, skins) and every pet and skin owned, against the bare hub with its pages closed,
+// and as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,15 +30,25 @@ struct Hub {
         // Enough leaves for every spin of the run, and talents part-way along their bars.
         store->setInt(leaf::prefkey::gold_leaf, 1'000'000'000);
         for (int n = 1; n <= 9; ++n) store->setInt(leaf::prefkey::tianfuLv(n), n);
+        // Every pet owned, graded and with half its skills; every skin owned.
+        for (int n = 1; n <= leaf::prefkey::kPetCount; ++n) {
+            store->setInt(leaf::prefkey::petOwned(n), 1);
+            store->setInt(leaf::prefkey::petLV(n), n);
+            store->setFloat(leaf::prefkey::attackPush(n), 5.5f);
+            for (int k = 0; k < 8; ++k) store->setInt(leaf::prefkey::petSkill(n, k), k % 2);
+            store->setInt(leaf::prefkey::petSkillNumber(n), 4);
+        }
+        for (int n = 1; n <= leaf::prefkey::kSkinCount; ++n)
+            store->setInt(leaf::prefkey::skinUnlocked(n), 1);
         world.setStore(store);
         world.setRandom(std::make_unique<engine::Random>(1));
         content::registerScenes(world);
         world.loadSceneNow(content::kHubScene);
         world.tick();
         if (!pagesOpen) return;
-        // Both at once, as no player can: the hidden pages are found from the canvas.
+        // All at once, as no player can: the hidden pages are found from the canvas.
         engine::GameObject* canvas = world.find(content::kHubCanvas);
-        for (const char* page : {"tianfu", "RotaryTable"})
+        for (const char* page : {"tianfu", "RotaryTable", "petpage", "petpypage", "skinpage"})
             content::openHubPage(*canvas->findChild(page));
         world.tick();
         wheel = world.findComponent<leaf::RotaryTablePanel>(content::kWheelPagePath);

@@ -5,6 +5,7 @@
 
 #include "content/home/hub_menu.h"
 #include "content/home/hub_page.h"
+#include "content/home/hub_page_parts.h"
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -76,16 +77,10 @@ void buildRow(engine::World& world, engine::GameObject& window, leaf::tianfu& pa
     line.color = kPaper;
     page.tips[static_cast<size_t>(n - 1)] = line.gameObject().ref<engine::UiText>();
 
-    engine::GameObject& frame =
-        uiObject(world, row, "bar", fromTopLeft(kTextLeft, kBarTop, kBarWidth, kBarHeight));
-    auto& frameImage = frame.add<engine::UiImage>();
-    frameImage.sprite = "bar_bg";
-    frameImage.sliced = true;
-    engine::GameObject& fill =
-        uiObject(world, frame, "fill", fromTopLeft(0, 0, kBarWidth, kBarHeight));
-    fill.add<engine::UiImage>().sprite = "bar_yellow";
-    fill.get<engine::UiRect>()->scaleX = 0;
-    page.LVS_list[static_cast<size_t>(n - 1)] = fill.handle();
+    page.LVS_list[static_cast<size_t>(n - 1)] =
+        fillBar(world, row, "bar", fromTopLeft(kTextLeft, kBarTop, kBarWidth, kBarHeight),
+                "bar_yellow")
+            .handle();
 
     textButton(world, row, "up", fromTopLeft(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight),
                "button_green", "升级", [&page, n] { page.uptianfu(n); });

@@ -4,6 +4,7 @@
 #include "content/home/carry_overs.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/title_login.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -42,10 +43,12 @@ void buildTitleScene(engine::World& world) {
                 "一路向前，收集金叶子", kTaglineSize);
     tagline.color = kTagline;
 
-    textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
-               "开始游戏", [&title] { title.StartGame(); });
+    engine::GameObject& start =
+        textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight},
+                   "button_green", "开始游戏", [&title] { title.StartGame(); });
     textButton(world, canvas, "quit", {0, kQuitTop, kButtonWidth, kQuitHeight}, "button",
                "退出游戏", [&title] { title.QuitGame(); });
+    buildTitleLogin(world, canvas, start);
 }
 
 }  // namespace content

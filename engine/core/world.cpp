@@ -215,6 +215,10 @@ void World::post(ObjectHandle target, std::string message) {
     messages_.emplace_back(target, std::move(message));
 }
 
+void World::postAnswer(std::function<void()> answer, uint32_t frames) {
+    answers_.emplace_back(time_.frameCount + std::max<uint32_t>(frames, 1), std::move(answer));
+}
+
 void World::tick(float frameSeconds) {
     // The count is fixed for the whole frame; a step that changes the speed or pauses the game
     // changes the next frame.
@@ -232,6 +236,7 @@ void World::step(float frameSeconds, int steps) {
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
+    deliverAnswers();
     runStarts();
     runUpdates();
     runAnimators();
@@ -330,6 +335,17 @@ void World::deliverMessages() {
     messages_.clear();
     for (auto& [target, name] : queued)
         if (GameObject* o = get(target)) o->sendMessage(name);
+}
+
+void World::deliverAnswers() {
+    // An answer may post further answers; they wait for their own frame.
+    std::vector<std::function<void()>> due;
+    std::erase_if(answers_, [&](auto& a) {
+        if (a.first > time_.frameCount) return false;
+        due.push_back(std::move(a.second));
+        return true;
+    });
+    for (auto& answer : due) answer();
 }
 
 void World::removeDue() {

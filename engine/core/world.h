@@ -96,6 +96,10 @@ public:
     void startRoutine(GameObject& owner, Routine r);
     // Delivers a named message to the object at the message step of this frame.
     void post(ObjectHandle target, std::string message);
+    // Runs `answer` at the start of the frame `frames` frames from now (at least one), before
+    // anything of that frame runs: how a platform service's answer reaches the game between
+    // frames, on this thread. A routine waiting for it resumes in that same frame.
+    void postAnswer(std::function<void()> answer, uint32_t frames = 1);
 
     // --- services the engine owns; each can be replaced by a test ---
     Random& random() { return *random_; }
@@ -149,6 +153,7 @@ private:
     void runAnimators();
     void runRoutines();
     void deliverMessages();
+    void deliverAnswers();
     void removeDue();
     void markDestroyed(GameObject& obj);
     void erase(uint32_t index);
@@ -168,6 +173,7 @@ private:
     std::vector<Animator*> animators_;
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;
+    std::vector<std::pair<uint64_t, std::function<void()>>> answers_;  // due frame, answer
     std::vector<uint32_t> dueRemovals_;
     bool removalsPending_ = false;
     bool inTick_ = false;

@@ -13,35 +13,13 @@
 #include "engine/ui/pointer.h"
 #include "frontend/headless.h"
 #include "game/data/pref_keys.h"
+#include "tests/content/hub_world.h"
 #include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
 namespace {
 
-class HubPages : public ::testing::Test {
-protected:
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
-
-    void openHub() {
-        scene.world.loadSceneNow(content::kTitleScene);
-        scene.world.tick();
-        press(content::kStartButtonPath);
-        ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
-    }
-
-    std::string text(const std::string& path) {
-        auto* label = scene.world.findComponent<engine::UiText>(path);
-        return label ? label->text : "(not on screen: " + path + ")";
-    }
-    bool onScreen(const std::string& path) { return scene.world.find(path) != nullptr; }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
-};
+class HubPages : public HubWorld {};
 
 TEST_F(HubPages, BuyingATalentLevelChangesItsLineAndTheBalance) {
     scene.store->setInt(leaf::prefkey::gold_leaf, 50);
