@@ -42,6 +42,20 @@ bool onSomeDisplay(const WindowPlace& p) {
     return false;
 }
 
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run
+// unseen for ever. Those drivers are for runs that ask for them by name (the tests do).
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string current = driver ? driver : "";
+    if (current != "offscreen" && current != "dummy") return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && current == asked) return;
+    throw FrontendError(
+        "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is unset or cannot be "
+        "reached); run with --headless to play without a window, or --screenshot FILE to draw "
+        "frames offscreen");
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     RendererPtr r(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -55,6 +69,7 @@ RendererPtr makeRenderer(SDL_Window* window) {
 WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size,
                                std::filesystem::path placeFile)
     : session_(SDL_INIT_VIDEO), world_(world), pointer_(world), placeFile_(std::move(placeFile)) {
+    requireDisplay();
     // A machine whose pads cannot be read still plays with the mouse and the keys.
     padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!padsOn_) world.log().line(std::string("gamepads are not read: ") + SDL_GetError());
