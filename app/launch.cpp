@@ -93,10 +93,11 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
     // Runs without a player keep their progress and their log in memory unless told where to
     // keep them, so a screenshot never touches, nor needs, the player's own data folder.
     const bool unattended = o.headless || !o.screenshot.empty();
+    std::filesystem::path folder;  // also where the window keeps its place
     if (unattended && o.dataDir.empty()) {
         keepLogInMemory(world, o.logStderr);
     } else {
-        std::filesystem::path folder = dataFolder(o.dataDir);
+        folder = dataFolder(o.dataDir);
         if (!openLog(world, folder, o.logStderr))
             tell("cannot write the log file " + (folder / "leafroad.log").string());
         openStore(world, folder);
