@@ -30,8 +30,9 @@ class PlaceLines : public ::testing::TestWithParam<LineCase> {};
 TEST_P(PlaceLines, AreReadOrRefusedWithTheReason) {
     frontend::WindowPlaceRead r = frontend::parseWindowPlace(GetParam().text);
     EXPECT_EQ(r.place.has_value(), GetParam().read) << r.problem;
-    if (!GetParam().read)
+    if (!GetParam().read) {
         EXPECT_NE(r.problem.find(GetParam().problem), std::string::npos) << r.problem;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
