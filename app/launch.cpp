@@ -1,6 +1,7 @@
 // Start-up and the choice of front end.
 #include "app/launch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,8 +12,9 @@
 #include "app/scenes.h"
 #include "app/services.h"
 #include "app/simulate_command.h"
-#include "content/player/player_policy.h"
 #include "content/input_script.h"
+#include "content/player/player_policy.h"
+#include "content/run/run_summary.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
 #include "engine/core/resources.h"
@@ -32,6 +34,8 @@
 namespace app {
 
 namespace {
+
+constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
 
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
@@ -82,14 +86,19 @@ content::PolicyOptions builtInPlayer(const Options& o) {
 
 int start(engine::World& world, const Options& o, const SceneList& scenes) {
     if (!sceneIsKnown(o, scenes)) return 1;
-    std::filesystem::path folder = dataFolder(o.dataDir);
-    if (!openLog(world, folder, o.logStderr))
-        tell("cannot write the log file " + (folder / "leafroad.log").string());
+    // Runs without a player keep their progress and their log in memory unless told where to
+    // keep them, so a screenshot never touches, nor needs, the player's own data folder.
+    const bool unattended = o.headless || !o.screenshot.empty();
+    std::filesystem::path folder;  // also where the window keeps its place
+    if (unattended && o.dataDir.empty()) {
+        keepLogInMemory(world, o.logStderr);
+    } else {
+        folder = dataFolder(o.dataDir);
+        if (!openLog(world, folder, o.logStderr))
+            tell("cannot write the log file " + (folder / "leafroad.log").string());
+        openStore(world, folder);
+    }
     seedRandom(world, o.seed);
-    // Runs without a player keep their progress in memory unless told where to keep it, so a
-    // screenshot never touches the player's own saves.
-    bool unattended = o.headless || !o.screenshot.empty();
-    if (!unattended || !o.dataDir.empty()) openStore(world, folder);
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)
@@ -101,14 +110,20 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
+        const auto began = std::chrono::steady_clock::now();
         frontend::runHeadless(world, o.frames);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        std::printf("%s\n", content::summaryLine(content::summarizeRun(world), world.sceneName(),
+                                                 world.time().time, o.frames, took.count())
+                                .c_str());
     } else if (!o.screenshot.empty()) {
         frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
         world.loadSceneNow(o.scene);
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
-        frontend::WindowFrontEnd window(world, setup);
+        setup.keyHint = kKeyHint;
+        frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
         window.run(o.stats ? &stats : nullptr);

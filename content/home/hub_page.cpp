@@ -7,6 +7,7 @@
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 
 namespace content {
 
@@ -16,9 +17,9 @@ constexpr float kMargin = 16;
 constexpr float kBackWidth = 120, kBackHeight = 60;
 constexpr float kHeadingSize = 44;
 constexpr float kLeafGap = 6;
-// Darker than a run page's cover: the hub's own balance and buttons sit where the page's heading
-// and back button are, and must not read through them.
-constexpr engine::Color kCover{0, 0, 0, 0.85f};
+// Opaque, unlike a run page's cover: the hub's own balance and buttons sit where the page's
+// heading and back button are, and would read through any shade.
+constexpr engine::Color kCover{0.07f, 0.08f, 0.1f, 1};
 
 }  // namespace
 
@@ -34,6 +35,8 @@ HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string na
     engine::GameObject& back =
         textButton(world, page, "back", fromTopLeft(kMargin, kMargin, kBackWidth, kBackHeight),
                    "button", "返回", [&page] { page.setActive(false); });
+    // Escape and a pad's B leave the page as its back button does.
+    engine::addShortcuts(back, {engine::Shortcut::Back});
     return {&page, &window, &back};
 }
 

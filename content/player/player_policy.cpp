@@ -62,7 +62,7 @@ bool PlayerPolicy::shown(const char* path) const {
 }
 
 void PlayerPolicy::update() {
-    clock_ += world().time().unscaledDeltaTime;
+    clock_ += world().time().stepSeconds;
     doublePress_ = false;
     std::optional<std::string> target = choose();
     if (!target) {
@@ -74,7 +74,7 @@ void PlayerPolicy::update() {
         shownFor_ = 0;
     }
     if (shownFor_ < options.thinkTime) {
-        shownFor_ += world().time().unscaledDeltaTime;
+        shownFor_ += world().time().stepSeconds;
         return;
     }
     shownFor_ = 0;

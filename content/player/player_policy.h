@@ -78,7 +78,7 @@ private:
     bool shown(const char* path) const;
     bool press(const std::string& path);
 
-    double clock_ = 0;  // unscaled seconds since the first tick, as the script player counts
+    double clock_ = 0;  // step seconds since the first tick, as the script player counts them
     std::string pending_;
     float shownFor_ = 0;
     bool doublePress_ = false;  // the target this frame takes a double click

@@ -21,8 +21,11 @@ public:
     // Appends to this file from now on; returns false when it cannot be opened.
     bool openFile(const std::filesystem::path& path);
     void setEcho(bool echo) { echo_ = echo; }
-    // Keeps every line in memory (tests).
-    void setCapture(bool capture) { capture_ = capture; }
+    // Keeps the lines in memory: every line (tests), or at least the latest `keep` of them.
+    void setCapture(bool capture, size_t keep = 0) {
+        capture_ = capture;
+        keep_ = keep;
+    }
     const std::vector<std::string>& captured() const { return lines_; }
     bool contains(std::string_view text) const;
     void clearCaptured() { lines_.clear(); }
@@ -31,6 +34,7 @@ private:
     std::FILE* file_ = nullptr;
     bool echo_ = false;
     bool capture_ = false;
+    size_t keep_ = 0;  // 0: no bound
     std::vector<std::string> lines_;
 };
 
