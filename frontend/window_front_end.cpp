@@ -72,7 +72,7 @@ bool WindowFrontEnd::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         // A phone may end the app any time once it is in the background.
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.store().flush();
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.flushStore();
         input_->handle(e);
     }
     return open;
@@ -99,7 +99,6 @@ void WindowFrontEnd::run(FrameStats* stats) {
         if (stats) stats->add((t - last) * 1000);
         last = t;
     }
-    world_.store().flush();
 }
 
 }  // namespace frontend

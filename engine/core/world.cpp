@@ -27,7 +27,11 @@ World::~World() {
     for (auto& s : slots_) s.obj.reset();
 }
 
-void World::setStore(std::shared_ptr<PreferenceStore> s) { store_ = std::move(s); }
+void World::setStore(std::shared_ptr<PreferenceStore> s) {
+    store_ = std::move(s);
+    storeKeeper_ = StoreKeeper{};
+    if (store_) storeKeeper_.opened(*store_, *log_);
+}
 
 GameObject* World::get(ObjectHandle h) const {
     if (h.empty() || h.index() >= slots_.size()) return nullptr;
@@ -190,7 +194,7 @@ void World::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     it->second(*this);
     awakePending();
-    store_->checkpoint();
+    storeKeeper_.checkpoint(*store_, *log_);
 }
 
 void World::startRoutine(GameObject& owner, Routine r) {
@@ -223,7 +227,7 @@ void World::tick(float frameSeconds) {
     deliverMessages();
     removeDue();
     inTick_ = false;
-    store_->endFrame();
+    storeKeeper_.endFrame(*store_, time_.unscaledTime, *log_);
 
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

@@ -32,9 +32,13 @@ public:
     // The world calls this at the end of every tick: commit if anything changed since the last
     // commit, so that a killed process loses at most the frame it was in.
     virtual void endFrame() = 0;
-    // Folds the write-ahead log back into the database; called at scene loads, off the frame
-    // path, because doing it inside a commit stalls that frame.
+    // Asks for the write-ahead log to be folded back into the database, without waiting for it;
+    // throws StoreError when an earlier checkpoint failed (the store still works without one).
     virtual void checkpoint() {}
+    // Throws StoreError when a commit could not land now (a read-only file, a lock held by
+    // another process); writes nothing. Lets a store found unwritable at open say so before the
+    // first change, and lets a clean store tell when the trouble has passed.
+    virtual void probeWrite() {}
 
     // True while some write has not been committed yet.
     bool dirty() const { return dirty_; }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/store/cached_store.h"
 
@@ -13,10 +15,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class WalCheckpointer;
+
 class SqliteStore final : public CachedStore {
 public:
     // Opens or creates the database and loads every value; throws StoreError naming the file
-    // and SQLite's reason. The parent directory must exist (see userDataDir()).
+    // and SQLite's reason. The parent directory must exist (see userDataDir()). A file that
+    // opens but takes no writes (read-only, locked) opens all the same: probeWrite() tells.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path);
 
     SqliteStore(const SqliteStore&) = delete;
@@ -28,8 +33,16 @@ public:
     // next commit retries the same writes.
     void flush() override { commit(); }
     void endFrame() override { commit(); }
-    // A passive checkpoint: it never waits for a lock and never blocks a writer.
+    // Wakes the checkpoint thread; commits that leave a long log wake it by themselves.
     void checkpoint() override;
+    void probeWrite() override;
+
+    // Lines for the log about what the open found: rows this version cannot read, which are
+    // moved to the table "unreadable" (each under a row id of its own) before anything is
+    // written under their keys, and then read as absent.
+    std::vector<std::string> takeOpenNotes() { return std::move(openNotes_); }
+    // Blocks until the checkpoint thread is idle (tests and benchmarks).
+    void waitForCheckpoint();
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -41,6 +54,10 @@ private:
         void operator()(sqlite3_stmt* stmt) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    struct Unreadable {
+        std::string key;
+        std::string reason;
+    };
 
     explicit SqliteStore(std::filesystem::path path);
     void connect();
@@ -48,8 +65,10 @@ private:
     Statement prepare(const char* sql, const char* what = "cannot prepare a statement");
     void exec(const char* sql, const char* what);
     void run(sqlite3_stmt* stmt, const char* what);
+    void keepUnreadableAside();
     void writePending();
     [[noreturn]] void fail(const char* what) const;
+    static int afterCommit(void* self, sqlite3* db, const char* name, int logPages);
 
     void recordSet(const std::string& key, const PrefValue& value) override;
     void recordDelete(const std::string& key) override;
@@ -59,10 +78,15 @@ private:
     std::filesystem::path path_;
     // Declared before the statements so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
-    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepAside_;
     // What the next commit writes: the latest value of each changed key, or nothing to delete it.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool eraseAllPending_ = false;
+    // Rows found unreadable at open and not yet moved aside; the next commit moves them first.
+    std::vector<Unreadable> unreadable_;
+    std::vector<std::string> openNotes_;
+    // Declared last: it stops before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

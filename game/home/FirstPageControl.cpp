@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/store/store_error.h"
 #include "game/data/PlayerSave.h"
 #include "game/data/save.h"
 #include "game/home/outfit_copy.h"
@@ -22,16 +21,6 @@ constexpr const char* kTitleScene = "homepage";
 std::string petPicture(int32_t number) {
     if (number < 1 || number > prefkey::kPetCount) return {};
     return "pet_" + std::to_string(number);
-}
-
-// A flush the disk refuses leaves the value in the store's memory and the next commit retries,
-// so the run still starts.
-void flushStore(engine::World& world) {
-    try {
-        world.store().flush();
-    } catch (const engine::StoreError& e) {
-        world.log().line(std::string("hub: the store did not reach the disk: ") + e.what());
-    }
 }
 
 }  // namespace
@@ -61,7 +50,7 @@ void FirstPageControl::choosepets(int32_t number) {
         carried->petsSprite = petPicture(number);
     }
     world().store().setInt(prefkey::savepetsnumber, number);
-    flushStore(world());
+    world().flushStore();
 }
 
 void FirstPageControl::startnewgame() {
@@ -78,7 +67,7 @@ void FirstPageControl::startnewgame() {
     if (store.getInt(prefkey::skin) <= 0) store.setInt(prefkey::skin, 0);
     // 4.
     store.setInt(prefkey::trouble, trobule);
-    flushStore(world());
+    world().flushStore();
     // 5.
     world().loadScene(kRunScene);
 }
