@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef LEAFROAD_SOURCE_ASSETS
-#define LEAFROAD_SOURCE_ASSETS "assets"
-#endif
+#include "engine/core/data_root.h"
 
 namespace engine {
 
@@ -16,7 +14,7 @@ namespace {
 
 std::filesystem::path defaultRoot() {
     if (const char* env = std::getenv("LEAFROAD_ASSETS"); env && *env) return env;
-    return LEAFROAD_SOURCE_ASSETS;
+    return dataRoot() / "assets";
 }
 
 struct FileCloser {
