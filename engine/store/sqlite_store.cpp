@@ -206,10 +206,10 @@ void SqliteStore::loadAll() {
         // Nothing may be written over what cannot be read: the row goes aside at the next
         // commit, ahead of any write under its key, and the key reads as absent meanwhile.
         std::string& why = std::get<std::string>(value);
-        openNotes_.push_back("store: \"" + key + "\" holds " + why +
-                             "; it is kept aside in the table \"unreadable\" and the game goes "
-                             "on with the default");
-        unreadable_.push_back({std::move(key), std::move(why)});
+        note("store: \"" + key + "\" holds " + why +
+             "; it is kept aside in the table \"unreadable\" and the game goes on with the "
+             "default");
+        unreadable_.push_back({std::move(key), std::move(why), std::nullopt});
     }
     if (rc != SQLITE_DONE) fail("cannot read the stored values");
     if (!unreadable_.empty()) setDirty(true);
@@ -247,16 +247,33 @@ void SqliteStore::recordDeleteAll() {
     eraseAllPending_ = true;
 }
 
+void SqliteStore::recordKeepAside(const std::string& key, const PrefValue& value,
+                                  const std::string& reason) {
+    unreadable_.push_back({key, reason, value});
+}
+
 void SqliteStore::keepUnreadableAside() {
     if (unreadable_.empty()) return;
-    if (!keepAside_)
-        keepAside_ = prepare(
+    if (!keepRowAside_) {
+        keepRowAside_ = prepare(
             "INSERT INTO unreadable(key, type, value, reason) "
             "SELECT key, type, value, ?2 FROM prefs WHERE key = ?1");
+        keepValueAside_ = prepare(
+            "INSERT INTO unreadable(key, type, value, reason) VALUES(?1, ?2, ?3, ?4)");
+    }
     for (const Unreadable& u : unreadable_) {
-        bindText(keepAside_.get(), 1, u.key);
-        bindText(keepAside_.get(), 2, u.reason);
-        run(keepAside_.get(), "cannot keep an unreadable value aside");
+        if (u.value) {
+            // A value the game refused is kept as it is in memory, which is what it read.
+            bindText(keepValueAside_.get(), 1, u.key);
+            bindValue(keepValueAside_.get(), *u.value);
+            bindText(keepValueAside_.get(), 4, u.reason);
+            run(keepValueAside_.get(), "cannot keep a value aside");
+            continue;
+        }
+        // A row this version cannot read moves across byte for byte.
+        bindText(keepRowAside_.get(), 1, u.key);
+        bindText(keepRowAside_.get(), 2, u.reason);
+        run(keepRowAside_.get(), "cannot keep an unreadable value aside");
         bindText(erase_.get(), 1, u.key);
         run(erase_.get(), "cannot keep an unreadable value aside");
     }

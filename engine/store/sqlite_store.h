@@ -37,10 +37,9 @@ public:
     void checkpoint() override;
     void probeWrite() override;
 
-    // Lines for the log about what the open found: rows this version cannot read, which are
-    // moved to the table "unreadable" (each under a row id of its own) before anything is
-    // written under their keys, and then read as absent.
-    std::vector<std::string> takeOpenNotes() { return std::move(openNotes_); }
+    // Rows this version cannot read, and values kept aside, go to the table "unreadable", each
+    // under a row id of its own, before anything is written under their keys; takeNotes()
+    // tells of each.
     // Blocks until the checkpoint thread is idle (tests and benchmarks).
     void waitForCheckpoint();
 
@@ -57,6 +56,8 @@ private:
     struct Unreadable {
         std::string key;
         std::string reason;
+        // Empty for a row that could not be read, which is copied from the table as it is.
+        std::optional<PrefValue> value;
     };
 
     explicit SqliteStore(std::filesystem::path path);
@@ -73,18 +74,19 @@ private:
     void recordSet(const std::string& key, const PrefValue& value) override;
     void recordDelete(const std::string& key) override;
     void recordDeleteAll() override;
+    void recordKeepAside(const std::string& key, const PrefValue& value,
+                         const std::string& reason) override;
     void commit();
 
     std::filesystem::path path_;
     // Declared before the statements so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
-    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepAside_;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_, keepValueAside_;
     // What the next commit writes: the latest value of each changed key, or nothing to delete it.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool eraseAllPending_ = false;
-    // Rows found unreadable at open and not yet moved aside; the next commit moves them first.
+    // What the next commit moves aside before anything else.
     std::vector<Unreadable> unreadable_;
-    std::vector<std::string> openNotes_;
     // Declared last: it stops before the connection closes.
     std::unique_ptr<WalCheckpointer> checkpointer_;
 };
