@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "engine/platform/platform.h"
+#include "engine/store/instance_lock.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
 #include "frontend/font_locator.h"
@@ -83,16 +84,32 @@ frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogu
     return setup;
 }
 
-int start(engine::World& world, const Options& o, const SceneList& scenes) {
+int start(engine::World& world, const Options& o, const SceneList& scenes,
+          std::optional<engine::InstanceLock>& lock) {
     if (!sceneIsKnown(o, scenes)) return 1;
     std::filesystem::path folder = dataFolder(o.dataDir);
-    if (!openLog(world, folder, o.logStderr))
-        tell("cannot write the log file " + (folder / "leafroad.log").string());
+    if (!openLog(world, folder, o.logStderr)) {
+        std::optional<std::string> readOnly = folderRefusesWrites(folder);
+        tell("cannot write the log file " + (folder / "leafroad.log").string() +
+             (readOnly ? ": " + *readOnly : std::string()));
+    }
     seedRandom(world, o.seed);
     // Runs without a player keep their progress in memory unless told where to keep it, so a
     // screenshot never touches the player's own saves.
     bool unattended = o.headless || !o.screenshot.empty();
-    if (!unattended || !o.dataDir.empty()) openStore(world, folder);
+    if (!unattended || !o.dataDir.empty()) {
+        std::string holder;
+        lock = engine::InstanceLock::take(folder, &holder);
+        if (!lock) {
+            // Two games on one store would each write over the other's progress.
+            tell("another leafroad" + (holder.empty() ? std::string() : " (pid " + holder + ")") +
+                 " is already playing with the data folder " + folder.string() +
+                 "; close it first, or give this one another folder with --data-dir");
+            return 0;
+        }
+        openStore(world, folder);
+        if (world.storeKeeper().troubled()) tell(world.storeKeeper().problem());
+    }
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)
@@ -115,13 +132,18 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
-    world.store().flush();
+    world.flushStore();
+    if (world.storeKeeper().troubled())
+        tell("the progress of this session could not be saved: " +
+             world.storeKeeper().problem());
     return 0;
 }
 
 }  // namespace
 
 int launch(int argc, char** argv) {
+    // Outlives the world, so that the store's last commit still happens under it.
+    std::optional<engine::InstanceLock> lock;
     engine::World world;
     // The desktop build's stand-in for the phone's advert service.
     leaf::DesktopAds ads(world);
@@ -135,7 +157,7 @@ int launch(int argc, char** argv) {
     const Options& o = std::get<Options>(parsed);
     if (o.checkData) return checkDataOnly(o);
     try {
-        return start(world, o, scenes);
+        return start(world, o, scenes, lock);
     } catch (const engine::StoreError& e) {
         tell(std::string("the save store failed: ") + e.what());
     } catch (const engine::DataError& e) {

@@ -1,13 +1,19 @@
 // Setting up the world's services.
 #include "app/services.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/store/data_dir.h"
+#include "engine/store/fault_vfs.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
+#include "engine/store/unwritable_store.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -33,9 +39,27 @@ void seedRandom(engine::World& world, std::optional<uint64_t> seed) {
     world.setRandom(std::make_unique<engine::Random>(seed ? *seed : engine::Random::clockSeed()));
 }
 
+std::optional<std::string> folderRefusesWrites(const std::filesystem::path& folder) {
+    if (access(folder.c_str(), W_OK) == 0) return std::nullopt;
+    const int err = errno;
+    if (err != EROFS && err != EACCES && err != EPERM) return std::nullopt;
+    return "the data folder " + folder.string() + " is read-only (" + std::strerror(err) + ")";
+}
+
 void openStore(engine::World& world, const std::filesystem::path& folder) {
-    world.setStore(std::shared_ptr<engine::PreferenceStore>(
-        engine::SqliteStore::open(folder / "prefs.sqlite")));
+    engine::faultvfs::installFromEnvironment();
+    const std::filesystem::path path = folder / "prefs.sqlite";
+    try {
+        world.setStore(std::shared_ptr<engine::PreferenceStore>(engine::SqliteStore::open(path)));
+    } catch (const engine::StoreError& e) {
+        // A store that exists opens read-only in a read-only folder; one that does not exist
+        // yet cannot be made there, and SQLite then blames the missing file.
+        std::optional<std::string> readOnly = folderRefusesWrites(folder);
+        if (!readOnly) throw;
+        world.log().line(std::string("store: ") + e.what());
+        world.setStore(std::make_shared<engine::UnwritableStore>(engine::StoreError(
+            "preference store " + path.string() + ": " + *readOnly, engine::StoreFault::ReadOnly)));
+    }
 }
 
 }  // namespace app

@@ -8,7 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+void logNotes(PreferenceStore& store, Log& log) {
+    for (const std::string& line : store.takeNotes()) log.line(line);
+}
+
+}  // namespace
+
 void StoreKeeper::opened(PreferenceStore& store, Log& log) {
+    logNotes(store, log);
     try {
         store.probeWrite();
     } catch (const StoreError& e) {
@@ -17,6 +26,7 @@ void StoreKeeper::opened(PreferenceStore& store, Log& log) {
 }
 
 void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
+    logNotes(store, log);
     if (troubled() && now < retryAt_) return;
     if (!troubled() && !store.dirty()) return;
     try {
@@ -34,12 +44,16 @@ void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
 }
 
 void StoreKeeper::flush(PreferenceStore& store, double now, Log& log) {
-    if (troubled()) return;
+    logNotes(store, log);
+    const bool hadWrites = store.dirty();
     try {
         store.flush();
     } catch (const StoreError& e) {
         failed(e, now, log);
+        return;
     }
+    // A flush with nothing to write proves nothing about the trouble.
+    if (troubled() && hadWrites) recovered(log);
 }
 
 void StoreKeeper::checkpoint(PreferenceStore& store, Log& log) {

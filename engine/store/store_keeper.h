@@ -26,8 +26,8 @@ public:
     // At the end of each frame, `now` being unscaled seconds: commits what changed, or, while in
     // trouble, tries again once the wait is over. Never throws.
     void endFrame(PreferenceStore& store, double now, Log& log);
-    // Commits now, for the writes the game wants on disk at once; a failure joins the retries
-    // and, while in trouble, the next retry decides when to try again. Never throws.
+    // Commits now, for the writes the game wants on disk at once (and at exit); a failure joins
+    // the retries. Never throws.
     void flush(PreferenceStore& store, double now, Log& log);
     // Asks for a checkpoint; a failure is logged and otherwise ignored.
     void checkpoint(PreferenceStore& store, Log& log);
@@ -35,6 +35,8 @@ public:
     bool troubled() const { return fault_.has_value(); }
     // The Chinese notice for the player while in trouble; empty when all is well.
     std::string notice() const;
+    // The store's own words for the trouble, for the log and the terminal.
+    const std::string& problem() const { return lastProblem_; }
     // How many attempts in a row have failed.
     int failures() const { return failures_; }
 
