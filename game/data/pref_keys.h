@@ -9,9 +9,6 @@ namespace leaf::prefkey {
 
 // The run save: the JSON of PlayerSave::SaveData; absent when no run can be continued.
 inline constexpr std::string_view PlayData = "PlayData";
-// A run save that could not be read is moved here instead of being deleted, so that a player's
-// bytes survive for a bug report while the hub stops offering the broken run.
-inline constexpr std::string_view PlayDataRefused = "PlayData.refused";
 
 inline constexpr std::string_view gold_leaf = "gold_leaf";
 // The level number at which the last run settled with at least 40; not a maximum.
