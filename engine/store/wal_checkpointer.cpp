@@ -61,6 +61,15 @@ std::optional<std::string> WalCheckpointer::checkpointOnce(sqlite3*& db) {
             return "cannot open for a checkpoint: " + why;
         }
         sqlite3_busy_timeout(db, kWorkerBusyTimeoutMs);
+        // A connection learns that the file is in WAL mode only when it first reads it; until
+        // then a checkpoint on it does nothing at all.
+        if (sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+            std::string why = sqlite3_errmsg(db);
+            sqlite3_close(db);
+            db = nullptr;
+            return "cannot read for a checkpoint: " + why;
+        }
     }
     int logFrames = 0, copied = 0;
     const int rc =
