@@ -51,12 +51,12 @@ void openStore(engine::World& world, const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / "prefs.sqlite";
     try {
         world.setStore(std::shared_ptr<engine::PreferenceStore>(engine::SqliteStore::open(path)));
-    } catch (const engine::StoreError& e) {
+    } catch (const engine::StoreError&) {
         // A store that exists opens read-only in a read-only folder; one that does not exist
-        // yet cannot be made there, and SQLite then blames the missing file.
+        // yet cannot be made there, and SQLite then blames the missing file, so the folder's
+        // own reason is the one reported.
         std::optional<std::string> readOnly = folderRefusesWrites(folder);
         if (!readOnly) throw;
-        world.log().line(std::string("store: ") + e.what());
         world.setStore(std::make_shared<engine::UnwritableStore>(engine::StoreError(
             "preference store " + path.string() + ": " + *readOnly, engine::StoreFault::ReadOnly)));
     }
