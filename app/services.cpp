@@ -13,7 +13,7 @@
 #include "engine/store/fault_vfs.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
-#include "engine/store/unwritable_store.h"
+#include "engine/store/reopening_store.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -49,16 +49,21 @@ std::optional<std::string> folderRefusesWrites(const std::filesystem::path& fold
 void openStore(engine::World& world, const std::filesystem::path& folder) {
     engine::faultvfs::installFromEnvironment();
     const std::filesystem::path path = folder / "prefs.sqlite";
+    auto open = [path] { return engine::SqliteStore::open(path); };
     try {
-        world.setStore(std::shared_ptr<engine::PreferenceStore>(engine::SqliteStore::open(path)));
-    } catch (const engine::StoreError&) {
-        // A store that exists opens read-only in a read-only folder; one that does not exist
-        // yet cannot be made there, and SQLite then blames the missing file, so the folder's
-        // own reason is the one reported.
+        world.setStore(std::shared_ptr<engine::PreferenceStore>(open()));
+    } catch (const engine::StoreError& e) {
+        // A store that exists opens even read-only; one that does not exist yet cannot be made
+        // in a read-only folder, where SQLite then blames the missing file, so the folder's own
+        // reason is the one reported. The game plays from memory and tries the file again.
         std::optional<std::string> readOnly = folderRefusesWrites(folder);
-        if (!readOnly) throw;
-        world.setStore(std::make_shared<engine::UnwritableStore>(engine::StoreError(
-            "preference store " + path.string() + ": " + *readOnly, engine::StoreFault::ReadOnly)));
+        if (!readOnly && e.fault() == engine::StoreFault::Other) throw;
+        engine::StoreError why = readOnly ? engine::StoreError("preference store " +
+                                                                   path.string() + ": " + *readOnly,
+                                                               engine::StoreFault::ReadOnly)
+                                          : e;
+        world.setStore(std::make_shared<engine::ReopeningStore>(
+            [open]() -> std::unique_ptr<engine::CachedStore> { return open(); }, why));
     }
 }
 

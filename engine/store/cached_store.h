@@ -2,6 +2,7 @@
 // change through hooks and decides how to persist it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,10 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void keepAside(std::string_view key, std::string_view reason) override;
+    // Every value the game would read, in key order.
+    void forEachValue(const std::function<void(const std::string&, const PrefValue&)>& fn) const {
+        for (const auto& [key, value] : table_) fn(key, value);
+    }
 
 protected:
     using Table = std::map<std::string, PrefValue, std::less<>>;

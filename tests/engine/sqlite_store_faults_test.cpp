@@ -185,7 +185,9 @@ TEST_F(SqliteStoreFaults, RowsTheGameCannotUseAreKeptAsideEachOnItsOwn) {
         EXPECT_EQ(OtherConnection(path).keptAside(c.key), expected);
         auto reopened = engine::SqliteStore::open(path);
         EXPECT_EQ(reopened->getInt("other"), 1);
-        if (std::string(c.key) == "gold_leaf") EXPECT_EQ(reopened->getInt("gold_leaf"), 1);
+        if (std::string(c.key) == "gold_leaf") {
+            EXPECT_EQ(reopened->getInt("gold_leaf"), 1);
+        }
     }
 }
 

@@ -61,7 +61,9 @@ TEST_F(StoreKeeperTest, FailedCommitsAreRetriedUntilOneLandsAndNothingIsLost) {
             world.tick();
             if (store->attempts() != attemptsBefore) attemptFrames.push_back(frame);
             attemptsBefore = store->attempts();
-            if (keeper().troubled()) EXPECT_EQ(keeper().notice(), t.notice);
+            if (keeper().troubled()) {
+                EXPECT_EQ(keeper().notice(), t.notice);
+            }
         }
         ASSERT_FALSE(keeper().troubled()) << "still failing after two minutes";
         EXPECT_EQ(keeper().notice(), "");
