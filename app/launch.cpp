@@ -134,8 +134,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     }
     world.flushStore();
     if (world.storeKeeper().troubled())
-        tell("the progress of this session could not be saved: " +
-             world.storeKeeper().problem());
+        tell("the progress of this session could not be saved: " + world.storeKeeper().problem());
     return 0;
 }
 

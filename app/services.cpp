@@ -11,9 +11,9 @@
 #include "engine/core/world.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/fault_vfs.h"
+#include "engine/store/reopening_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
-#include "engine/store/reopening_store.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -58,10 +58,10 @@ void openStore(engine::World& world, const std::filesystem::path& folder) {
         // reason is the one reported. The game plays from memory and tries the file again.
         std::optional<std::string> readOnly = folderRefusesWrites(folder);
         if (!readOnly && e.fault() == engine::StoreFault::Other) throw;
-        engine::StoreError why = readOnly ? engine::StoreError("preference store " +
-                                                                   path.string() + ": " + *readOnly,
-                                                               engine::StoreFault::ReadOnly)
-                                          : e;
+        engine::StoreError why =
+            readOnly ? engine::StoreError("preference store " + path.string() + ": " + *readOnly,
+                                          engine::StoreFault::ReadOnly)
+                     : e;
         world.setStore(std::make_shared<engine::ReopeningStore>(
             [open]() -> std::unique_ptr<engine::CachedStore> { return open(); }, why));
     }

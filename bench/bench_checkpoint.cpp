@@ -160,17 +160,20 @@ int main() {
     const double workerStall = worker.longestQuiet;
     std::printf("%d frames, a %zu-byte save every %d, best of %d turns\n", kFrames, kSaveBytes,
                 kFramesPerSave, kTurns);
-    std::printf("longest quiet frame, checkpoint on the worker: %.3f ms = %.3f of a %.1f ms "
-                "frame%s\n",
-                workerStall, workerStall / kFrameMs, kFrameMs,
-                workerStall < 2 ? " (under 2 ms)" : " (OVER 2 ms)");
-    std::printf("longest quiet frame, checkpoint on the frame thread (none under way): %.3f ms = "
-                "%.3f of a frame\n",
-                frame.longestQuiet, frame.longestQuiet / kFrameMs);
+    std::printf(
+        "longest quiet frame, checkpoint on the worker: %.3f ms = %.3f of a %.1f ms "
+        "frame%s\n",
+        workerStall, workerStall / kFrameMs, kFrameMs,
+        workerStall < 2 ? " (under 2 ms)" : " (OVER 2 ms)");
+    std::printf(
+        "longest quiet frame, checkpoint on the frame thread (none under way): %.3f ms = "
+        "%.3f of a frame\n",
+        frame.longestQuiet, frame.longestQuiet / kFrameMs);
     std::printf("checkpoint on the frame thread: %.3f ms = %.3f of a frame\n", frame.longestFold,
                 frame.longestFold / kFrameMs);
     std::printf("worker stall / frame-thread checkpoint: %.3f\n", workerStall / frame.longestFold);
-    std::printf("longest save commit (not a checkpoint): %.3f ms = %.3f of a frame, %.3f ms on "
-                "the frame thread's own connection\n",
-                worker.longestSave, worker.longestSave / kFrameMs, frame.longestSave);
+    std::printf(
+        "longest save commit (not a checkpoint): %.3f ms = %.3f of a frame, %.3f ms on "
+        "the frame thread's own connection\n",
+        worker.longestSave, worker.longestSave / kFrameMs, frame.longestSave);
 }

@@ -7,9 +7,12 @@ namespace {
 
 const char* typeName(const PrefValue& v) {
     switch (v.index()) {
-        case 0: return "an integer";
-        case 1: return "a float";
-        default: return "text";
+        case 0:
+            return "an integer";
+        case 1:
+            return "a float";
+        default:
+            return "text";
     }
 }
 

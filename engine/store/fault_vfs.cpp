@@ -38,7 +38,9 @@ struct File {
     sqlite3_file* real;
 };
 
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+sqlite3_file* real(sqlite3_file* f) {
+    return reinterpret_cast<File*>(f)->real;
+}
 
 int fClose(sqlite3_file* f) {
     sqlite3_file* r = real(f);
@@ -54,19 +56,27 @@ int fWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
 int fTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return real(f)->pMethods->xTruncate(real(f), size);
 }
-int fSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+int fSync(sqlite3_file* f, int flags) {
+    return real(f)->pMethods->xSync(real(f), flags);
+}
 int fFileSize(sqlite3_file* f, sqlite3_int64* size) {
     return real(f)->pMethods->xFileSize(real(f), size);
 }
-int fLock(sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); }
-int fUnlock(sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); }
+int fLock(sqlite3_file* f, int lock) {
+    return real(f)->pMethods->xLock(real(f), lock);
+}
+int fUnlock(sqlite3_file* f, int lock) {
+    return real(f)->pMethods->xUnlock(real(f), lock);
+}
 int fCheckReservedLock(sqlite3_file* f, int* out) {
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
 }
 int fFileControl(sqlite3_file* f, int op, void* arg) {
     return real(f)->pMethods->xFileControl(real(f), op, arg);
 }
-int fSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
+int fSectorSize(sqlite3_file* f) {
+    return real(f)->pMethods->xSectorSize(real(f));
+}
 int fDeviceCharacteristics(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
@@ -76,7 +86,9 @@ int fShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out
 int fShmLock(sqlite3_file* f, int offset, int n, int flags) {
     return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
-void fShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
+void fShmBarrier(sqlite3_file* f) {
+    real(f)->pMethods->xShmBarrier(real(f));
+}
 int fShmUnmap(sqlite3_file* f, int deleteFlag) {
     return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
 }
@@ -88,10 +100,25 @@ int fUnfetch(sqlite3_file* f, sqlite3_int64 off, void* p) {
 }
 
 const sqlite3_io_methods kMethods = {
-    3,         fClose,         fRead,      fWrite,        fTruncate,
-    fSync,     fFileSize,      fLock,      fUnlock,       fCheckReservedLock,
-    fFileControl, fSectorSize, fDeviceCharacteristics, fShmMap, fShmLock,
-    fShmBarrier, fShmUnmap,    fFetch,     fUnfetch,
+    3,
+    fClose,
+    fRead,
+    fWrite,
+    fTruncate,
+    fSync,
+    fFileSize,
+    fLock,
+    fUnlock,
+    fCheckReservedLock,
+    fFileControl,
+    fSectorSize,
+    fDeviceCharacteristics,
+    fShmMap,
+    fShmLock,
+    fShmBarrier,
+    fShmUnmap,
+    fFetch,
+    fUnfetch,
 };
 
 int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
@@ -126,9 +153,13 @@ std::once_flag g_once;
 
 }  // namespace
 
-void install() { std::call_once(g_once, registerLayer); }
+void install() {
+    std::call_once(g_once, registerLayer);
+}
 
-void set(Fault fault) { g_fault = fault; }
+void set(Fault fault) {
+    g_fault = fault;
+}
 
 void installFromEnvironment() {
     const char* file = std::getenv("LEAFROAD_STORE_FAULT_FILE");

@@ -40,11 +40,16 @@ constexpr sqlite3_int64 kLogSizeLimit = 4 << 20;
 
 const char* storageName(int storage) {
     switch (storage) {
-        case SQLITE_INTEGER: return "an integer";
-        case SQLITE_FLOAT: return "a real number";
-        case SQLITE_TEXT: return "text";
-        case SQLITE_BLOB: return "a blob";
-        default: return "null";
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "null";
     }
 }
 
@@ -79,17 +84,21 @@ std::variant<PrefValue, std::string> readValue(sqlite3_stmt* row) {
 
 StoreFault faultOf(int code, int systemErrno) {
     switch (code & 0xff) {
-        case SQLITE_READONLY: return StoreFault::ReadOnly;
+        case SQLITE_READONLY:
+            return StoreFault::ReadOnly;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return StoreFault::Busy;
-        case SQLITE_FULL: return StoreFault::Full;
+        case SQLITE_LOCKED:
+            return StoreFault::Busy;
+        case SQLITE_FULL:
+            return StoreFault::Full;
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
             if (systemErrno == ENOSPC || systemErrno == EDQUOT) return StoreFault::Full;
             if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM)
                 return StoreFault::ReadOnly;
             return StoreFault::Other;
-        default: return StoreFault::Other;
+        default:
+            return StoreFault::Other;
     }
 }
 
@@ -197,7 +206,8 @@ void SqliteStore::loadAll() {
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        std::string key(text ? text : "",
+                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
         auto value = readValue(select.get());
         if (PrefValue* v = std::get_if<PrefValue>(&value)) {
             load(std::move(key), std::move(*v));
@@ -258,8 +268,8 @@ void SqliteStore::keepUnreadableAside() {
         keepRowAside_ = prepare(
             "INSERT INTO unreadable(key, type, value, reason) "
             "SELECT key, type, value, ?2 FROM prefs WHERE key = ?1");
-        keepValueAside_ = prepare(
-            "INSERT INTO unreadable(key, type, value, reason) VALUES(?1, ?2, ?3, ?4)");
+        keepValueAside_ =
+            prepare("INSERT INTO unreadable(key, type, value, reason) VALUES(?1, ?2, ?3, ?4)");
     }
     for (const Unreadable& u : unreadable_) {
         if (u.value) {
@@ -321,7 +331,9 @@ void SqliteStore::checkpoint() {
         throw StoreError("preference store " + path_.string() + ": " + *problem);
 }
 
-void SqliteStore::waitForCheckpoint() { checkpointer_->waitIdle(); }
+void SqliteStore::waitForCheckpoint() {
+    checkpointer_->waitIdle();
+}
 
 void SqliteStore::probeWrite() {
     if (sqlite3_db_readonly(db_.get(), "main") == 1)

@@ -81,7 +81,8 @@ private:
     std::filesystem::path path_;
     // Declared before the statements so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
-    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_, keepValueAside_;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_,
+        keepValueAside_;
     // What the next commit writes: the latest value of each changed key, or nothing to delete it.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool eraseAllPending_ = false;

@@ -89,10 +89,14 @@ void StoreKeeper::recovered(Log& log) {
 std::string StoreKeeper::notice() const {
     if (!fault_) return {};
     switch (*fault_) {
-        case StoreFault::ReadOnly: return "存档文件只读，进度暂存于内存，无法保存";
-        case StoreFault::Busy: return "存档被其他程序占用，稍后自动重试保存";
-        case StoreFault::Full: return "磁盘空间已满，进度暂存于内存，稍后自动重试保存";
-        case StoreFault::Other: break;
+        case StoreFault::ReadOnly:
+            return "存档文件只读，进度暂存于内存，无法保存";
+        case StoreFault::Busy:
+            return "存档被其他程序占用，稍后自动重试保存";
+        case StoreFault::Full:
+            return "磁盘空间已满，进度暂存于内存，稍后自动重试保存";
+        case StoreFault::Other:
+            break;
     }
     return "存档暂时无法写入，进度暂存于内存，稍后自动重试保存";
 }

@@ -75,8 +75,8 @@ std::optional<std::string> WalCheckpointer::checkpointOnce(sqlite3*& db) {
     const int rc =
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
     // Busy means another checkpoint is under way, which does the same work.
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) return std::string("cannot checkpoint: ") +
-                                                     sqlite3_errmsg(db);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        return std::string("cannot checkpoint: ") + sqlite3_errmsg(db);
     if (rc == SQLITE_OK && copied == logFrames) {
         std::lock_guard lock(mutex_);
         ++completed_;

@@ -55,8 +55,8 @@ TEST(RunWal, FiftyShopSavesKeepTheLogWithinAFewSaves) {
         largestLog = std::max(largestLog, sizeOf(wal));
     }
     const std::uintmax_t bound = kLogSizeLimit + kSavesInTheLog * largestSave;
-    std::printf("largest run save %ju bytes, largest log %ju bytes, bound %ju bytes\n",
-                largestSave, largestLog, bound);
+    std::printf("largest run save %ju bytes, largest log %ju bytes, bound %ju bytes\n", largestSave,
+                largestLog, bound);
     EXPECT_LE(largestLog, bound);
     store->waitForCheckpoint();
     EXPECT_LE(sizeOf(wal), bound);

@@ -2,8 +2,8 @@
 // a second real game started on a folder in use says so and exits without touching the store.
 #include "engine/store/instance_lock.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,7 +50,7 @@ struct Game {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         const std::string dirArg = dataDir.string();
-        const char* argv[] = {exe.c_str(), "--headless", "--frames", frames.c_str(),
+        const char* argv[] = {exe.c_str(),  "--headless",   "--frames", frames.c_str(),
                               "--data-dir", dirArg.c_str(), nullptr};
         posix_spawn(&pid, exe.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);

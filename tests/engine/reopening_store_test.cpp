@@ -15,8 +15,8 @@ namespace {
 
 struct Case {
     const char* name;
-    bool fileHasLeaves;      // the file, once it opens, already holds 5000 leaves
-    int32_t leavesAfterward; // what the game and the disk then hold
+    bool fileHasLeaves;       // the file, once it opens, already holds 5000 leaves
+    int32_t leavesAfterward;  // what the game and the disk then hold
 };
 
 const Case kCases[] = {

@@ -80,8 +80,8 @@ TEST_F(StoreKeeperTest, FailedCommitsAreRetriedUntilOneLandsAndNothingIsLost) {
             EXPECT_EQ(std::get<std::string>(store->disk().at("frame " + std::to_string(k))),
                       t.name);
         EXPECT_TRUE(world.log().contains("store: commit failed, progress kept in memory"));
-        EXPECT_TRUE(world.log().contains("store: commit succeeded after " +
-                                         std::to_string(t.failures)));
+        EXPECT_TRUE(
+            world.log().contains("store: commit succeeded after " + std::to_string(t.failures)));
     }
 }
 

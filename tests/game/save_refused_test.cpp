@@ -1,5 +1,6 @@
 // Run saves that cannot be trusted: each is refused with a log line naming the place, set aside
-// by the store (each refusal on its own), never offered for continuing, and a continue starts clean instead.
+// by the store (each refusal on its own), never offered for continuing, and a continue starts clean
+// instead.
 #include <gtest/gtest.h>
 
 #include <functional>

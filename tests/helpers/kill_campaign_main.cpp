@@ -76,7 +76,8 @@ Round killOnce(const std::string& writer, const std::filesystem::path& store, in
     // Every line but a cut-off last one is a frame the writer had committed.
     std::string out;
     char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     size_t end = out.rfind('\n');
     if (end != std::string::npos) {
