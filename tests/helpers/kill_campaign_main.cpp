@@ -21,6 +21,7 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
 #include "tests/helpers/store_frame.h"
+#include "tests/helpers/store_integrity.h"
 
 extern char** environ;
 
@@ -28,21 +29,6 @@ namespace {
 
 constexpr int kMaxRunMicros = 20000;
 constexpr int kReadyGuardMs = 20000;
-
-std::string integrity(const std::filesystem::path& path) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-        result = sqlite3_step(stmt) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                     : sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return result;
-}
 
 struct Round {
     bool started = false;
@@ -69,7 +55,8 @@ Round killOnce(const std::string& writer, const std::filesystem::path& store, in
         return r;
     }
     pollfd p{fds[0], POLLIN, 0};
-    r.started = poll(&p, 1, kReadyGuardMs) == 1;
+    // A writer that died before its first frame hangs up instead of saying "ready".
+    r.started = poll(&p, 1, kReadyGuardMs) == 1 && (p.revents & POLLIN);
     if (r.started) usleep(static_cast<useconds_t>(runMicros));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -110,7 +97,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
         const Round r = killOnce(writer, store, runMicros(rng));
         if (!r.started) ++notStarted;
-        if (const std::string check = integrity(store); check != "ok") {
+        if (const std::string check = leafroad_test::integrityCheck(store); check != "ok") {
             std::fprintf(stderr, "round %d: integrity check: %s\n", round, check.c_str());
             ++corrupt;
             continue;
