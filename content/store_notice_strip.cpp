@@ -11,7 +11,8 @@ namespace content {
 
 namespace {
 
-constexpr float kStripTop = 8, kStripWidth = 520, kStripHeight = 44, kTextSize = 22;
+// A thin band along the top edge, above the pages' own top bars.
+constexpr float kStripTop = 0, kStripWidth = 540, kStripHeight = 28, kTextSize = 18;
 constexpr engine::Color kStripColor{0.55f, 0.1f, 0.08f, 0.9f};
 
 }  // namespace
