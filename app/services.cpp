@@ -49,21 +49,25 @@ std::optional<std::string> folderRefusesWrites(const std::filesystem::path& fold
 void openStore(engine::World& world, const std::filesystem::path& folder) {
     engine::faultvfs::installFromEnvironment();
     const std::filesystem::path path = folder / "prefs.sqlite";
-    auto open = [path] { return engine::SqliteStore::open(path); };
+    // A store that exists opens even read-only; one that does not exist yet cannot be made in
+    // a read-only folder, where SQLite then blames the missing file, so the folder's own reason
+    // is the one reported.
+    auto open = [path, folder]() -> std::unique_ptr<engine::CachedStore> {
+        try {
+            return engine::SqliteStore::open(path);
+        } catch (const engine::StoreError&) {
+            std::optional<std::string> readOnly = folderRefusesWrites(folder);
+            if (!readOnly) throw;
+            throw engine::StoreError("preference store " + path.string() + ": " + *readOnly,
+                                     engine::StoreFault::ReadOnly);
+        }
+    };
     try {
         world.setStore(std::shared_ptr<engine::PreferenceStore>(open()));
     } catch (const engine::StoreError& e) {
-        // A store that exists opens even read-only; one that does not exist yet cannot be made
-        // in a read-only folder, where SQLite then blames the missing file, so the folder's own
-        // reason is the one reported. The game plays from memory and tries the file again.
-        std::optional<std::string> readOnly = folderRefusesWrites(folder);
-        if (!readOnly && e.fault() == engine::StoreFault::Other) throw;
-        engine::StoreError why =
-            readOnly ? engine::StoreError("preference store " + path.string() + ": " + *readOnly,
-                                          engine::StoreFault::ReadOnly)
-                     : e;
-        world.setStore(std::make_shared<engine::ReopeningStore>(
-            [open]() -> std::unique_ptr<engine::CachedStore> { return open(); }, why));
+        // The game plays from memory and tries the file again on later frames.
+        if (e.fault() == engine::StoreFault::Other) throw;
+        world.setStore(std::make_shared<engine::ReopeningStore>(open, e));
     }
 }
 
