@@ -1,6 +1,7 @@
 // Start-up and the choice of front end.
 #include "app/launch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/services.h"
 #include "content/autoplay.h"
 #include "content/input_script.h"
+#include "content/run/run_summary.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
 #include "engine/core/resources.h"
@@ -88,17 +90,13 @@ frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogu
 int start(engine::World& world, const Options& o, const SceneList& scenes,
           std::optional<engine::InstanceLock>& lock) {
     if (!sceneIsKnown(o, scenes)) return 1;
-    std::filesystem::path folder = dataFolder(o.dataDir);
-    if (!openLog(world, folder, o.logStderr)) {
-        std::optional<std::string> readOnly = folderRefusesWrites(folder);
-        tell("cannot write the log file " + (folder / "leafroad.log").string() +
-             (readOnly ? ": " + *readOnly : std::string()));
-    }
-    seedRandom(world, o.seed);
-    // Runs without a player keep their progress in memory unless told where to keep it, so a
-    // screenshot never touches the player's own saves.
-    bool unattended = o.headless || !o.screenshot.empty();
-    if (!unattended || !o.dataDir.empty()) {
+    // Runs without a player keep their progress and their log in memory unless told where to
+    // keep them, so a screenshot never touches, nor needs, the player's own data folder.
+    const bool unattended = o.headless || !o.screenshot.empty();
+    if (unattended && o.dataDir.empty()) {
+        keepLogInMemory(world, o.logStderr);
+    } else {
+        std::filesystem::path folder = dataFolder(o.dataDir);
         std::string holder;
         lock = engine::InstanceLock::take(folder, &holder);
         if (!lock) {
@@ -108,9 +106,15 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
                  "; close it first, or give this one another folder with --data-dir");
             return 0;
         }
+        if (!openLog(world, folder, o.logStderr)) {
+            std::optional<std::string> readOnly = folderRefusesWrites(folder);
+            tell("cannot write the log file " + (folder / "leafroad.log").string() +
+                 (readOnly ? ": " + *readOnly : std::string()));
+        }
         openStore(world, folder);
         if (world.storeKeeper().troubled()) tell(world.storeKeeper().problem());
     }
+    seedRandom(world, o.seed);
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)
@@ -122,7 +126,12 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
+        const auto began = std::chrono::steady_clock::now();
         frontend::runHeadless(world, o.frames);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        std::printf("%s\n", content::summaryLine(content::summarizeRun(world), world.sceneName(),
+                                                 world.time().time, o.frames, took.count())
+                                .c_str());
     } else if (!o.screenshot.empty()) {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
         world.loadSceneNow(o.scene);

@@ -35,6 +35,15 @@ bool openLog(engine::World& world, const std::filesystem::path& folder, bool ech
     return opened;
 }
 
+void keepLogInMemory(engine::World& world, bool echo) {
+    // Enough to look back over the last minutes of a run, and bounded however long it runs.
+    constexpr size_t kKeptLines = 10000;
+    auto log = std::make_shared<engine::Log>();
+    log->setCapture(true, kKeptLines);
+    log->setEcho(echo);
+    world.setLog(log);
+}
+
 void seedRandom(engine::World& world, std::optional<uint64_t> seed) {
     world.setRandom(std::make_unique<engine::Random>(seed ? *seed : engine::Random::clockSeed()));
 }

@@ -20,6 +20,9 @@ std::filesystem::path dataFolder(const std::string& given);
 // cannot be opened (the game still runs, logging to stderr only if asked).
 bool openLog(engine::World& world, const std::filesystem::path& folder, bool echo);
 
+// Keeps the latest log lines in memory only, and echoes them to stderr when asked.
+void keepLogInMemory(engine::World& world, bool echo);
+
 void seedRandom(engine::World& world, std::optional<uint64_t> seed);
 
 // Why nothing can be written in `folder`, when that is so.

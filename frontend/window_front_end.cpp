@@ -26,6 +26,20 @@ WindowSize fitDisplay(WindowSize asked) {
     return {h * 9 / 16, h};
 }
 
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run
+// unseen for ever. Those drivers are for runs that ask for them by name (the tests do).
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string current = driver ? driver : "";
+    if (current != "offscreen" && current != "dummy") return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && current == asked) return;
+    throw FrontendError(
+        "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is unset or cannot be "
+        "reached); run with --headless to play without a window, or --screenshot FILE to draw "
+        "frames offscreen");
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     RendererPtr r(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -38,6 +52,7 @@ RendererPtr makeRenderer(SDL_Window* window) {
 
 WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size)
     : session_(SDL_INIT_VIDEO), world_(world), pointer_(world) {
+    requireDisplay();
     size = fitDisplay(size);
     window_.reset(SDL_CreateWindow("leafroad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.width, size.height,

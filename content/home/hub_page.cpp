@@ -16,9 +16,9 @@ constexpr float kMargin = 16;
 constexpr float kBackWidth = 120, kBackHeight = 60;
 constexpr float kHeadingSize = 44;
 constexpr float kLeafGap = 6;
-// Darker than a run page's cover: the hub's own balance and buttons sit where the page's heading
-// and back button are, and must not read through them.
-constexpr engine::Color kCover{0, 0, 0, 0.85f};
+// Opaque, unlike a run page's cover: the hub's own balance and buttons sit where the page's
+// heading and back button are, and would read through any shade.
+constexpr engine::Color kCover{0.07f, 0.08f, 0.1f, 1};
 
 }  // namespace
 

@@ -59,7 +59,11 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
     banner.add<engine::Animator>().controller = &bannerClip();
     banner.add<leaf::destroytext>().lv = ui.lv;
     banner.setActive(false);
+    // A continued run shows its transit label in the start banner's place, for as long, and
+    // then hands over to the level label the same way.
     ui.transitLabel = label(world, canvas, "Lv", tuning.transitLabel).owner();
+    ui.transitLabel->add<engine::Animator>().controller = &bannerClip();
+    ui.transitLabel->add<leaf::destroytext>().lv = ui.lv;
     ui.transitLabel->setActive(false);
     buildSkillBar(world, canvas);
 

@@ -72,7 +72,7 @@ public:
     void update() override {
         if (!run_) run_ = leaf::findRunControl(world());
         leaf::gamecontrol* run = run_.get();
-        const float factor = run ? static_cast<float>(run->Multiplier) : 1.0f;
+        const float factor = run ? run->stepFactor() : 1.0f;
         const float step = world().time().deltaTime * factor;
         for (Button& b : buttons) {
             if (b.left > 0) b.left = std::max(0.0f, b.left - step);

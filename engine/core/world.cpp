@@ -198,6 +198,7 @@ void World::loadSceneNow(const std::string& name) {
     }
     removeDue();
     sceneName_ = name;
+    stepsPerFrame_ = 1;
     it->second(*this);
     awakePending();
     storeKeeper_.checkpoint(*store_, *log_);
@@ -221,12 +222,20 @@ void World::postAnswer(std::function<void()> answer, uint32_t frames) {
 }
 
 void World::tick(float frameSeconds) {
+    // The count is fixed for the whole frame; a step that changes the speed or pauses the game
+    // changes the next frame.
+    const int steps = time_.timeScale > 0 ? stepsPerFrame_ : 1;
+    for (int i = 0; i < steps; ++i) step(frameSeconds, steps);
+}
+
+void World::step(float frameSeconds, int steps) {
     inTick_ = true;
     awakePending();
-    time_.unscaledDeltaTime = frameSeconds;
+    time_.unscaledDeltaTime = frameSeconds / static_cast<float>(steps);
+    time_.stepSeconds = frameSeconds;
     time_.deltaTime = frameSeconds * time_.timeScale;
     time_.time += time_.deltaTime;
-    time_.unscaledTime += frameSeconds;
+    time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
     deliverAnswers();

@@ -81,9 +81,15 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     // --- the frame ---
+    // Runs the frame's steps (one, or stepsPerFrame() while the game is not paused).
     void tick(float frameSeconds = Time::kFixedStep);
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // The game speed: how many steps of the rules a frame runs from the next frame on. A paused
+    // frame (time scale 0) runs one step, so that a pause costs what it costs at speed 1 and a
+    // replay counts the same steps. Every scene load sets it back to 1.
+    void setStepsPerFrame(int steps) { stepsPerFrame_ = steps < 1 ? 1 : steps; }
+    int stepsPerFrame() const { return stepsPerFrame_; }
     // Runs awake for every behaviour added since the last call whose object is active.
     void awakePending();
 
@@ -185,6 +191,8 @@ private:
     std::string pendingScene_;
 
     Time time_;
+    int stepsPerFrame_ = 1;
+    void step(float frameSeconds, int steps);
     std::unique_ptr<Random> random_;
     std::shared_ptr<Log> log_;
     std::shared_ptr<PreferenceStore> store_;

@@ -41,7 +41,11 @@ void Log::line(std::string_view text) {
         if (size_ >= rotateAt_) rotate();
     }
     if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    if (capture_) lines_.emplace_back(text);
+    if (!capture_) return;
+    // Dropping the older half at once keeps the cost of a line constant on average.
+    if (keep_ > 0 && lines_.size() >= 2 * keep_)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(keep_));
+    lines_.emplace_back(text);
 }
 
 bool Log::contains(std::string_view text) const {

@@ -25,8 +25,11 @@ public:
     static constexpr std::uintmax_t kRotateAt = 4 << 20;
     bool openFile(const std::filesystem::path& path, std::uintmax_t rotateAt = kRotateAt);
     void setEcho(bool echo) { echo_ = echo; }
-    // Keeps every line in memory (tests).
-    void setCapture(bool capture) { capture_ = capture; }
+    // Keeps the lines in memory: every line (tests), or at least the latest `keep` of them.
+    void setCapture(bool capture, size_t keep = 0) {
+        capture_ = capture;
+        keep_ = keep;
+    }
     const std::vector<std::string>& captured() const { return lines_; }
     bool contains(std::string_view text) const;
     void clearCaptured() { lines_.clear(); }
@@ -40,6 +43,7 @@ private:
     std::uintmax_t size_ = 0;
     bool echo_ = false;
     bool capture_ = false;
+    size_t keep_ = 0;  // 0: no bound
     std::vector<std::string> lines_;
 };
 
