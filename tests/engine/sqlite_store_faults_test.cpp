@@ -133,6 +133,25 @@ TEST_F(SqliteStoreFaults, AWriteProtectedStoreIsFoundAtOpenAndStillPlays) {
     EXPECT_EQ(onDisk("gold_leaf"), 7) << "the file was left as it was";
 }
 
+TEST_F(SqliteStoreFaults, ACheckpointTheDiskRefusesIsLoggedAndTheGameGoesOn) {
+    engine::SqliteStore& store = open();
+    world.registerScene("next", [](engine::World&) {});
+    store.setString("PlayData", std::string(2 << 20, 'p'));
+    world.tick();
+    engine::faultvfs::set(Fault::DiskFull);
+    world.loadSceneNow("next");
+    store.waitForCheckpoint();
+    // The failure surfaces at the next request, and only in the log.
+    EXPECT_NO_THROW(world.loadSceneNow("next"));
+    EXPECT_TRUE(world.log().contains("store: checkpoint failed"));
+    EXPECT_FALSE(world.storeKeeper().troubled());
+    engine::faultvfs::set(Fault::None);
+    store.setInt("gold_leaf", 3);
+    world.tick();
+    EXPECT_FALSE(world.storeKeeper().troubled());
+    EXPECT_EQ(onDisk("gold_leaf"), 3);
+}
+
 struct BadRow {
     const char* name;
     const char* key;
