@@ -35,6 +35,8 @@ namespace app {
 
 namespace {
 
+constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
+
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
 }
@@ -93,10 +95,11 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     // Runs without a player keep their progress and their log in memory unless told where to
     // keep them, so a screenshot never touches, nor needs, the player's own data folder.
     const bool unattended = o.headless || !o.screenshot.empty();
+    std::filesystem::path folder;  // also where the window keeps its place
     if (unattended && o.dataDir.empty()) {
         keepLogInMemory(world, o.logStderr);
     } else {
-        std::filesystem::path folder = dataFolder(o.dataDir);
+        folder = dataFolder(o.dataDir);
         std::string holder;
         lock = engine::InstanceLock::take(folder, &holder);
         if (!lock) {
@@ -138,7 +141,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
-        frontend::WindowFrontEnd window(world, setup);
+        setup.keyHint = kKeyHint;
+        frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
         window.run(o.stats ? &stats : nullptr);

@@ -151,6 +151,7 @@ private:
     void tickTemporaryAttack();
     void holdWeapon();
     void rescaleBar();
+    void showHealing(int64_t before, int32_t life);
     void spawnArrow(const engine::TemplateRef& tpl);
 
     // The parts of one tool slot, found once.
