@@ -21,6 +21,7 @@
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "engine/platform/platform.h"
+#include "engine/store/instance_lock.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
 #include "frontend/desktop_platform.h"
@@ -84,7 +85,8 @@ content::PolicyOptions builtInPlayer(const Options& o) {
     return p;
 }
 
-int start(engine::World& world, const Options& o, const SceneList& scenes) {
+int start(engine::World& world, const Options& o, const SceneList& scenes,
+          std::optional<engine::InstanceLock>& lock) {
     if (!sceneIsKnown(o, scenes)) return 1;
     // Runs without a player keep their progress and their log in memory unless told where to
     // keep them, so a screenshot never touches, nor needs, the player's own data folder.
@@ -94,9 +96,22 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         keepLogInMemory(world, o.logStderr);
     } else {
         folder = dataFolder(o.dataDir);
-        if (!openLog(world, folder, o.logStderr))
-            tell("cannot write the log file " + (folder / "leafroad.log").string());
+        std::string holder;
+        lock = engine::InstanceLock::take(folder, &holder);
+        if (!lock) {
+            // Two games on one store would each write over the other's progress.
+            tell("another leafroad" + (holder.empty() ? std::string() : " (pid " + holder + ")") +
+                 " is already playing with the data folder " + folder.string() +
+                 "; close it first, or give this one another folder with --data-dir");
+            return 0;
+        }
+        if (!openLog(world, folder, o.logStderr)) {
+            std::optional<std::string> readOnly = folderRefusesWrites(folder);
+            tell("cannot write the log file " + (folder / "leafroad.log").string() +
+                 (readOnly ? ": " + *readOnly : std::string()));
+        }
         openStore(world, folder);
+        if (world.storeKeeper().troubled()) tell(world.storeKeeper().problem());
     }
     seedRandom(world, o.seed);
     if (!o.script.empty())
@@ -129,13 +144,17 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
-    world.store().flush();
+    world.flushStore();
+    if (world.storeKeeper().troubled())
+        tell("the progress of this session could not be saved: " + world.storeKeeper().problem());
     return 0;
 }
 
 }  // namespace
 
 int launch(int argc, char** argv) {
+    // Outlives the world, so that the store's last commit still happens under it.
+    std::optional<engine::InstanceLock> lock;
     engine::World world;
     content::registerScenes(world);
     SceneList scenes = availableScenes(world);
@@ -145,7 +164,7 @@ int launch(int argc, char** argv) {
     if (o.checkData) return checkDataOnly(o);
     if (o.simulate) return simulateCommand(*o.simulate, o.font);
     try {
-        return start(world, o, scenes);
+        return start(world, o, scenes, lock);
     } catch (const engine::StoreError& e) {
         tell(std::string("the save store failed: ") + e.what());
     } catch (const engine::DataError& e) {

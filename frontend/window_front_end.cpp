@@ -154,7 +154,7 @@ bool WindowFrontEnd::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         // A phone may end the app any time once it is in the background.
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.store().flush();
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.flushStore();
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             noteWindowedPlace();
@@ -188,7 +188,6 @@ void WindowFrontEnd::run(FrameStats* stats) {
         if (stats) stats->add((t - last) * 1000);
         last = t;
     }
-    world_.store().flush();
 }
 
 }  // namespace frontend

@@ -31,6 +31,8 @@ World::~World() {
 
 void World::setStore(std::shared_ptr<PreferenceStore> s) {
     store_ = std::move(s);
+    storeKeeper_ = StoreKeeper{};
+    if (store_) storeKeeper_.opened(*store_, *log_);
 }
 
 GameObject* World::get(ObjectHandle h) const {
@@ -200,7 +202,7 @@ void World::loadSceneNow(const std::string& name) {
     stepsPerFrame_ = 1;
     it->second(*this);
     awakePending();
-    store_->checkpoint();
+    storeKeeper_.checkpoint(*store_, *log_);
 }
 
 void World::startRoutine(GameObject& owner, Routine r) {
@@ -246,7 +248,7 @@ void World::step(float frameSeconds, int steps) {
     deliverMessages();
     removeDue();
     inTick_ = false;
-    store_->endFrame();
+    storeKeeper_.endFrame(*store_, time_.unscaledTime, *log_);
 
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

@@ -16,6 +16,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/store/store_keeper.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -108,7 +109,13 @@ public:
     Log& log() { return *log_; }
     void setLog(std::shared_ptr<Log> l) { log_ = std::move(l); }
     PreferenceStore& store() { return *store_; }
+    // Replaces the store and checks at once whether it takes writes.
     void setStore(std::shared_ptr<PreferenceStore> s);
+    // Commits at the end of each frame and retries them while the store is in trouble.
+    const StoreKeeper& storeKeeper() const { return storeKeeper_; }
+    // Commits the store now; when the disk refuses, the writes stay in memory and the
+    // end-of-frame retries take them on. Never throws.
+    void flushStore() { storeKeeper_.flush(*store_, time_.unscaledTime, *log_); }
     Resources& resources() { return *resources_; }
     void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
     PhysicsWorld& physics() { return *physics_; }
@@ -209,6 +216,7 @@ private:
     std::unique_ptr<Random> random_;
     std::shared_ptr<Log> log_;
     std::shared_ptr<PreferenceStore> store_;
+    StoreKeeper storeKeeper_;
     std::shared_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;
