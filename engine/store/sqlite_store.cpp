@@ -37,6 +37,7 @@ constexpr int kCommitBusyTimeoutMs = 2;
 // is cut back to kLogSizeLimit whenever it starts over, so it stays within a few saves.
 constexpr int kCheckpointPages = 256;
 constexpr sqlite3_int64 kLogSizeLimit = 4 << 20;
+constexpr sqlite3_int64 kPageBytes = 4096;
 
 const char* storageName(int storage) {
     switch (storage) {
@@ -318,10 +319,19 @@ void SqliteStore::commit() {
     eraseAllPending_ = false;
     unreadable_.clear();
     setDirty(false);
+    // Frames that tick far faster than the screen's (headless play) can write saves faster than
+    // the thread folds them; once the log has grown past its limit, this frame lets the thread
+    // catch up, so the next commit starts the log over. At the screen's pace it never waits.
+    if (logOverLimit_) {
+        logOverLimit_ = false;
+        checkpointer_->waitIdle();
+    }
 }
 
 int SqliteStore::afterCommit(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages >= kCheckpointPages) static_cast<SqliteStore*>(self)->checkpointer_->request();
+    auto* store = static_cast<SqliteStore*>(self);
+    if (logPages >= kCheckpointPages) store->checkpointer_->request();
+    if (sqlite3_int64{logPages} * kPageBytes > kLogSizeLimit) store->logOverLimit_ = true;
     return SQLITE_OK;
 }
 

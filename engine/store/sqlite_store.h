@@ -90,6 +90,7 @@ private:
     std::vector<Unreadable> unreadable_;
     // Declared last: it stops before the connection closes.
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    bool logOverLimit_ = false;  // set by afterCommit, read once the commit is done
 };
 
 }  // namespace engine
