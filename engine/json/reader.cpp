@@ -1,8 +1,6 @@
 // Parsing, value checks and error messages of the JSON reader.
 #include "engine/json/reader.h"
 
-#include <rapidjson/error/en.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -11,12 +9,6 @@
 namespace engine::json::detail {
 
 namespace {
-
-// Full precision is not optional: the default number parser loses the last bit of some doubles.
-// Iterative parsing keeps deeply nested hostile input from exhausting the stack.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag |
-    rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
 
 constexpr std::size_t kShownStringBytes = 40;
 
@@ -96,19 +88,6 @@ void ReadContext::expected(std::string_view what, const Value& found) const {
 
 void ReadContext::fail(std::string detail) const {
     throw DataError(std::string(source_), pointer(), std::move(detail));
-}
-
-void parse(rapidjson::Document& doc, std::string_view text, std::string_view source) {
-    // Editors on some systems start UTF-8 files with a byte order mark; it carries no data.
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    std::size_t skipped = 0;
-    if (text.substr(0, kBom.size()) == kBom) skipped = kBom.size();
-    doc.Parse<kParseFlags>(text.data() + skipped, text.size() - skipped);
-    if (doc.HasParseError()) {
-        throw DataError(std::string(source), "",
-                        "syntax error at byte " + std::to_string(doc.GetErrorOffset() + skipped) +
-                            ": " + rapidjson::GetParseError_En(doc.GetParseError()));
-    }
 }
 
 int64_t readSigned(const Value& v, const ReadContext& c, int64_t lo, int64_t hi) {

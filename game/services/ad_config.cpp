@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json/data_error.h"
 #include "engine/json/reader.h"
+#include "engine/util/file_text.h"
 
 #ifndef LEAFROAD_SOURCE_CONFIG
 #define LEAFROAD_SOURCE_CONFIG "config"
@@ -33,13 +32,17 @@ void requireDigits(const std::string& source, const char* pointer, const std::st
 
 void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into) {
     const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::DataError(source, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    // The configuration is a few lines; the bound keeps a device file from being read forever.
+    constexpr std::size_t kMaxConfigBytes = 1u << 20;
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxConfigBytes);
+    } catch (const engine::FileReadError& e) {
+        throw engine::DataError(source, "", e.reason());
+    }
     engine::json::ReadOptions options;
     options.keepMissing = true;
-    engine::json::fromJson(text.str(), source, into, options);
+    engine::json::fromJson(text, source, into, options);
     requireDigits(source, "/ads/appId", into.ads.appId);
     requireDigits(source, "/ads/placementId", into.ads.placementId);
 }

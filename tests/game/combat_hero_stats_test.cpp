@@ -71,6 +71,21 @@ TEST(CombatHeroStats, PerFrameBoundsAndConversions) {
     }
 }
 
+// A pet stack taken while its base stat sits near the bottom of its range takes back a bonus at
+// the bottom of the 64-bit range; the stat saturates instead of overflowing.
+TEST(CombatHeroStats, PetStacksOnAStatNearItsBottomSaturate) {
+    CombatWorld w;
+    w.begin();
+    playerParameter& p = w.hero->parameter;
+    p.Defensive = -9'000'000'000'000'000'000;
+    p.panda = 1000;
+    w.tick(1);
+    ++p.panda;
+    w.tick(1);
+    EXPECT_GE(p.attackspeed, 1);
+    EXPECT_EQ(p.pandaaddnumberpre, 1001);
+}
+
 TEST(CombatHeroStats, KillToolCounterResetsWhenItPays) {
     CombatWorld w;
     w.begin();

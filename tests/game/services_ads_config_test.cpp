@@ -66,6 +66,8 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         {R"({"ads": {"appId": "12a"}})", "/ads/appId"},
         {R"({"ads": {"placementId": ""}})", "/ads/placementId"},
         {R"({"ads": {"appId": 5}})", "/ads/appId"},
+        {R"({"ads": {"appId": 100000000000000.0000000007777777111110000000004e-370}})",
+         "/ads/appId"},
         {"{", ""},
     };
     for (const Case& c : cases) {
@@ -80,6 +82,26 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         } catch (const engine::DataError& e) {
             EXPECT_EQ(e.source(), file.string());
             EXPECT_EQ(e.pointer(), c.pointer);
+        }
+    }
+}
+
+// A device that never ends and a folder are refused with the reason, before anything is parsed.
+TEST(PlatformConfig, AFileThatIsNotARegularTextIsRefusedWithTheReason) {
+    TempDir dir;
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {{"/dev/zero", "it is longer than"}, {dir.path(), "it is a folder"}};
+    for (const Case& c : cases) {
+        leaf::PlatformConfig config{{"desktop", "1", "2"}};
+        try {
+            leaf::readPlatformConfig(c.file, config);
+            ADD_FAILURE() << c.file << " read without an error";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.source(), c.file.string());
+            EXPECT_NE(e.detail().find(c.reason), std::string::npos) << e.what();
         }
     }
 }
