@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "app/version.h"
+
 namespace app {
 
 namespace {
@@ -25,7 +27,10 @@ std::string footer(const SceneList& scenes) {
            "else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
            "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
-           "Emoji (package fonts-noto-color-emoji).\n";
+           "Emoji (package fonts-noto-color-emoji).\n\nThe game's own data (the assets and "
+           "config folders) is read from $LEAFROAD_DATA_ROOT when set, else from "
+           "../share/leafroad beside the program, where an install puts it, else from the "
+           "source tree of a program run in its build folder.\n";
 }
 
 }  // namespace
@@ -36,6 +41,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         "leafroad: a 2D action roguelite. Without --headless, --screenshot or "
         "--check-data it opens a window."};
     cli.footer(footer(scenes));
+    cli.set_version_flag(
+        "--version", [] { return versionText(); },
+        "print the game's version and those of the libraries it runs with");
     std::string sceneHelp = "scene to start in (default: " +
                             (scenes.defaultScene.empty() ? "none" : scenes.defaultScene) + ")";
     cli.add_option("--scene", o.scene, sceneHelp);

@@ -3,11 +3,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/data_root.h"
 #include "engine/util/file_text.h"
-
-#ifndef LEAFROAD_SOURCE_ASSETS
-#define LEAFROAD_SOURCE_ASSETS "assets"
-#endif
 
 namespace engine {
 
@@ -15,7 +12,7 @@ namespace {
 
 std::filesystem::path defaultRoot() {
     if (const char* env = std::getenv("LEAFROAD_ASSETS"); env && *env) return env;
-    return LEAFROAD_SOURCE_ASSETS;
+    return dataRoot() / "assets";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace engine {
 
 class Resources {
 public:
-    // The root is $LEAFROAD_ASSETS when set, else the assets folder of the source tree.
+    // The root is $LEAFROAD_ASSETS when set, else the assets folder of the data root.
     Resources();
     explicit Resources(std::filesystem::path root);
 

@@ -5,13 +5,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
 #include "engine/json/reader.h"
 #include "engine/util/file_text.h"
-
-#ifndef LEAFROAD_SOURCE_CONFIG
-#define LEAFROAD_SOURCE_CONFIG "config"
-#endif
 
 namespace leaf {
 
@@ -49,7 +46,7 @@ void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into)
 
 PlatformConfig loadPlatformConfig() {
     PlatformConfig config;
-    readPlatformConfig(std::filesystem::path(LEAFROAD_SOURCE_CONFIG) / "platform.json", config);
+    readPlatformConfig(engine::dataRoot() / "config" / "platform.json", config);
     if (const char* user = std::getenv(kPlatformConfigEnv); user && *user)
         readPlatformConfig(user, config);
     return config;
