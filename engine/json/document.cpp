@@ -168,7 +168,7 @@ std::optional<ParseFailure> tryParseDocument(rapidjson::Document& doc, std::stri
     doc.SetNull();
     const std::size_t offset = reader.GetErrorOffset() + skipped;
     if (!builder.failure().empty()) return ParseFailure{offset, builder.failure(), false};
-    return ParseFailure{offset, rapidjson::GetParseError_En(reader.GetParseError()), true};
+    return ParseFailure{offset, rapidjson::GetParseError_En(reader.GetParseErrorCode()), true};
 }
 
 std::string ParseFailure::message() const {

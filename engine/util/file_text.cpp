@@ -17,7 +17,8 @@ struct FileCloser {
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file,
                        std::string reason) {
-    throw FileReadError(what + " " + file.string() + " (" + reason + ")", std::move(reason));
+    std::string message = what + " " + file.string() + " (" + reason + ")";
+    throw FileReadError(message, std::move(reason));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/combat/player_states.h"
 #include "game/combat/stat_math.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/run/gamecontrol.h"
 
@@ -21,7 +22,6 @@ namespace leaf {
 
 namespace {
 
-constexpr int32_t kKillCounterEntries = 500;
 // Projectiles leave from the hero's chest, turned to fly right along the road.
 constexpr float kShotRise = 0.35f;
 constexpr engine::Vec3 kShotEuler{0, -180.0f, 134.12f};
@@ -105,7 +105,7 @@ void playerFSM::start() {
 
     for (auto* counters : {&parameter.killAdddamageNumber, &parameter.killAddbooldNumber,
                            &parameter.killNumber, &parameter.killAddDefNumber})
-        counters->assign(kKillCounterEntries, 0);
+        counters->assign(kKillCounterCapacity, 0);
 
     if (engine::GameObject* bar = blood.get()) bloodlen = barScaleX(*bar);
 

@@ -27,6 +27,14 @@ void requireDigits(const std::string& source, const char* pointer, const std::st
 
 }  // namespace
 
+void parsePlatformConfig(std::string_view text, const std::string& source, PlatformConfig& into) {
+    engine::json::ReadOptions options;
+    options.keepMissing = true;
+    engine::json::fromJson(text, source, into, options);
+    requireDigits(source, "/ads/appId", into.ads.appId);
+    requireDigits(source, "/ads/placementId", into.ads.placementId);
+}
+
 void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into) {
     const std::string source = file.string();
     // The configuration is a few lines; the bound keeps a device file from being read forever.
@@ -37,11 +45,7 @@ void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into)
     } catch (const engine::FileReadError& e) {
         throw engine::DataError(source, "", e.reason());
     }
-    engine::json::ReadOptions options;
-    options.keepMissing = true;
-    engine::json::fromJson(text, source, into, options);
-    requireDigits(source, "/ads/appId", into.ads.appId);
-    requireDigits(source, "/ads/placementId", into.ads.placementId);
+    parsePlatformConfig(text, source, into);
 }
 
 PlatformConfig loadPlatformConfig() {

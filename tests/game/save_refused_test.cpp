@@ -117,6 +117,14 @@ const Broken kBroken[] = {
                          "\"LvNumber\":100000000000000.0000000007777777111110000000004e-370");
      },
      "/LvNumber"},
+    // The whole of a 69-byte save that once crashed every start of the hub; it parses now and
+    // lacks the rest of the record.
+    {"crafted_digits_alone",
+     [] {
+         return std::string(
+             R"({"LvNumber":100000000000000.0000000007777777111110000000004e-370})");
+     },
+     "missing field \"player\""},
     {"nested_past_the_bound",
      [] { return replaced(goodText(), "\"coins\":0", "\"coins\":" + std::string(100'000, '[')); },
      "nest deeper"},

@@ -241,6 +241,7 @@ TEST_F(SaveRestore, OnlyFilledEntriesAreStoredAndTheFullerOlderFormReadsAlike) {
     rw.run().LvNumber = 11;
     rw.stats().lv = 10;
     rw.stats().killtoolsNumber = 2;
+    rw.stats().killNumber.assign(leaf::kKillCounterCapacity, 0);
     rw.stats().killNumber[1] = 42;
     const leaf::allequipData inventory = inv;
     const leaf::playerParameter stats = rw.stats();
