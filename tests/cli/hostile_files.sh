@@ -23,6 +23,11 @@ deep=$(printf '{"a": %*s}' 100000 '' | tr ' ' '[')
 crafted='100000000000000.0000000007777777111110000000004e-370'
 tuning=$(sed "s/\"movespeed\": [0-9.]*/\"movespeed\": $crafted/" "$assets/tuning.json")
 animations=$(sed "s/\"length\": [0-9.]*/\"length\": $crafted/" "$assets/animations.json")
+# Zeros that an older number parser read as 6.54e296 and -2.56e-144: a length of 0 is refused.
+zeros=$(sed "s/\"length\": [0-9.]*/\"length\": 0e99/; s/\"movespeed\": [0-9.]*/\"movespeed\": 0E-91/" \
+    "$assets/animations.json")
+outside=$(sed 's|"sprites/spear_1.txt"|"/etc/passwd"|; s|"sprites/shield_2.txt"|"../../../../etc/passwd"|' \
+    "$assets/sprites.json")
 
 failures=0
 # expect NAME STATUS PATTERN [VAR=VALUE...] -- ARGS...: exit status STATUS and an output line
@@ -61,5 +66,19 @@ expect check-data-crafted-number-in-tuning 0 "data ok" \
     LEAFROAD_ASSETS="$(assets_with tuning tuning.json "$tuning")" -- --check-data
 expect check-data-crafted-number-in-animations 1 "animations.json: /controllers/" \
     LEAFROAD_ASSETS="$(assets_with animations animations.json "$animations")" -- --check-data
+expect check-data-zero-exponents-in-animations 1 "found 0" \
+    LEAFROAD_ASSETS="$(assets_with zeros animations.json "$zeros")" -- --check-data
+expect check-data-deep-tuning 1 "tuning.json: arrays and objects nest deeper than 64 levels at byte 68" \
+    LEAFROAD_ASSETS="$(assets_with deeptuning tuning.json "$deep")" -- --check-data
+expect check-data-deep-animations 1 "animations.json: arrays and objects nest deeper than 64 levels at byte 68" \
+    LEAFROAD_ASSETS="$(assets_with deepanimations animations.json "$deep")" -- --check-data
+expect check-data-pixel-paths-outside-the-assets 1 \
+    "/icon_shield_2/pixels: expected the path of a pixel file inside the assets folder" \
+    LEAFROAD_ASSETS="$(assets_with outside sprites.json "$outside")" -- --check-data
+# Nothing of the system file reaches the output.
+if env LEAFROAD_ASSETS="$scratch/assets-outside" "$game" --check-data 2>&1 | grep -q "root:"; then
+    echo "FAIL pixel-paths-outside-the-assets: the output shows the content of /etc/passwd"
+    failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

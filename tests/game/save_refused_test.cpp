@@ -229,6 +229,21 @@ TEST(RunSaveLimits, CountsAtTheirArraysEndAndFullArraysAreAccepted) {
     EXPECT_EQ(back.player.killtoolsNumber, 500);
 }
 
+// Zeros with large exponents read as zero: an older number parser made a hero of 6.54e296
+// damage of the first and a negative resistance of the second.
+TEST(RunSaveLimits, ZerosWithLargeExponentsReadAsZero) {
+    std::string text = edited([](SaveData& d) {
+        d.player.damage = 0;
+        d.player.mokang = 0;
+    });
+    text = replaced(replaced(text, "\"damage\":0", "\"damage\":0e99"), "\"mokang\":0",
+                    "\"mokang\":0E-91");
+    SaveData back = leaf::parseRunSave(text);
+    EXPECT_EQ(back.player.damage, 0.0f);
+    EXPECT_EQ(back.player.mokang, 0.0f);
+    EXPECT_FALSE(std::signbit(back.player.mokang));
+}
+
 TEST(RunSaveLimits, ShortArraysReadBackAtTheirFullCapacity) {
     SaveData d = goodRecord();
     d.CequipData.Warehouse.resize(1);
