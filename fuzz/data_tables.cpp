@@ -33,8 +33,8 @@ struct ScratchAssets {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const ScratchAssets scratch;
     const std::filesystem::path& root = scratch.root;
-    for (std::string_view asset : {leaf::kWeaponsItemAsset, leaf::kEmptyItemAsset, leaf::kItemAsset,
-                                   leaf::kSkillsAsset}) {
+    for (std::string_view asset :
+         {leaf::kWeaponsItemAsset, leaf::kEmptyItemAsset, leaf::kItemAsset, leaf::kSkillsAsset}) {
         std::ofstream out(root / engine::Resources::fileName(asset), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }

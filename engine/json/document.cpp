@@ -20,10 +20,9 @@ namespace {
 // Numbers arrive as their text and are converted here, never by the library's own conversion,
 // which rounds some doubles wrongly and, in its full-precision mode, misreads crafted digits.
 // Iterative parsing keeps the parser's own stack flat however deep the text nests.
-constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag |
-                                 rapidjson::kParseIterativeFlag |
-                                 rapidjson::kParseValidateEncodingFlag |
-                                 rapidjson::kParseNanAndInfFlag;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+    rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -150,8 +149,9 @@ std::optional<ParseFailure> tryParseDocument(rapidjson::Document& doc, std::stri
     doc.SetNull();
     if (text.size() > limits.maxBytes) {
         return ParseFailure{ParseFailure::kWholeText,
-                            "the text is " + std::to_string(text.size()) + " bytes, more than the " +
-                                std::to_string(limits.maxBytes) + " accepted",
+                            "the text is " + std::to_string(text.size()) +
+                                " bytes, more than the " + std::to_string(limits.maxBytes) +
+                                " accepted",
                             false};
     }
     // Editors on some systems start UTF-8 files with a byte order mark; it carries no data.

@@ -194,8 +194,7 @@ SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::str
     }
     d.kind = SpriteDef::Kind::Pixels;
     const auto& p = v["pixels"];
-    if (!p.IsString() ||
-        !isPlainRelativePath(std::string_view(p.GetString(), p.GetStringLength())))
+    if (!p.IsString() || !isPlainRelativePath(std::string_view(p.GetString(), p.GetStringLength())))
         throw fail("pixels",
                    "expected the path of a pixel file inside the assets folder, such as "
                    "\"sprites/road.txt\"");

@@ -137,7 +137,8 @@ allequipData filledPart(const allequipData& inventory) {
 void dropUnusedKillCounters(playerParameter& hero) {
     for (const KillTool& t : kKillTools) {
         std::vector<int32_t>& counters = hero.*(t.array);
-        counters.resize(std::min(counters.size(), static_cast<size_t>(std::max(hero.*(t.number), 0))));
+        counters.resize(
+            std::min(counters.size(), static_cast<size_t>(std::max(hero.*(t.number), 0))));
     }
 }
 

@@ -19,9 +19,10 @@ inline constexpr int32_t kKillCounterCapacity = 500;
 
 // Parses a run save and checks what the types alone cannot: array lengths within the
 // capacities, fill counters within their arrays, tool counts within the counter arrays, one
-// entry per skill and every number within its range (run_save_ranges.h). Throws engine::DataError naming "PlayData" and the
-// place. The result has every inventory and kill-counter array at its capacity and unnamed worn
-// slots empty, so saves that stored every empty entry and compact ones read alike.
+// entry per skill and every number within its range (run_save_ranges.h). Throws engine::DataError
+// naming "PlayData" and the place. The result has every inventory and kill-counter array at its
+// capacity and unnamed worn slots empty, so saves that stored every empty entry and compact ones
+// read alike.
 PlayerSave::SaveData parseRunSave(std::string_view text);
 
 // The stored run save, or nothing when there is none. A save that cannot be read is refused:

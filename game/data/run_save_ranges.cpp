@@ -109,8 +109,8 @@ using W = Weaponsinfo;
 
 // Rolled pieces carry the rolled stats, all at or above 0, and a quality from 0 to 4.
 constexpr Range<W, int32_t> kPieceInts[] = {
-    {"attack", &W::attack, 0, kInt32Max},     {"Quality", &W::Quality, 0, 4},
-    {"addblood", &W::addblood, 0, kInt32Max}, {"behurt", &W::behurt, 0, kInt32Max},
+    {"attack", &W::attack, 0, kInt32Max},       {"Quality", &W::Quality, 0, 4},
+    {"addblood", &W::addblood, 0, kInt32Max},   {"behurt", &W::behurt, 0, kInt32Max},
     {"bowattack", &W::bowattack, 0, kInt32Max}, {"reply", &W::reply, 0, kInt32Max},
     {"killReply", &W::killReply, 0, kInt32Max}, {"execution", &W::execution, 0, kInt32Max},
 };
@@ -140,9 +140,9 @@ void check(const R& record, const Range<R, M> (&ranges)[N], const std::string& b
         const auto v = static_cast<decltype(r.lo)>(record.*(r.member));
         // NaN fails both comparisons, and so is outside every range.
         if (v >= r.lo && v <= r.hi) continue;
-        throw engine::DataError("PlayData", base + "/" + r.name,
-                                "expected " + shown(r.lo) + " to " + shown(r.hi) + ", found " +
-                                    shown(v));
+        throw engine::DataError(
+            "PlayData", base + "/" + r.name,
+            "expected " + shown(r.lo) + " to " + shown(r.hi) + ", found " + shown(v));
     }
 }
 
@@ -163,9 +163,9 @@ void checkRunSaveRanges(const PlayerSave::SaveData& data) {
         const SkillItem& skill = data.skills[i];
         const std::string at = "/skills/" + std::to_string(i);
         if (skill.skillLV < 0 || int64_t{skill.skillLV} > kMaxTakes)
-            throw engine::DataError("PlayData", at + "/skillLV",
-                                    "expected 0 to " + shown(kMaxTakes) + ", found " +
-                                        shown(int64_t{skill.skillLV}));
+            throw engine::DataError(
+                "PlayData", at + "/skillLV",
+                "expected 0 to " + shown(kMaxTakes) + ", found " + shown(int64_t{skill.skillLV}));
         if (skill.itemId >= static_cast<uint32_t>(kSkillCount))
             throw engine::DataError("PlayData", at + "/itemId",
                                     "expected 0 to " + shown(int64_t{kSkillCount - 1}) +

@@ -99,7 +99,8 @@ TEST(InputScriptRead, AMissingFileIsNamed) {
         content::readInputScript(missing);
         ADD_FAILURE() << "no error";
     } catch (const content::InputScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), missing.string() + ": cannot read the input script (No such file or directory)");
+        EXPECT_EQ(std::string(e.what()),
+                  missing.string() + ": cannot read the input script (No such file or directory)");
     }
 }
 

@@ -121,8 +121,8 @@ TEST(JsonNumbers, TextsBeyondTheBoundsAreRefusedWithTheReason) {
 }
 
 TEST(JsonNumbers, NestingAtTheBoundIsAccepted) {
-    const std::string deep = "{\"d\":1," + std::string("\"x\":") + std::string(63, '[') +
-                             std::string(63, ']') + "}";
+    const std::string deep =
+        "{\"d\":1," + std::string("\"x\":") + std::string(63, '[') + std::string(63, ']') + "}";
     EXPECT_EQ(engine::json::fromJson<Holder>(deep, "n.json").d, 1.0);
 }
 
@@ -133,8 +133,7 @@ TEST(JsonNumbers, ATextLongerThanTheBoundIsRefusedBeforeParsing) {
         engine::json::fromJson<Holder>("{\"d\":1.0000000000000}", "n.json", options);
         ADD_FAILURE() << "no error";
     } catch (const engine::DataError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "n.json: the text is 21 bytes, more than the 16 accepted");
+        EXPECT_EQ(std::string(e.what()), "n.json: the text is 21 bytes, more than the 16 accepted");
     }
 }
 

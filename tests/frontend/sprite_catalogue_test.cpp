@@ -38,7 +38,8 @@ TEST(PixelArt, ErrorsNameTheLineAndWhatWasExpected) {
         const char* message;
     };
     const Case cases[] = {
-        {"no palette header", "pixels\n..\n", "s.txt:1: expected 'palette' before anything but comments"},
+        {"no palette header", "pixels\n..\n",
+         "s.txt:1: expected 'palette' before anything but comments"},
         {"a colour that is not hex", "palette\nk 12345z\npixels\nk\n",
          "s.txt:2: expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels'"},
         {"a character defined twice", "palette\nk 000000\nk ffffff\npixels\nk\n",
@@ -145,16 +146,17 @@ TEST_F(SpriteCatalogueTest, SyntaxErrorNamesTheLine) {
 // A pixel file is named relative to the assets folder; a path that leaves it is refused before
 // anything is opened, so no system file's text can reach a message.
 TEST_F(SpriteCatalogueTest, PixelPathsLeavingTheAssetsFolderAreNotOpened) {
-    for (const char* path : {"/etc/passwd", "../../../../etc/passwd", "sprites/../../secret.txt",
-                             "sprites/..", ""}) {
+    for (const char* path :
+         {"/etc/passwd", "../../../../etc/passwd", "sprites/../../secret.txt", "sprites/..", ""}) {
         SCOPED_TRACE(path);
         opened.clear();
         auto errors = parse(("{\"x\": {\"pixels\": \"" + std::string(path) + "\"}}").c_str());
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("sprites.json: /x/pixels: expected the path of a pixel file inside "
-                                  "the assets folder",
-                                  0),
-                  0u)
+        EXPECT_EQ(
+            errors[0].rfind("sprites.json: /x/pixels: expected the path of a pixel file inside "
+                            "the assets folder",
+                            0),
+            0u)
             << errors[0];
         EXPECT_TRUE(opened.empty());
     }

@@ -121,8 +121,7 @@ const Broken kBroken[] = {
     // lacks the rest of the record.
     {"crafted_digits_alone",
      [] {
-         return std::string(
-             R"({"LvNumber":100000000000000.0000000007777777111110000000004e-370})");
+         return std::string(R"({"LvNumber":100000000000000.0000000007777777111110000000004e-370})");
      },
      "missing field \"player\""},
     {"nested_past_the_bound",
@@ -140,11 +139,11 @@ const Broken kBroken[] = {
      [] { return edited([](SaveData& d) { d.player.dogaddnumber = 101; }); },
      "/player/dogaddnumber"},
     {"damage_not_a_number",
-     [] { return edited([](SaveData& d) { d.player.damage = std::nanf(""); }); },
-     "/player/damage"},
+     [] { return edited([](SaveData& d) { d.player.damage = std::nanf(""); }); }, "/player/damage"},
     {"resistance_infinite",
      [] {
-         return edited([](SaveData& d) { d.player.mokang = std::numeric_limits<float>::infinity(); });
+         return edited(
+             [](SaveData& d) { d.player.mokang = std::numeric_limits<float>::infinity(); });
      },
      "/player/mokang"},
     {"kill_counter_negative",

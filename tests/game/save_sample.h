@@ -94,8 +94,8 @@ inline void fillRun(leaf::gamecontrol& run, leaf::playerFSM& hero) {
     p.bowattack = 0.07f;
     p.killtoolsNumber = 2;
     // The hero starts every run with all four counter lists at their capacity.
-    for (auto* counters : {&p.killNumber, &p.killAddbooldNumber, &p.killAdddamageNumber,
-                           &p.killAddDefNumber})
+    for (auto* counters :
+         {&p.killNumber, &p.killAddbooldNumber, &p.killAdddamageNumber, &p.killAddDefNumber})
         counters->assign(leaf::kKillCounterCapacity, 0);
     p.killNumber[0] = 17;
     p.killNumber[1] = 99;
