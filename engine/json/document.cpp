@@ -1,29 +1,28 @@
-// The SAX handler behind parseDocument: exact number conversion and the nesting bound.
+// The parser behind parseDocument: an explicit stack of open arrays and objects instead of
+// recursion, numbers converted exactly from their digits, strings checked to be UTF-8.
 #include "engine/json/document.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/data_error.h"
+#include "engine/json/utf8.h"
 
 namespace engine::json {
 
 namespace {
 
-// Numbers arrive as their text and are converted here, never by the library's own conversion,
-// which rounds some doubles wrongly and, in its full-precision mode, misreads crafted digits.
-// Iterative parsing keeps the parser's own stack flat however deep the text nests.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
-    rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
-
+// The library's own parser is not used: its number conversion rounds some doubles wrongly and,
+// in its full-precision mode, misreads crafted digits, and its internal stacks do arithmetic on a
+// null pointer. The document's values and allocator are the library's, so every reader walks the
+// result as before; syntax errors keep the library's wording.
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -60,86 +59,341 @@ bool aboveOne(std::string_view body) {
     return magnitude + (negative ? -exponent : exponent) > 0;
 }
 
-class DocumentBuilder {
+using rapidjson::ParseErrorCode;
+
+struct Failure {
+    std::size_t offset;
+    std::string reason;
+    bool syntax;
+};
+
+class Parser {
 public:
-    DocumentBuilder(rapidjson::Document& doc, unsigned maxDepth) : doc_(doc), maxDepth_(maxDepth) {}
+    Parser(std::string_view text, rapidjson::Document::AllocatorType& allocator, unsigned maxDepth)
+        : t_(text), a_(allocator), maxDepth_(maxDepth) {}
 
-    const std::string& failure() const { return failure_; }
-
-    bool Null() { return doc_.Null(); }
-    bool Bool(bool b) { return doc_.Bool(b); }
-    bool Int(int i) { return doc_.Int(i); }
-    bool Uint(unsigned u) { return doc_.Uint(u); }
-    bool Int64(int64_t i) { return doc_.Int64(i); }
-    bool Uint64(uint64_t u) { return doc_.Uint64(u); }
-    bool Double(double d) { return doc_.Double(d); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return doc_.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return doc_.Key(s, n, copy); }
-    bool StartObject() { return enter() && doc_.StartObject(); }
-    bool EndObject(rapidjson::SizeType n) {
-        --depth_;
-        return doc_.EndObject(n);
+    // The root value, or the first failure.
+    bool parse(rapidjson::Value& root) {
+        skipSpace();
+        if (at_ == t_.size()) return syntax(ParseErrorCode::kParseErrorDocumentEmpty);
+        rapidjson::Value value;
+        for (;;) {
+            // Read one value, opening containers until a complete value is in hand.
+            if (!readValue(value)) return false;
+            for (;;) {
+                if (open_.empty()) {
+                    skipSpace();
+                    if (at_ != t_.size())
+                        return syntax(ParseErrorCode::kParseErrorDocumentRootNotSingular);
+                    root = std::move(value);
+                    return true;
+                }
+                Open& top = open_.back();
+                if (top.container.IsObject())
+                    top.container.AddMember(top.key, value, a_);
+                else
+                    top.container.PushBack(value, a_);
+                skipSpace();
+                const char close = top.container.IsObject() ? '}' : ']';
+                if (peek() == ',') {
+                    ++at_;
+                    if (top.container.IsObject() && !readKey(top.key)) return false;
+                    break;
+                }
+                if (peek() != close) {
+                    return syntax(top.container.IsObject()
+                                      ? ParseErrorCode::kParseErrorObjectMissCommaOrCurlyBracket
+                                      : ParseErrorCode::kParseErrorArrayMissCommaOrSquareBracket);
+                }
+                ++at_;
+                value = std::move(top.container);
+                open_.pop_back();
+            }
+        }
     }
-    bool StartArray() { return enter() && doc_.StartArray(); }
-    bool EndArray(rapidjson::SizeType n) {
-        --depth_;
-        return doc_.EndArray(n);
+
+    const Failure& failure() const { return failure_; }
+
+private:
+    struct Open {
+        rapidjson::Value container;
+        rapidjson::Value key;  // of the member being read, in an object
+    };
+
+    int peek() const { return at_ < t_.size() ? static_cast<unsigned char>(t_[at_]) : -1; }
+
+    void skipSpace() {
+        while (at_ < t_.size() &&
+               (t_[at_] == ' ' || t_[at_] == '\t' || t_[at_] == '\n' || t_[at_] == '\r'))
+            ++at_;
     }
 
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
-        const std::string_view text(s, n);
-        const char* end = s + n;
-        const bool minus = !text.empty() && text[0] == '-';
+    bool syntax(ParseErrorCode code) { return syntaxAt(code, at_); }
+    bool syntaxAt(ParseErrorCode code, std::size_t offset) {
+        failure_ = {offset, rapidjson::GetParseError_En(code), true};
+        return false;
+    }
+    bool fail(std::string reason, std::size_t offset) {
+        failure_ = {offset, std::move(reason), false};
+        return false;
+    }
+
+    // A scalar into `out`, or an opened container with `out` left for its first element. An
+    // empty container is a complete value.
+    bool readValue(rapidjson::Value& out) {
+        for (;;) {
+            skipSpace();
+            const int c = peek();
+            if (c != '{' && c != '[') return readScalar(out);
+            if (open_.size() >= maxDepth_)
+                return fail(
+                    "arrays and objects nest deeper than " + std::to_string(maxDepth_) + " levels",
+                    at_);
+            ++at_;
+            Open o;
+            if (c == '{')
+                o.container.SetObject();
+            else
+                o.container.SetArray();
+            skipSpace();
+            if (peek() == (c == '{' ? '}' : ']')) {
+                ++at_;
+                out = std::move(o.container);
+                return true;
+            }
+            open_.push_back(std::move(o));
+            if (c == '{' && !readKey(open_.back().key)) return false;
+        }
+    }
+
+    // `"name" :` of an object member.
+    bool readKey(rapidjson::Value& key) {
+        skipSpace();
+        if (peek() != '"') return syntax(ParseErrorCode::kParseErrorObjectMissName);
+        if (!readString(key)) return false;
+        skipSpace();
+        if (peek() != ':') return syntax(ParseErrorCode::kParseErrorObjectMissColon);
+        ++at_;
+        return true;
+    }
+
+    bool readScalar(rapidjson::Value& out) {
+        const int c = peek();
+        if (c == '"') return readString(out);
+        if (c == '-' || (c >= '0' && c <= '9') || c == 'N' || c == 'I') return readNumber(out);
+        for (auto [word, kind] : {std::pair{std::string_view("null"), rapidjson::kNullType},
+                                  std::pair{std::string_view("true"), rapidjson::kTrueType},
+                                  std::pair{std::string_view("false"), rapidjson::kFalseType}}) {
+            if (t_.substr(at_, word.size()) == word) {
+                at_ += word.size();
+                out = rapidjson::Value(kind);
+                return true;
+            }
+        }
+        return syntax(ParseErrorCode::kParseErrorValueInvalid);
+    }
+
+    bool readNumber(rapidjson::Value& out) {
+        const std::size_t start = at_;
+        if (peek() == '-') ++at_;
+        for (std::string_view word : {"NaN", "Infinity", "Inf"}) {
+            if (t_.substr(at_, word.size()) == word) {
+                at_ += word.size();
+                return convert(t_.substr(start, at_ - start), start, out);
+            }
+        }
+        if (peek() == '0') {
+            ++at_;
+        } else if (peek() >= '1' && peek() <= '9') {
+            while (isDigit(peek())) ++at_;
+        } else {
+            return syntaxAt(ParseErrorCode::kParseErrorValueInvalid, start);
+        }
+        if (peek() == '.') {
+            ++at_;
+            if (!isDigit(peek())) return syntax(ParseErrorCode::kParseErrorNumberMissFraction);
+            while (isDigit(peek())) ++at_;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '+' || peek() == '-') ++at_;
+            if (!isDigit(peek())) return syntax(ParseErrorCode::kParseErrorNumberMissExponent);
+            while (isDigit(peek())) ++at_;
+        }
+        return convert(t_.substr(start, at_ - start), start, out);
+    }
+
+    static bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+    // Integers that fit 64 bits stay integers; everything else is the nearest double.
+    bool convert(std::string_view text, std::size_t offset, rapidjson::Value& out) {
+        const char* s = text.data();
+        const char* end = s + text.size();
+        const bool minus = text[0] == '-';
         const std::string_view body = text.substr(minus ? 1 : 0);
         if (body.find_first_of(".eEIN") == std::string_view::npos) {
             if (minus) {
                 int64_t v = 0;
                 auto r = std::from_chars(s, end, v);
-                if (r.ec == std::errc{} && r.ptr == end) return doc_.Int64(v);
+                if (r.ec == std::errc{} && r.ptr == end) return out.SetInt64(v), true;
             } else {
                 uint64_t v = 0;
                 auto r = std::from_chars(s, end, v);
-                if (r.ec == std::errc{} && r.ptr == end) return doc_.Uint64(v);
+                if (r.ec == std::errc{} && r.ptr == end) return out.SetUint64(v), true;
             }
             // Integers beyond 64 bits are read as doubles, as every JSON reader does.
         }
-        if (body == "NaN") return doc_.Double(std::numeric_limits<double>::quiet_NaN());
-        if (body == "Inf" || body == "Infinity") {
-            constexpr double kInf = std::numeric_limits<double>::infinity();
-            return doc_.Double(minus ? -kInf : kInf);
-        }
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        if (body == "NaN") return out.SetDouble(std::numeric_limits<double>::quiet_NaN()), true;
+        if (body == "Inf" || body == "Infinity") return out.SetDouble(minus ? -kInf : kInf), true;
         double d = 0;
         auto r = std::from_chars(s, end, d);
         if (r.ec == std::errc::result_out_of_range) {
-            if (aboveOne(body)) {
-                failure_ = "the number " + shown(text) + " is too large for a double";
-                return false;
-            }
+            if (aboveOne(body))
+                return fail("the number " + shown(text) + " is too large for a double", offset);
             d = minus ? -0.0 : 0.0;
         } else if (r.ec != std::errc{} || r.ptr != end) {
-            failure_ = "cannot read the number " + shown(text);
-            return false;
+            return fail("cannot read the number " + shown(text), offset);
         }
-        return doc_.Double(d);
+        out.SetDouble(d);
+        return true;
     }
 
-private:
     static std::string shown(std::string_view number) {
         constexpr std::size_t kShown = 24;
         if (number.size() <= kShown) return std::string(number);
         return std::string(number.substr(0, kShown)) + "...";
     }
 
-    bool enter() {
-        if (++depth_ <= maxDepth_) return true;
-        failure_ = "arrays and objects nest deeper than " + std::to_string(maxDepth_) + " levels";
-        return false;
+    int hexDigit(std::size_t i) const {
+        if (i >= t_.size()) return -1;
+        const char c = t_[i];
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
     }
 
-    rapidjson::Document& doc_;
+    // Four hex digits after "\\u" at at_, or -1.
+    long hex4() {
+        long v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int h = hexDigit(at_ + static_cast<std::size_t>(k));
+            if (h < 0) return -1;
+            v = v * 16 + h;
+        }
+        at_ += 4;
+        return v;
+    }
+
+    static void appendUtf8(std::string& out, unsigned long cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    bool readString(rapidjson::Value& out) {
+        ++at_;  // the opening quotation mark
+        std::string s;
+        for (;;) {
+            if (at_ >= t_.size()) return syntax(ParseErrorCode::kParseErrorStringMissQuotationMark);
+            const unsigned char c = static_cast<unsigned char>(t_[at_]);
+            if (c == '"') {
+                ++at_;
+                break;
+            }
+            if (c == '\\') {
+                const std::size_t escape = at_;
+                ++at_;
+                const int e = peek();
+                ++at_;
+                switch (e) {
+                    case '"':
+                        s += '"';
+                        break;
+                    case '\\':
+                        s += '\\';
+                        break;
+                    case '/':
+                        s += '/';
+                        break;
+                    case 'b':
+                        s += '\b';
+                        break;
+                    case 'f':
+                        s += '\f';
+                        break;
+                    case 'n':
+                        s += '\n';
+                        break;
+                    case 'r':
+                        s += '\r';
+                        break;
+                    case 't':
+                        s += '\t';
+                        break;
+                    case 'u': {
+                        long cp = hex4();
+                        if (cp < 0)
+                            return syntaxAt(
+                                ParseErrorCode::kParseErrorStringUnicodeEscapeInvalidHex, escape);
+                        if (cp >= 0xDC00 && cp <= 0xDFFF)
+                            return syntaxAt(
+                                ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid, escape);
+                        if (cp >= 0xD800 && cp <= 0xDBFF) {
+                            if (t_.substr(at_, 2) != "\\u")
+                                return syntaxAt(
+                                    ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid,
+                                    escape);
+                            at_ += 2;
+                            const long low = hex4();
+                            if (low < 0xDC00 || low > 0xDFFF)
+                                return syntaxAt(
+                                    ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid,
+                                    escape);
+                            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                        }
+                        appendUtf8(s, static_cast<unsigned long>(cp));
+                        break;
+                    }
+                    default:
+                        return syntaxAt(ParseErrorCode::kParseErrorStringEscapeInvalid, escape);
+                }
+                continue;
+            }
+            if (c < 0x20) return syntax(ParseErrorCode::kParseErrorStringEscapeInvalid);
+            if (c < 0x80) {
+                s += static_cast<char>(c);
+                ++at_;
+                continue;
+            }
+            const std::size_t n = utf8SequenceLength(t_, at_);
+            if (n == 0) return syntax(ParseErrorCode::kParseErrorStringInvalidEncoding);
+            s.append(t_.substr(at_, n));
+            at_ += n;
+        }
+        out.SetString(s.data(), static_cast<rapidjson::SizeType>(s.size()), a_);
+        return true;
+    }
+
+    std::string_view t_;
+    std::size_t at_ = 0;
+    rapidjson::Document::AllocatorType& a_;
     unsigned maxDepth_;
-    unsigned depth_ = 0;
-    std::string failure_;
+    std::vector<Open> open_;
+    Failure failure_;
 };
 
 }  // namespace
@@ -157,18 +411,14 @@ std::optional<ParseFailure> tryParseDocument(rapidjson::Document& doc, std::stri
     // Editors on some systems start UTF-8 files with a byte order mark; it carries no data.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     const std::size_t skipped = text.starts_with(kBom) ? kBom.size() : 0;
-    rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
-    rapidjson::Reader reader;
-    DocumentBuilder builder(doc, limits.maxDepth);
-    auto generate = [&](rapidjson::Document&) {
-        return !reader.Parse<kParseFlags>(stream, builder).IsError();
-    };
-    doc.Populate(generate);
-    if (!reader.HasParseError()) return std::nullopt;
-    doc.SetNull();
-    const std::size_t offset = reader.GetErrorOffset() + skipped;
-    if (!builder.failure().empty()) return ParseFailure{offset, builder.failure(), false};
-    return ParseFailure{offset, rapidjson::GetParseError_En(reader.GetParseErrorCode()), true};
+    Parser parser(text.substr(skipped), doc.GetAllocator(), limits.maxDepth);
+    rapidjson::Value root;
+    if (!parser.parse(root)) {
+        const Failure& f = parser.failure();
+        return ParseFailure{f.offset + skipped, f.reason, f.syntax};
+    }
+    static_cast<rapidjson::Value&>(doc).Swap(root);
+    return std::nullopt;
 }
 
 std::string ParseFailure::message() const {

@@ -35,10 +35,9 @@ std::string describe(const Value& v) {
         case rapidjson::kStringType: {
             std::string_view s(v.GetString(), v.GetStringLength());
             std::string_view shown = clip(s);
-            rapidjson::StringBuffer buffer;
-            RapidWriter w(buffer);
-            w.String(shown.data(), static_cast<rapidjson::SizeType>(shown.size()));
-            std::string out(buffer.GetString(), buffer.GetSize());
+            TextWriter w;
+            if (!w.string(shown)) return "a string that is not UTF-8";
+            std::string out = w.text();
             if (shown.size() < s.size()) out.insert(out.size() - 1, "...");
             return out;
         }
@@ -47,10 +46,9 @@ std::string describe(const Value& v) {
     }
     if (v.IsInt64()) return std::to_string(v.GetInt64());
     if (v.IsUint64()) return std::to_string(v.GetUint64());
-    rapidjson::StringBuffer buffer;
-    RapidWriter w(buffer);
+    TextWriter w;
     writeDouble(w, v.GetDouble());
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return w.text();
 }
 
 void appendEscaped(std::string& out, std::string_view name) {

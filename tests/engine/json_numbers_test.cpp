@@ -58,7 +58,8 @@ const NumberCase kNumbers[] = {
     {"0e99", 0.0},
     {"0E-91", 0.0},
     {"-0E-91", -0.0},
-    {"0.000000e+300", 0.0},
+    {"0.000000e+400", 0.0},
+    {"0e309", 0.0},
     // The nearest double, including the halfway cases that a fast parser rounds the wrong way.
     {"2.2250738585072011e-308", 2.2250738585072009e-308},
     {"4e-320", 4e-320},
@@ -103,14 +104,10 @@ TEST(JsonNumbers, TextsBeyondTheBoundsAreRefusedWithTheReason) {
     const RefusedCase cases[] = {
         {"too large for a double", "{\"d\":1.8e308}",
          "n.json: the number 1.8e308 is too large for a double at byte 5"},
-        // The tokenizer refuses an exponent past 308 places before the digits are converted, a
-        // zero's too; no writer of ours spells a number so.
-        {"exponent past 308 places", "{\"d\":1e309}",
-         "n.json: syntax error at byte 5: Number too big to be stored in double."},
-        {"zero with an exponent past 308 places", "{\"d\":0.000000e+400}",
-         "n.json: syntax error at byte 5: Number too big to be stored in double."},
+        {"too large by its exponent", "{\"d\":1e309}",
+         "n.json: the number 1e309 is too large for a double at byte 5"},
         {"too large, with many digits", "{\"d\":" + std::string(400, '9') + "}",
-         "n.json: syntax error at byte 5: Number too big to be stored in double."},
+         "n.json: the number 999999999999999999999999... is too large for a double at byte 5"},
         {"nested past the bound", std::string(100'000, '[') + std::string(100'000, ']'),
          "n.json: arrays and objects nest deeper than 64 levels at byte 64"},
         // The object is the first level.
