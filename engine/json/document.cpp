@@ -19,11 +19,7 @@ namespace engine::json {
 
 namespace {
 
-// The library's own parser is not used: its number conversion rounds some doubles wrongly and,
-// in its full-precision mode, misreads crafted digits, and its internal stacks do arithmetic on a
-// null pointer. The document's values and allocator are the library's, so every reader walks the
-// result as before; syntax errors keep the library's wording.
-bool isDigit(char c) {
+bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
@@ -61,12 +57,10 @@ bool aboveOne(std::string_view body) {
 
 using rapidjson::ParseErrorCode;
 
-struct Failure {
-    std::size_t offset;
-    std::string reason;
-    bool syntax;
-};
-
+// The library's own parser is not used: its number conversion rounds some doubles wrongly and,
+// in its full-precision mode, misreads crafted digits, and its internal stacks do arithmetic on a
+// null pointer. The document's values and allocator are the library's, so every reader walks the
+// result as before; syntax errors keep the library's wording.
 class Parser {
 public:
     Parser(std::string_view text, rapidjson::Document::AllocatorType& allocator, unsigned maxDepth)
@@ -112,7 +106,7 @@ public:
         }
     }
 
-    const Failure& failure() const { return failure_; }
+    const ParseFailure& failure() const { return failure_; }
 
 private:
     struct Open {
@@ -222,8 +216,6 @@ private:
         }
         return convert(t_.substr(start, at_ - start), start, out);
     }
-
-    static bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
     // Integers that fit 64 bits stay integers; everything else is the nearest double.
     bool convert(std::string_view text, std::size_t offset, rapidjson::Value& out) {
@@ -393,7 +385,7 @@ private:
     rapidjson::Document::AllocatorType& a_;
     unsigned maxDepth_;
     std::vector<Open> open_;
-    Failure failure_;
+    ParseFailure failure_;
 };
 
 }  // namespace
@@ -414,8 +406,9 @@ std::optional<ParseFailure> tryParseDocument(rapidjson::Document& doc, std::stri
     Parser parser(text.substr(skipped), doc.GetAllocator(), limits.maxDepth);
     rapidjson::Value root;
     if (!parser.parse(root)) {
-        const Failure& f = parser.failure();
-        return ParseFailure{f.offset + skipped, f.reason, f.syntax};
+        ParseFailure f = parser.failure();
+        f.offset += skipped;
+        return f;
     }
     static_cast<rapidjson::Value&>(doc).Swap(root);
     return std::nullopt;
