@@ -171,30 +171,44 @@ private:
         return true;
     }
 
+    // Whether `word` is next; then it is consumed.
+    bool take(std::string_view word) {
+        if (t_.compare(at_, word.size(), word) != 0) return false;
+        at_ += word.size();
+        return true;
+    }
+
     bool readScalar(rapidjson::Value& out) {
-        const int c = peek();
-        if (c == '"') return readString(out);
-        if (c == '-' || (c >= '0' && c <= '9') || c == 'N' || c == 'I') return readNumber(out);
-        for (auto [word, kind] : {std::pair{std::string_view("null"), rapidjson::kNullType},
-                                  std::pair{std::string_view("true"), rapidjson::kTrueType},
-                                  std::pair{std::string_view("false"), rapidjson::kFalseType}}) {
-            if (t_.substr(at_, word.size()) == word) {
-                at_ += word.size();
-                out = rapidjson::Value(kind);
-                return true;
-            }
+        using namespace std::string_view_literals;
+        switch (peek()) {
+            case '"':
+                return readString(out);
+            case 'n':
+                if (take("null"sv)) return out.SetNull(), true;
+                break;
+            case 't':
+                if (take("true"sv)) return out.SetBool(true), true;
+                break;
+            case 'f':
+                if (take("false"sv)) return out.SetBool(false), true;
+                break;
+            default:
+                return readNumber(out);
         }
         return syntax(ParseErrorCode::kParseErrorValueInvalid);
     }
 
     bool readNumber(rapidjson::Value& out) {
+        using namespace std::string_view_literals;
         const std::size_t start = at_;
         if (peek() == '-') ++at_;
-        for (std::string_view word : {"NaN", "Infinity", "Inf"}) {
-            if (t_.substr(at_, word.size()) == word) {
-                at_ += word.size();
-                return convert(t_.substr(start, at_ - start), start, out);
-            }
+        if (peek() == 'N' || peek() == 'I') {
+            constexpr double kInf = std::numeric_limits<double>::infinity();
+            const bool minus = at_ > start;
+            if (take("NaN"sv)) return out.SetDouble(std::numeric_limits<double>::quiet_NaN()), true;
+            if (take("Infinity"sv) || take("Inf"sv))
+                return out.SetDouble(minus ? -kInf : kInf), true;
+            return syntaxAt(ParseErrorCode::kParseErrorValueInvalid, start);
         }
         if (peek() == '0') {
             ++at_;
@@ -203,27 +217,30 @@ private:
         } else {
             return syntaxAt(ParseErrorCode::kParseErrorValueInvalid, start);
         }
+        bool integral = true;
         if (peek() == '.') {
             ++at_;
             if (!isDigit(peek())) return syntax(ParseErrorCode::kParseErrorNumberMissFraction);
             while (isDigit(peek())) ++at_;
+            integral = false;
         }
         if (peek() == 'e' || peek() == 'E') {
             ++at_;
             if (peek() == '+' || peek() == '-') ++at_;
             if (!isDigit(peek())) return syntax(ParseErrorCode::kParseErrorNumberMissExponent);
             while (isDigit(peek())) ++at_;
+            integral = false;
         }
-        return convert(t_.substr(start, at_ - start), start, out);
+        return convert(t_.substr(start, at_ - start), integral, start, out);
     }
 
     // Integers that fit 64 bits stay integers; everything else is the nearest double.
-    bool convert(std::string_view text, std::size_t offset, rapidjson::Value& out) {
+    bool convert(std::string_view text, bool integral, std::size_t offset, rapidjson::Value& out) {
         const char* s = text.data();
         const char* end = s + text.size();
         const bool minus = text[0] == '-';
         const std::string_view body = text.substr(minus ? 1 : 0);
-        if (body.find_first_of(".eEIN") == std::string_view::npos) {
+        if (integral) {
             if (minus) {
                 int64_t v = 0;
                 auto r = std::from_chars(s, end, v);
@@ -235,9 +252,6 @@ private:
             }
             // Integers beyond 64 bits are read as doubles, as every JSON reader does.
         }
-        constexpr double kInf = std::numeric_limits<double>::infinity();
-        if (body == "NaN") return out.SetDouble(std::numeric_limits<double>::quiet_NaN()), true;
-        if (body == "Inf" || body == "Infinity") return out.SetDouble(minus ? -kInf : kInf), true;
         double d = 0;
         auto r = std::from_chars(s, end, d);
         if (r.ec == std::errc::result_out_of_range) {
@@ -296,87 +310,68 @@ private:
         }
     }
 
+    // One escape at at_ (the backslash), decoded onto `s`.
+    bool readEscape(std::string& s) {
+        constexpr std::string_view kLetters = "\"\\/bfnrt";
+        constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
+        const std::size_t escape = at_;
+        ++at_;
+        const int e = peek();
+        ++at_;
+        if (const std::size_t k = kLetters.find(static_cast<char>(e));
+            e >= 0 && k != std::string_view::npos) {
+            s += kMeanings[k];
+            return true;
+        }
+        if (e != 'u') return syntaxAt(ParseErrorCode::kParseErrorStringEscapeInvalid, escape);
+        long cp = hex4();
+        if (cp < 0)
+            return syntaxAt(ParseErrorCode::kParseErrorStringUnicodeEscapeInvalidHex, escape);
+        if (cp >= 0xDC00 && cp <= 0xDFFF)
+            return syntaxAt(ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid, escape);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (t_.substr(at_, 2) != "\\u")
+                return syntaxAt(ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid, escape);
+            at_ += 2;
+            const long low = hex4();
+            if (low < 0xDC00 || low > 0xDFFF)
+                return syntaxAt(ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid, escape);
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(s, static_cast<unsigned long>(cp));
+        return true;
+    }
+
+    // Runs of plain characters are copied whole; a string without escapes is copied once, from
+    // the text straight into the document.
     bool readString(rapidjson::Value& out) {
         ++at_;  // the opening quotation mark
-        std::string s;
+        std::size_t run = at_;
+        std::string decoded;
+        bool escaped = false;
         for (;;) {
             if (at_ >= t_.size()) return syntax(ParseErrorCode::kParseErrorStringMissQuotationMark);
             const unsigned char c = static_cast<unsigned char>(t_[at_]);
-            if (c == '"') {
-                ++at_;
-                break;
-            }
+            if (c == '"') break;
             if (c == '\\') {
-                const std::size_t escape = at_;
+                escaped = true;
+                decoded.append(t_.substr(run, at_ - run));
+                if (!readEscape(decoded)) return false;
+                run = at_;
+            } else if (c < 0x20) {
+                return syntax(ParseErrorCode::kParseErrorStringEscapeInvalid);
+            } else if (c < 0x80) {
                 ++at_;
-                const int e = peek();
-                ++at_;
-                switch (e) {
-                    case '"':
-                        s += '"';
-                        break;
-                    case '\\':
-                        s += '\\';
-                        break;
-                    case '/':
-                        s += '/';
-                        break;
-                    case 'b':
-                        s += '\b';
-                        break;
-                    case 'f':
-                        s += '\f';
-                        break;
-                    case 'n':
-                        s += '\n';
-                        break;
-                    case 'r':
-                        s += '\r';
-                        break;
-                    case 't':
-                        s += '\t';
-                        break;
-                    case 'u': {
-                        long cp = hex4();
-                        if (cp < 0)
-                            return syntaxAt(
-                                ParseErrorCode::kParseErrorStringUnicodeEscapeInvalidHex, escape);
-                        if (cp >= 0xDC00 && cp <= 0xDFFF)
-                            return syntaxAt(
-                                ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid, escape);
-                        if (cp >= 0xD800 && cp <= 0xDBFF) {
-                            if (t_.substr(at_, 2) != "\\u")
-                                return syntaxAt(
-                                    ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid,
-                                    escape);
-                            at_ += 2;
-                            const long low = hex4();
-                            if (low < 0xDC00 || low > 0xDFFF)
-                                return syntaxAt(
-                                    ParseErrorCode::kParseErrorStringUnicodeSurrogateInvalid,
-                                    escape);
-                            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                        }
-                        appendUtf8(s, static_cast<unsigned long>(cp));
-                        break;
-                    }
-                    default:
-                        return syntaxAt(ParseErrorCode::kParseErrorStringEscapeInvalid, escape);
-                }
-                continue;
+            } else {
+                const std::size_t n = utf8SequenceLength(t_, at_);
+                if (n == 0) return syntax(ParseErrorCode::kParseErrorStringInvalidEncoding);
+                at_ += n;
             }
-            if (c < 0x20) return syntax(ParseErrorCode::kParseErrorStringEscapeInvalid);
-            if (c < 0x80) {
-                s += static_cast<char>(c);
-                ++at_;
-                continue;
-            }
-            const std::size_t n = utf8SequenceLength(t_, at_);
-            if (n == 0) return syntax(ParseErrorCode::kParseErrorStringInvalidEncoding);
-            s.append(t_.substr(at_, n));
-            at_ += n;
         }
-        out.SetString(s.data(), static_cast<rapidjson::SizeType>(s.size()), a_);
+        std::string_view value = t_.substr(run, at_ - run);
+        if (escaped) value = decoded.append(value);
+        out.SetString(value.data(), static_cast<rapidjson::SizeType>(value.size()), a_);
+        ++at_;  // the closing quotation mark
         return true;
     }
 
