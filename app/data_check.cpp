@@ -28,9 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Members of data asset rows that hold a sprite name.
+// Members of data asset rows that hold a sprite name, or a list of them.
 bool namesSprite(std::string_view member) {
-    return member == "icon" || member == "itempicture";
+    return member == "icon" || member == "itempicture" || member == "skills";
 }
 
 // The parser bounds the nesting of a document, and so the depth of this walk.
@@ -40,10 +40,17 @@ void walkJson(const rapidjson::Value& v, const std::string& pointer,
         for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
             std::string name(it->name.GetString(), it->name.GetStringLength());
             std::string at = pointer + "/" + name;
-            if (namesSprite(name) && it->value.IsString() && it->value.GetStringLength())
+            if (namesSprite(name) && it->value.IsString() && it->value.GetStringLength()) {
                 out.push_back({it->value.GetString(), at});
-            else
+            } else if (namesSprite(name) && it->value.IsArray()) {
+                for (rapidjson::SizeType i = 0; i < it->value.Size(); ++i) {
+                    const rapidjson::Value& e = it->value[i];
+                    if (e.IsString() && e.GetStringLength())
+                        out.push_back({e.GetString(), at + "/" + std::to_string(i)});
+                }
+            } else {
                 walkJson(it->value, at, out);
+            }
         }
     } else if (v.IsArray()) {
         for (rapidjson::SizeType i = 0; i < v.Size(); ++i)

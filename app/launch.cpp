@@ -20,13 +20,14 @@
 #include "engine/platform/platform.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
+#include "frontend/desktop_platform.h"
 #include "frontend/font_locator.h"
 #include "frontend/frame_stats.h"
 #include "frontend/frontend_error.h"
 #include "frontend/headless.h"
 #include "frontend/screenshot.h"
 #include "frontend/window_front_end.h"
-#include "game/services/desktop_ads.h"
+#include "game/services/platform_config.h"
 
 namespace app {
 
@@ -100,6 +101,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
         content::startAutoplay(world);
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
+    // The desktop build's stand-ins for the phone's services.
+    frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
@@ -143,11 +146,6 @@ std::string whyItFailed() {
 
 int launchWorld(int argc, char** argv) {
     engine::World world;
-    // The desktop build's stand-in for the phone's advert service.
-    leaf::DesktopAds ads(world);
-    engine::Platform platform;
-    platform.ads = &ads;
-    world.setPlatform(&platform);
     content::registerScenes(world);
     SceneList scenes = availableScenes(world);
     auto parsed = parseOptions(argc, argv, scenes);

@@ -66,9 +66,11 @@ set(CPACK_PACKAGE_NAME leafroad)
 set(CPACK_PACKAGE_VENDOR "The leafroad developers")
 set(CPACK_PACKAGE_CONTACT "The leafroad developers <maintainers@users.noreply.c-seed-9cbc350c.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "2D action roguelite with Chinese text")
+# One string: a CMake list here would reach the control file with its separators.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A hero runs a scrolling road through numbered levels and fights waves and bosses on its own,\n"
-    "while the player picks talents, buys skills, opens chests and wears rolled equipment.")
+    "A hero runs a scrolling road through numbered levels and fights waves and bosses on its own, while the player picks talents, buys skills, opens chests and wears rolled equipment.")
+# The build keeps its debugging symbols; the package does not need them.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

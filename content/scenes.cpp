@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/home/hub_scene.h"
+#include "content/home/skin_models.h"
 #include "content/home/title_scene.h"
 #include "content/run/combat_animations.h"
 #include "content/run/run_scene.h"
@@ -12,7 +13,9 @@
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "game/data/data_assets.h"
-#include "game/services/ad_config.h"
+#include "game/home/CpetInfo.h"
+#include "game/home/redemption.h"
+#include "game/services/platform_config.h"
 
 namespace content {
 
@@ -71,11 +74,18 @@ std::vector<std::string> checkData(engine::World& world) {
     }
     checkFighterAnimations(world, tuning.get(), out);
     for (auto& problem : checkSprites(world)) out.push_back(std::move(problem));
-    try {
-        leaf::loadPlatformConfig();
-    } catch (const engine::DataError& e) {
-        out.push_back(e.what());
-    }
+    for (auto& problem : leaf::checkPetInfo(world.resources())) out.push_back(std::move(problem));
+    // The hub's own files: the skin models and the redemption codes.
+    auto report = [&out](auto&& load) {
+        try {
+            load();
+        } catch (const engine::DataError& e) {
+            out.push_back(e.what());
+        }
+    };
+    report([&] { loadSkinModels(world.resources()); });
+    report([] { leaf::loadRedemptionConfig(); });
+    report([] { leaf::loadPlatformConfig(); });
     return out;
 }
 

@@ -6,7 +6,7 @@
 namespace frontend {
 
 void runHeadless(engine::World& world, int frames) {
-    for (int i = 0; i < frames; ++i) world.tick(engine::Time::kFixedStep);
+    for (int i = 0; i < frames && !world.quitRequested(); ++i) world.tick(engine::Time::kFixedStep);
 }
 
 }  // namespace frontend

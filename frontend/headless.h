@@ -7,6 +7,7 @@ class World;
 
 namespace frontend {
 
+// Ticks `frames` times, or until the game asks to quit.
 void runHeadless(engine::World& world, int frames);
 
 }  // namespace frontend

@@ -68,6 +68,10 @@ bool InputRouter::keyboard(const SDL_Event& e) {
                     // While composing, the IME takes the key itself.
                     if (field->composition.empty()) pointer_.backspace();
                     return true;
+                case SDLK_v:
+                    if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0) return false;
+                    paste();
+                    return true;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
                 case SDLK_ESCAPE:
@@ -79,6 +83,14 @@ bool InputRouter::keyboard(const SDL_Event& e) {
         default:
             return false;
     }
+}
+
+void InputRouter::paste() {
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    pointer_.typeText(text);
+    SDL_free(text);
 }
 
 void InputRouter::syncTextInput() {

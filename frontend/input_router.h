@@ -31,6 +31,8 @@ private:
     bool keyboard(const SDL_Event& e);
 
     void placeCandidates();
+    // Types the clipboard's text into the focused field, within its limit.
+    void paste();
 
     engine::UiPointer& pointer_;
     SDL_Renderer* renderer_;

@@ -40,6 +40,7 @@ float pressShade(const engine::GameObject& obj, const engine::UiPointer* pointer
 
 void drawImage(Painter& p, const NodeContext& n, const engine::UiImage& img, float k) {
     engine::Color c = shade(img.color, k);
+    if (img.sprite.empty() && img.slot) return;
     if (img.sprite.empty()) return p.rect(n.box, c, n.turn);
     const SpriteTexture* s = p.sprites().get(img.sprite);
     if (!s) return p.missing(n.box);

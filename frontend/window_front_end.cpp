@@ -75,7 +75,7 @@ bool WindowFrontEnd::pumpEvents() {
         if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.store().flush();
         input_->handle(e);
     }
-    return open;
+    return open && !world_.quitRequested();
 }
 
 void WindowFrontEnd::drawFrame() {

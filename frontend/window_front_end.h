@@ -37,7 +37,8 @@ public:
     // Ticks and draws until the window closes. Frame times go to `stats` when given.
     void run(FrameStats* stats = nullptr);
 
-    // Handles every queued event; false once the window was asked to close.
+    // Handles every queued event; false once the window was asked to close, by the player or
+    // by the game's own quit request.
     bool pumpEvents();
     // Draws the world and shows the frame.
     void drawFrame();

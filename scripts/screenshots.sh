@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages into a folder (default build/screenshots),
-# each played by its input script in assets/demo/ with seed 1, so the same pictures come back.
+# Writes a screenshot of each of the run's six pages, of the title's sign-in and of the hub's
+# pages into a folder (default build/screenshots), each played by its input script in
+# assets/demo/ with seed 1, so the same pictures come back.
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +20,36 @@ for entry in "${pages[@]}"; do
     page="${entry%%:*}"
     "$bin" --scene playscence --seed 1 --script "assets/demo/$page.txt" \
         --screenshot "$out/$page.png" --frames "${entry##*:}"
+    echo "$out/$page.png"
+done
+# The title at a first launch: the sign-in dialog, the title after a cancelled sign-in, and
+# after a sign-in once play is allowed. Each run starts with an empty store, so a first launch.
+"$bin" --scene homepage --seed 1 --screenshot "$out/title_sign_in.png" --frames 30
+echo "$out/title_sign_in.png"
+for page in title_signed_out title_signed_in; do
+    "$bin" --scene homepage --seed 1 --script "assets/demo/$page.txt" \
+        --screenshot "$out/$page.png" --frames 60
+    echo "$out/$page.png"
+done
+# The hub's pages start from a store with leaves, stones and shards to spend, a few talent
+# levels and one skin owned, written into a data folder of their own (prefs.sqlite, as the game
+# keeps it).
+hub_data="$(mktemp -d)"
+trap 'rm -rf "$hub_data"' EXIT
+sqlite3 "$hub_data/prefs.sqlite" <<'SQL'
+CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3Lv', 0, 120),
+    ('tianfu7Lv', 0, 50), ('tianfu9Lv', 0, 2), ('pet_strone', 0, 6), ('petinit_strone', 0, 4),
+    ('heroskinshards', 0, 10), ('skin2', 0, 1);
+SQL
+# page and ticks: the wheel is taken two seconds into its spin.
+hub_pages=(hub_talents:150 hub_wheel:210 hub_pets:150 hub_petpy:180 hub_skins:150)
+for entry in "${hub_pages[@]}"; do
+    page="${entry%%:*}"
+    # Each page spends from its own copy, so one page's purchases do not show on the next.
+    mkdir -p "$hub_data/$page"
+    cp "$hub_data/prefs.sqlite" "$hub_data/$page/"
+    "$bin" --scene Firstpage --seed 1 --script "assets/demo/$page.txt" \
+        --data-dir "$hub_data/$page" --screenshot "$out/$page.png" --frames "${entry##*:}"
     echo "$out/$page.png"
 done

@@ -6,7 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libsqlite3-dev rapidjson-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-wqy-microhei fonts-noto-color-emoji
-      help2man desktop-file-utils appstream strace file dpkg-dev)
+      help2man desktop-file-utils appstream strace file dpkg-dev sqlite3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

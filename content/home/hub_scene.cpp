@@ -6,8 +6,14 @@
 #include <string>
 
 #include "content/home/carry_overs.h"
+#include "content/home/character_page.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/hub_advert.h"
+#include "content/home/lucky_wheel_page.h"
+#include "content/home/pet_pages.h"
+#include "content/home/skin_page.h"
+#include "content/home/talent_upgrade_page.h"
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -143,6 +149,14 @@ void buildHubScene(engine::World& world) {
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });
     next.setActive(false);
     hub.nextgamebutton = next.handle();
+    buildHubAdvert(world, canvas);
+
+    // The pages cover the hub when they are opened.
+    buildTalentUpgradePage(world, canvas);
+    buildLuckyWheelPage(world, canvas);
+    buildCharacterPage(world, canvas);
+    hub.petscontrol = buildPetPages(world, canvas, hub).handle();
+    buildSkinPage(world, canvas, hub);
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 // difficulty buttons and the buttons that start a new run or continue the stored one.
 #pragma once
 
+#include "game/home/FirstPageControl.h"
+
 namespace engine {
 class World;
 }
@@ -9,7 +11,7 @@ class World;
 namespace content {
 
 inline constexpr const char* kHubScene = "Firstpage";
-inline constexpr const char* kHubCanvas = "Canvas (1)";
+inline constexpr const char* kHubCanvas = leaf::kHubControllerObject;
 inline constexpr const char* kNewRunPath = "Canvas (1)/panel/startnewgame";
 inline constexpr const char* kContinuePath = "Canvas (1)/panel/nextgamebutton";
 inline constexpr const char* kHomePath = "Canvas (1)/home";

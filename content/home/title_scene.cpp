@@ -1,9 +1,10 @@
-// Building the title: the scenery, the game's name and the start button.
+// Building the title: the scenery, the game's name, the start and the quit buttons.
 #include "content/home/title_scene.h"
 
 #include "content/home/carry_overs.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
+#include "content/home/title_login.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -18,7 +19,8 @@ constexpr float kHeroScale = 1.8f;
 constexpr float kLeafTop = 70, kLeafSize = 96;
 constexpr float kNameTop = 172, kNameSize = 96;
 constexpr float kTaglineTop = 304, kTaglineSize = 28;
-constexpr float kButtonTop = 780, kButtonWidth = 300, kButtonHeight = 96;
+constexpr float kButtonTop = 720, kButtonWidth = 300, kButtonHeight = 96;
+constexpr float kQuitTop = 836, kQuitHeight = 72;
 constexpr engine::Color kTagline{1, 1, 1, 0.95f};
 
 }  // namespace
@@ -41,8 +43,12 @@ void buildTitleScene(engine::World& world) {
                 "一路向前，收集金叶子", kTaglineSize);
     tagline.color = kTagline;
 
-    textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
-               "开始游戏", [&title] { title.StartGame(); });
+    engine::GameObject& start =
+        textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight},
+                   "button_green", "开始游戏", [&title] { title.StartGame(); });
+    textButton(world, canvas, "quit", {0, kQuitTop, kButtonWidth, kQuitHeight}, "button",
+               "退出游戏", [&title] { title.QuitGame(); });
+    buildTitleLogin(world, canvas, start);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@ namespace content {
 
 inline constexpr const char* kTitleScene = "homepage";
 inline constexpr const char* kStartButtonPath = "Canvas/start";
+inline constexpr const char* kQuitButtonPath = "Canvas/quit";
 
 // Throws engine::DataError when tuning.json cannot be read.
 void buildTitleScene(engine::World& world);

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
-#include "game/services/ad_config.h"
 #include "game/services/adsWindows.h"
 #include "game/services/deadads.h"
+#include "game/services/platform_config.h"
 #include "game/services/playad.h"
 #include "game/services/saveads.h"
 #include "game/skills/skillManager.h"
@@ -81,7 +81,7 @@ void addCoinsWatch(engine::World& world, const RunUi& ui, leaf::adsWindows& offe
 }  // namespace
 
 void buildAdPages(engine::World& world, const RunUi& ui) {
-    const std::string appId = leaf::loadPlatformConfig().ads.appId;
+    const leaf::AdConfig config = leaf::loadPlatformConfig().ads;
     engine::GameObject& ads = world.create(leaf::kRunAdsObject);
     // The reward listener first: the offers find it by the object's name.
     auto& reward = ads.add<leaf::playad>();
@@ -91,7 +91,7 @@ void buildAdPages(engine::World& world, const RunUi& ui) {
     for (leaf::RunAdOffer* offer :
          {static_cast<leaf::RunAdOffer*>(&reward), static_cast<leaf::RunAdOffer*>(&shortOfCoins),
           static_cast<leaf::RunAdOffer*>(&continueOffer), static_cast<leaf::RunAdOffer*>(&death)})
-        offer->appId = appId;
+        offer->config = config;
 
     reward.tianfu = ui.tianfu;
     if (engine::GameObject* page = ui.tianfu.get())

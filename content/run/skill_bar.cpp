@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
+#include "game/loot/toolsinfoshow.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
 
@@ -58,7 +59,6 @@ public:
     std::array<Button, kActiveSkills.size()> buttons;
     std::vector<engine::ObjectHandle> slots;
     std::vector<engine::Ref<engine::UiText>> counters;
-    std::vector<engine::ObjectHandle> cards;
 
     void start() override {
         if (leaf::playerFSM* hero = leaf::findHero(world()).get();
@@ -88,13 +88,6 @@ public:
         shop->useskill(static_cast<int32_t>(k) + 1);
         b.left = b.cooldown;
         showRest(b);
-    }
-
-    // Pressing a slot opens its card and closes any other; pressing it again closes it.
-    void toggleCard(size_t j) {
-        for (size_t i = 0; i < cards.size(); ++i)
-            if (engine::GameObject* card = cards[i].get())
-                card->setActive(i == j && !card->activeSelf());
     }
 
 private:
@@ -179,10 +172,7 @@ void buildToolSlot(engine::World& world, engine::GameObject& tools, SkillBar& lo
     auto& frame = slot.add<engine::UiImage>();
     frame.sprite = "slot";
     frame.sliced = true;
-    engine::Ref<SkillBar> logicRef = tools.parent()->ref<SkillBar>();
-    slot.add<engine::UiButton>().onClick.push_back([logicRef, j] {
-        if (SkillBar* l = logicRef.get()) l->toggleCard(j);
-    });
+    auto& info = slot.add<leaf::toolsinfoshow>();
     engine::GameObject& icon =
         uiObject(world, slot, "Image", centred(0, kToolSize / 2, kToolSize - 4));
     icon.add<engine::UiImage>();
@@ -210,11 +200,11 @@ void buildToolSlot(engine::World& world, engine::GameObject& tools, SkillBar& lo
             engine::UiText::Align::Left)
         .color = kFrameText;
     card.setActive(false);
+    info.toolinfo = card.handle();
     slot.setActive(false);
 
     logic.slots.push_back(slot.handle());
     logic.counters.push_back(counter.ref<engine::UiText>());
-    logic.cards.push_back(card.handle());
 }
 
 }  // namespace

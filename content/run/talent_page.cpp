@@ -103,7 +103,7 @@ engine::GameObject& buildCorner(engine::World& world, engine::GameObject& page,
 }
 
 bool hasAdvertBridge(const engine::World& world) {
-    return world.platform() && world.platform()->ads;
+    return world.platform() && world.platform()->makeAdBridge;
 }
 
 }  // namespace
@@ -137,11 +137,9 @@ engine::GameObject& buildTalentPage(engine::World& world, engine::GameObject& ca
         draw.*f.info = parts.info;
     }
 
+    // The redraw is an advert's reward: the run's advert offers bind the button to a view.
     engine::GameObject& redraw = textButton(world, box, "UpdateButton", {0, 870, 280, 72},
-                                            "button_green", "换一批天赋", [drawRef] {
-                                                if (leaf::rooltianfu* d = drawRef.get())
-                                                    d->updateTalent();
-                                            });
+                                            "button_green", "换一批天赋", [] {});
     redraw.setActive(hasAdvertBridge(world));
     draw.UpdateButton = redraw.handle();
     return page;

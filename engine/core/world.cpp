@@ -11,7 +11,9 @@
 
 namespace engine {
 
-GameObject* ObjectHandle::get() const { return world_ ? world_->get(*this) : nullptr; }
+GameObject* ObjectHandle::get() const {
+    return world_ ? world_->get(*this) : nullptr;
+}
 
 World::World()
     : random_(std::make_unique<Random>(Random::clockSeed())),
@@ -27,13 +29,15 @@ World::~World() {
     for (auto& s : slots_) s.obj.reset();
 }
 
-void World::setStore(std::shared_ptr<PreferenceStore> s) { store_ = std::move(s); }
+void World::setStore(std::shared_ptr<PreferenceStore> s) {
+    store_ = std::move(s);
+}
 
 GameObject* World::get(ObjectHandle h) const {
     if (h.empty() || h.index() >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.index()];
-    if (!s.obj || s.obj->destroyed_ || ObjectHandle(const_cast<World*>(this), h.index(),
-                                                     s.generation) != h)
+    if (!s.obj || s.obj->destroyed_ ||
+        ObjectHandle(const_cast<World*>(this), h.index(), s.generation) != h)
         return nullptr;
     return s.obj.get();
 }
@@ -170,9 +174,13 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool World::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
-void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::loadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void World::loadSceneNow(const std::string& name) {
     // Inside a tick or an awake the objects being walked would be freed under the walk.
@@ -206,6 +214,10 @@ void World::post(ObjectHandle target, std::string message) {
     messages_.emplace_back(target, std::move(message));
 }
 
+void World::postAnswer(std::function<void()> answer, uint32_t frames) {
+    answers_.emplace_back(time_.frameCount + std::max<uint32_t>(frames, 1), std::move(answer));
+}
+
 void World::tick(float frameSeconds) {
     inTick_ = true;
     awakePending();
@@ -215,6 +227,7 @@ void World::tick(float frameSeconds) {
     time_.unscaledTime += frameSeconds;
     ++time_.frameCount;
 
+    deliverAnswers();
     runStarts();
     runUpdates();
     runAnimators();
@@ -278,10 +291,14 @@ bool World::waitOver(RoutineSlot& r) const {
     if (r.armedFrame >= time_.frameCount) return false;
     const RoutineWait& w = r.routine.wait();
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return time_.time >= w.until;
-        case RoutineWait::Kind::UnscaledSeconds: return time_.unscaledTime >= w.until;
-        case RoutineWait::Kind::Until: return !w.ready || w.ready();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return time_.time >= w.until;
+        case RoutineWait::Kind::UnscaledSeconds:
+            return time_.unscaledTime >= w.until;
+        case RoutineWait::Kind::Until:
+            return !w.ready || w.ready();
     }
     return true;
 }
@@ -309,6 +326,17 @@ void World::deliverMessages() {
     messages_.clear();
     for (auto& [target, name] : queued)
         if (GameObject* o = get(target)) o->sendMessage(name);
+}
+
+void World::deliverAnswers() {
+    // An answer may post further answers; they wait for their own frame.
+    std::vector<std::function<void()>> due;
+    std::erase_if(answers_, [&](auto& a) {
+        if (a.first > time_.frameCount) return false;
+        due.push_back(std::move(a.second));
+        return true;
+    });
+    for (auto& answer : due) answer();
 }
 
 void World::removeDue() {

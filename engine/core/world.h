@@ -90,6 +90,10 @@ public:
     void startRoutine(GameObject& owner, Routine r);
     // Delivers a named message to the object at the message step of this frame.
     void post(ObjectHandle target, std::string message);
+    // Runs `answer` at the start of the frame `frames` frames from now (at least one), before
+    // anything of that frame runs: how a platform service's answer reaches the game between
+    // frames, on this thread. A routine waiting for it resumes in that same frame.
+    void postAnswer(std::function<void()> answer, uint32_t frames = 1);
 
     // --- services the engine owns; each can be replaced by a test ---
     Random& random() { return *random_; }
@@ -103,6 +107,12 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
+
+    // --- the application ---
+    // Asks the front end to end the application after the current frame; the window closes
+    // as it would for the player's own close, with the store flushed.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
@@ -137,6 +147,7 @@ private:
     void runAnimators();
     void runRoutines();
     void deliverMessages();
+    void deliverAnswers();
     void removeDue();
     void markDestroyed(GameObject& obj);
     void erase(uint32_t index);
@@ -156,6 +167,7 @@ private:
     std::vector<Animator*> animators_;
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;
+    std::vector<std::pair<uint64_t, std::function<void()>>> answers_;  // due frame, answer
     std::vector<uint32_t> dueRemovals_;
     bool removalsPending_ = false;
     bool inTick_ = false;
@@ -172,6 +184,7 @@ private:
     std::shared_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The share action: hands a link to whatever the platform shares with.
+// The share action: hands a text to whatever the platform shares with. Nothing comes back.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ namespace engine {
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    virtual void share(const std::string& text, const std::string& link) = 0;
+    virtual void share(const std::string& text) = 0;
 };
 
 }  // namespace engine

@@ -19,19 +19,20 @@ struct Canvas {
 // parent) plus an offset, and a size; the pivot is the rectangle's own anchor point.
 class UiRect : public Component {
 public:
-    float x = 0, y = 0;             // offset of the pivot from the anchor, canvas units
+    float x = 0, y = 0;  // offset of the pivot from the anchor, canvas units
     float width = 100, height = 40;
     float anchorX = 0.5f, anchorY = 0.5f;
     float pivotX = 0.5f, pivotY = 0.5f;
-    float scaleX = 1, scaleY = 1;   // health bars shrink by scale
-    bool blocksPointer = false;     // a page background that swallows clicks below it
+    float scaleX = 1, scaleY = 1;  // health bars shrink by scale
+    bool blocksPointer = false;    // a page background that swallows clicks below it
 };
 
 class UiImage : public Component {
 public:
-    std::string sprite;  // empty draws a plain rectangle in `color`
+    std::string sprite;  // empty draws a plain rectangle in `color`, unless `slot` is set
     Color color;
-    bool sliced = false; // nine-slice frames keep their corners
+    bool sliced = false;  // nine-slice frames keep their corners
+    bool slot = false;    // a place for a picture that may be empty: empty draws nothing
 };
 
 class UiText : public Component {
@@ -82,6 +83,7 @@ public:
     std::string placeholder;
     bool focused = false;
     std::string composition;  // IME text being composed, shown but not yet entered
+    int maxChars = 0;         // the most characters the field takes; 0 for no limit
 };
 
 }  // namespace engine

@@ -162,9 +162,24 @@ UiInputField* UiPointer::focusedField() const {
 }
 
 void UiPointer::typeText(std::string_view utf8) {
-    if (UiInputField* f = focusedField()) {
-        f->text += utf8;
-        f->composition.clear();
+    UiInputField* f = focusedField();
+    if (!f) return;
+    f->composition.clear();
+    // Count characters by their lead bytes (UTF-8 continuation bytes are 10xxxxxx); a pasted
+    // line break or tab is no part of a one-line field.
+    auto isLead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+    int chars = 0;
+    for (unsigned char c : f->text) chars += isLead(c);
+    for (size_t i = 0; i < utf8.size();) {
+        size_t end = i + 1;
+        while (end < utf8.size() && !isLead(static_cast<unsigned char>(utf8[end]))) ++end;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0x20 && lead != 0x7F) {
+            if (f->maxChars > 0 && chars >= f->maxChars) return;
+            f->text.append(utf8.substr(i, end - i));
+            ++chars;
+        }
+        i = end;
     }
 }
 

@@ -15,10 +15,9 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file,
+[[noreturn]] void fail(const std::string& action, const std::filesystem::path& file,
                        std::string reason) {
-    std::string message = what + " " + file.string() + " (" + reason + ")";
-    throw FileReadError(message, std::move(reason));
+    throw FileReadError(action, file, std::move(reason));
 }
 
 }  // namespace

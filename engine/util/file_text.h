@@ -14,12 +14,17 @@ namespace engine {
 // Why a file could not be read, in words a person can act on; the message names the file.
 class FileReadError : public std::runtime_error {
 public:
-    FileReadError(const std::string& message, std::string reason)
-        : std::runtime_error(message), reason_(std::move(reason)) {}
+    FileReadError(const std::string& action, const std::filesystem::path& file, std::string reason)
+        : std::runtime_error(action + " " + file.string() + " (" + reason + ")"),
+          action_(action),
+          reason_(std::move(reason)) {}
     // The cause alone: "No such file or directory", "it is a folder, not a file".
     const std::string& reason() const { return reason_; }
+    // The message for a caller that names the file itself: "cannot open file (reason)".
+    std::string withoutFile() const { return action_ + " (" + reason_ + ")"; }
 
 private:
+    std::string action_;
     std::string reason_;
 };
 

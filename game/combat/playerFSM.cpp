@@ -13,9 +13,11 @@
 #include "game/combat/health_bar.h"
 #include "game/combat/player_states.h"
 #include "game/combat/stat_math.h"
+#include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
+#include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -46,11 +48,8 @@ engine::ObjectHandle findAttackPoint(const engine::GameObject& hero) {
     return {};
 }
 
-// The pet's rolled percentage, kept to one decimal with an exact half going to the even
-// neighbour, plus one point per grade level above the first.
 float petBonus(const engine::PreferenceStore& store, const std::string& key, int32_t level) {
-    double rolled = std::nearbyint(static_cast<double>(store.getFloat(key)) * 10.0) / 10.0;
-    return static_cast<float>(rolled + level - 1);
+    return petEffectiveBonus(store.getFloat(key), level);
 }
 
 // A saved stat already holds the pet's share; dividing it out lets the first tick add it back.
@@ -134,7 +133,7 @@ void playerFSM::start() {
 
 void playerFSM::addTalents() {
     const engine::PreferenceStore& store = world().store();
-    auto level = [&](int n) -> int64_t { return store.getInt(prefkey::tianfuLv(n)); };
+    auto level = [&](int n) -> int64_t { return storedTalentLevel(store, n); };
     addTo(parameter.attack, 100 * level(1));
     addTo(parameter.Defensive, 20 * level(2));
     addTo(parameter.maxhealth, 500 * level(3));

@@ -17,6 +17,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
+#include "game/loot/equipmentcontrol.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -76,6 +77,8 @@ void PlayerSave::awake() {
         run->CequipData.playerWea = playerweapons{};
         run->coins = 0;
         run->nextgame();
+        if (engine::GameObject* page = equipment.get())
+            if (auto* warehouse = page->get<equipmentcontrol>()) warehouse->itemnumber = 0;
         run->allocateInventory();
         return;
     }
@@ -143,6 +146,7 @@ bool PlayerSave::Load() {
     for (const Carried& c : kCarried) run->*(c.live) = (*data).*(c.stored);
     run->CequipData = std::move(data->CequipData);
     run->test = 1;
+    world().log().line("test:" + std::to_string(run->test));
     // 4.
     hero->skills = std::move(data->skills);
     // 5. Each bird takes its damage from its own skill's level.

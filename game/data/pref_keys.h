@@ -29,6 +29,15 @@ inline constexpr std::string_view pet_strone = "pet_strone";
 inline constexpr std::string_view petinit_strone = "petinit_strone";
 // 1 once the hub's one-time advert bonus has been claimed.
 inline constexpr std::string_view gg_leaf = "gg_leaf";
+// The lucky wheel's prize slot drawn for a spin that has been paid for but not yet granted;
+// absent once the prize is in the player's hands.
+inline constexpr std::string_view wheel_prize = "wheel_prize";
+
+// Every fixed key above, for the checks that keep configured keys (a code's used-marker) off
+// the game's own.
+inline constexpr std::string_view kFixedKeys[] = {
+    PlayData, PlayDataRefused, gold_leaf,  maxlv,          trouble, skin, heroskinshards,
+    pet,      savepetsnumber,  pet_strone, petinit_strone, gg_leaf};
 
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;

@@ -6,10 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/store/store_error.h"
 #include "game/data/PlayerSave.h"
 #include "game/data/save.h"
 #include "game/home/outfit_copy.h"
+#include "game/home/petscontrol.h"
+#include "game/home/store_flush.h"
 
 namespace leaf {
 
@@ -18,20 +19,11 @@ namespace {
 constexpr const char* kRunScene = "playscence";
 constexpr const char* kTitleScene = "homepage";
 
-// The pets page shows each pet under its catalogue name.
-std::string petPicture(int32_t number) {
-    if (number < 1 || number > prefkey::kPetCount) return {};
-    return "pet_" + std::to_string(number);
-}
-
-// A flush the disk refuses leaves the value in the store's memory and the next commit retries,
-// so the run still starts.
-void flushStore(engine::World& world) {
-    try {
-        world.store().flush();
-    } catch (const engine::StoreError& e) {
-        world.log().line(std::string("hub: the store did not reach the disk: ") + e.what());
-    }
+// The picture of pet `number` as the pets page holds it; empty when the hub has no pets page.
+std::string petPicture(engine::GameObject* page, int32_t number) {
+    const petscontrol* pets = page ? page->get<petscontrol>() : nullptr;
+    if (!pets) return {};
+    return pictureOf(pets->petObjs[static_cast<size_t>(number - 1)].get());
 }
 
 }  // namespace
@@ -56,12 +48,13 @@ void FirstPageControl::judgenextgame() {
 }
 
 void FirstPageControl::choosepets(int32_t number) {
+    if (number < 1 || number > prefkey::kPetCount) return;
     if (save* carried = save::GameManagerInstance(world())) {
         carried->petsnumber = number;
-        carried->petsSprite = petPicture(number);
+        carried->petsSprite = petPicture(petscontrol.get(), number);
     }
     world().store().setInt(prefkey::savepetsnumber, number);
-    flushStore(world());
+    flushStore(world(), "hub");
 }
 
 void FirstPageControl::startnewgame() {
@@ -78,7 +71,7 @@ void FirstPageControl::startnewgame() {
     if (store.getInt(prefkey::skin) <= 0) store.setInt(prefkey::skin, 0);
     // 4.
     store.setInt(prefkey::trouble, trobule);
-    flushStore(world());
+    flushStore(world(), "hub");
     // 5.
     world().loadScene(kRunScene);
 }
@@ -92,7 +85,10 @@ void FirstPageControl::nextgame() {
     if (save* carried = save::GameManagerInstance(world())) {
         carried->number = 1;
         carried->startgame = 1;
-        carried->petsnumber = store.getInt(prefkey::savepetsnumber);
+        // A stored number that names no pet would hand the run a pet of no keys, whose missing
+        // grade takes a point off every bonus.
+        const int32_t pet = store.getInt(prefkey::savepetsnumber);
+        carried->petsnumber = pet >= 1 && pet <= prefkey::kPetCount ? pet : 0;
         // 3. The difficulty stays as stored when the run was started.
         const OutfitCopy how = skinOutfitCopy(s);
         if (how.copied != 0) {

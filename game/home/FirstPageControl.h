@@ -12,6 +12,9 @@
 
 namespace leaf {
 
+// The scene object the hub controller sits on; the hub's pages find it there.
+inline constexpr const char* kHubControllerObject = "Canvas (1)";
+
 class FirstPageControl : public engine::Behaviour {
 public:
     int32_t gg = 0;                    // 1 while the one-time advert bonus is being watched

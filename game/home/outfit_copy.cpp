@@ -33,6 +33,12 @@ const engine::CharacterUnit* outfitOf(const engine::GameObject* character) {
     return root ? root->get<engine::CharacterUnit>() : nullptr;
 }
 
+engine::CharacterUnit* outfitOf(engine::GameObject* character) {
+    // The object is not const here, so neither is its picture.
+    return const_cast<engine::CharacterUnit*>(
+        outfitOf(static_cast<const engine::GameObject*>(character)));
+}
+
 void copyOutfit(const engine::CharacterUnit& from, save& to, OutfitCopy how) {
     auto take = [&](uint32_t part, auto& field, const auto& value) {
         if (how.copied & part)

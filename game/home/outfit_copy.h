@@ -36,6 +36,8 @@ struct OutfitCopy {
 // The layered picture of a character object: on the object itself or on its child "Root", where
 // the run scene's hero carries it.
 const engine::CharacterUnit* outfitOf(const engine::GameObject* character);
+// The same picture of a character that is to be dressed.
+engine::CharacterUnit* outfitOf(engine::GameObject* character);
 
 void copyOutfit(const engine::CharacterUnit& from, save& to, OutfitCopy how);
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/data/save.h"
+#include "game/home/wheel_prizes.h"
 
 namespace leaf {
 
@@ -20,6 +21,8 @@ void startgame::start() {
         carried->adddef = 0;
         carried->addref = 0;
     }
+    // A wheel spin paid for in a game that was closed before the halo stopped pays out now.
+    grantWheelPrize(world(), nullptr);
 }
 
 void startgame::update() {
@@ -32,6 +35,10 @@ void startgame::StartGame() {
         carried->startgame = 1;
     }
     world().loadScene(kHubScene);
+}
+
+void startgame::QuitGame() {
+    world().requestQuit();
 }
 
 }  // namespace leaf

@@ -1,5 +1,5 @@
 // The title page behaviour: clears the skin's stat bonuses carried from an earlier visit and
-// leads into the hub.
+// leads into the hub, or out of the game.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,6 +16,8 @@ public:
 
     // The start button: a fresh run kind, then the hub.
     void StartGame();
+    // The quit button: the application ends after this frame.
+    void QuitGame();
 };
 
 }  // namespace leaf

@@ -70,30 +70,28 @@ void Bossresult::OpenBossBox() {
     gamecontrol* run = run_.get(world());
     if (!run) return;
     loadTable();
-    // 1.
+    // The chest gives way to the result page and its two cards.
     for (engine::ObjectHandle h : {Bosstext, boxpage, openButton}) setShown(h, false);
     for (engine::ObjectHandle h : {resulttext, object1, gobutton, object2}) setShown(h, true);
     setShown(fulltip.owner(), false);
-    // 2. and 3.
+    // The first card always pays the chest's coins.
     engine::GameObject* coinCard = object1.get();
     engine::GameObject* coinImage = coinCard ? coinCard->findChild("Image") : nullptr;
     dressCard(coinCard, coinImage ? coinImage->get<engine::UiImage>() : nullptr, kCoinRow);
     const int32_t chestCoins = kChestCoins + (run->richT == 1 ? kRichChestCoins : 0);
     pay(run->coins, chestCoins);
     if (engine::UiText* info = infoOf(coinCard)) info->text = std::to_string(chestCoins) + "金币";
-    // 4.
+    // The second card is a coin prize or a boss piece.
     engine::GameObject* rewardCard = object2.get();
     engine::UiText* info = infoOf(rewardCard);
     engine::UiImage* picture = rewardCard ? rewardCard->get<engine::UiImage>() : nullptr;
     const int32_t r = world().random().range(0, 100);
     if (r <= kCoinPrizeDraws) {
-        // 5.
         if (info) info->text = std::to_string(kCoinPrize) + "金币";
         dressCard(rewardCard, picture, kCoinRow);
         pay(run->coins, kCoinPrize + (run->richT == 1 ? kRichCoinPrize : 0));
         return;
     }
-    // 6. and 7.
     const BossPiece piece = bossPieceOfDraw(world().random().range(0, 100));
     if (info) info->text = std::string(bossPieceText(piece));
     dressCard(rewardCard, picture, bossPieceRow(piece));

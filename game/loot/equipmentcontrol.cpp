@@ -136,12 +136,9 @@ void equipmentcontrol::QHouseSort() {
 
 void equipmentcontrol::update() {
     chooseList(true);
-    // 1.
     if (engine::UiText* label = pagenumber.get()) assign(label->text, std::to_string(hoursnumber));
     maxhoursnumber = tempitemnumber / kPageCards + 1;
-    // 2.
     showSlots();
-    // 3. and 4.
     showCards();
     for (const engine::Ref<weaponsinfoshow>& c : clickers_)
         if (weaponsinfoshow* card = c.get()) card->page = hoursnumber;

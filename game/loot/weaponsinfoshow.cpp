@@ -7,18 +7,16 @@
 namespace leaf {
 
 void weaponsinfoshow::onPointerClick() {
-    // 1. and 2.
     equipmentcontrol* owner = control.get();
     if (!use || !owner) return;
     const int32_t entry = (page - 1) * equipmentcontrol::kPageCards + index;
     if (!owner->showsEntry(entry)) return;
-    // 3.
+    // A first click only starts the double-click window.
     const float now = static_cast<float>(world().time().unscaledTime);
     if (!(now - firstpointtime < kDoubleClickSeconds)) {
         firstpointtime = now;
         return;
     }
-    // 4. to 8.
     showTooltip(false);
     owner->wear(entry);
 }

@@ -77,6 +77,9 @@ public:
     engine::ObjectHandle deadpage;
     engine::Ref<engine::UiText> deadtext;
     engine::Ref<engine::UiText> deadnumber;
+    // Set once the run has been settled: the end-run button and the hero's death may both come,
+    // and only the first pays.
+    bool settled = false;
     // The enemy table names its templates; the scene supplies the template for each name.
     std::map<std::string, engine::TemplateRef, std::less<>> emptyobjects;
 

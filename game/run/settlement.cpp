@@ -7,6 +7,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
 #include "game/data/pref_keys.h"
+#include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -28,7 +29,7 @@ int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
 int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
     int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
-    int32_t gain = engine::clamp32(m + store.getInt(prefkey::tianfuLv(7)));
+    int32_t gain = engine::clamp32(m + storedTalentLevel(store, 7));
     int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
     store.setInt(prefkey::gold_leaf, balance);
     world.log().line("gold_leaf:" + std::to_string(balance));
@@ -49,6 +50,8 @@ int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& 
 }
 
 int32_t settleRun(gamecontrol& run) {
+    if (run.settled) return 0;
+    run.settled = true;
     return settleRun(run.world(), run.LvNumber, {run.deadpage, run.deadnumber, run.deadtext});
 }
 

@@ -30,7 +30,8 @@ inline constexpr int32_t kFirstPayingLevel = 40;
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page);
 
 // The same for the run `run` controls, with its page; the end-run button and the hero's death
-// both come here.
+// both come here, and only the first of them settles: a later call pays nothing, leaves the
+// page as it is and returns 0.
 int32_t settleRun(gamecontrol& run);
 
 }  // namespace leaf

@@ -55,20 +55,19 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
     playerFSM* hero = player.machine(world());
     gamecontrol* run = run_.get(world());
     if (!hero || !run) return;
-    // 1. A continued run offers an advert that opens the shop, instead of opening it.
+    // A continued run offers an advert that opens the shop, instead of opening it.
     const save* carried = save::GameManagerInstance(world());
     if (carried && carried->number == 1) {
         hero->parameter.move = false;
         setShown(hero->adv, true);
         return;
     }
-    // 2. The shop only opens between waves.
+    // The shop only opens between waves.
     if (run->EmptyNum != 0) return;
-    // 3.
     world().log().line("meet player");
     if (run->shoperaddblood == 1)
         hero->addblood(engine::toInt(kShopHeal * static_cast<double>(hero->parameter.maxhealth)));
-    // 4.
+    // The hero stops at the shop while it is open.
     hero->parameter.move = false;
     setShown(shoppage, true);
     if (engine::GameObject* page = shoppage.get()) page->sendMessage("UpdateTianFu");

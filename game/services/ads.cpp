@@ -25,10 +25,10 @@ void ads::update() {
         if (engine::GameObject* b = button.get()) b->setActive(false);
     if (setUp_) return;
     engine::Platform* platform = world().platform();
-    if (!platform || !platform->ads) return;
+    if (!platform || !platform->makeAdBridge) return;
     setUp_ = true;
-    ao = platform->ads;
-    ao->init(appId);
+    ao = platform->makeAdBridge(gameObject().handle());
+    ao->Init(config.channel, config.appId);
     engine::GameObject* obj = initbtn.get();
     engine::UiButton* b = obj ? obj->get<engine::UiButton>() : nullptr;
     if (!b) return;
@@ -47,7 +47,7 @@ bool ads::message(std::string_view name) {
 
 void ads::watch() {
     if (!ao) return;
-    ao->show(gameObject().handle());
+    ao->Show(config.placementId);
     if (FirstPageControl* h = hub(world())) h->gg = 1;
 }
 

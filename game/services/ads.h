@@ -3,15 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class AdBridge;
-}
+#include "engine/platform/ad_bridge.h"
+#include "game/services/platform_config.h"
 
 namespace leaf {
 
@@ -21,8 +19,8 @@ class ads : public engine::Behaviour {
 public:
     engine::ObjectHandle button;   // the hub's advert button, hidden once the bonus was paid
     engine::ObjectHandle initbtn;  // the button that starts the advert
-    engine::AdBridge* ao = nullptr;
-    std::string appId;  // the advert application id of the configuration
+    std::unique_ptr<engine::AdBridge> ao;  // this page's own bridge, once set up
+    AdConfig config;                       // the bridge's three strings
 
     void update() override;
     bool message(std::string_view name) override;

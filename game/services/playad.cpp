@@ -23,10 +23,8 @@ void saveRun(engine::World& world) {
 
 }  // namespace
 
-void playad::update() {
-    // Unlike the other offers, the draw can be in a scene that no hub filled.
-    if (!save::GameManagerInstance(world())) return;
-    RunAdOffer::update();
+bool playad::mayInit() {
+    return !save::GameManagerInstance(world()) || RunAdOffer::mayInit();
 }
 
 bool playad::message(std::string_view name) {

@@ -14,7 +14,6 @@ class playad : public RunAdOffer {
 public:
     engine::ObjectHandle tianfu;  // the object carrying the run talent draw
 
-    void update() override;
     bool message(std::string_view name) override;
 
     // A view was asked for; only one reward is paid for it however often the bridge reports it.
@@ -23,6 +22,9 @@ public:
 
 protected:
     void watch() override { show(); }
+    // The redraw never comes free: a run started in the run scene itself, with no title before
+    // it and so no "save", sets the bridge up as well.
+    bool mayInit() override;
 
 private:
     bool viewPending_ = false;

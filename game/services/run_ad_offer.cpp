@@ -13,14 +13,20 @@
 namespace leaf {
 
 void RunAdOffer::update() {
-    if (sureinit != 0) return;
+    if (sureinit == 0 && mayInit()) setUp();
+}
+
+bool RunAdOffer::mayInit() {
     const save* carried = save::GameManagerInstance(world());
-    if (!carried || carried->startgame != 1) return;
+    return carried && carried->startgame == 1;
+}
+
+void RunAdOffer::setUp() {
     engine::Platform* platform = world().platform();
-    if (!platform || !platform->ads) return;
+    if (!platform || !platform->makeAdBridge) return;
     sureinit = 1;
-    ao = platform->ads;
-    ao->init(appId);
+    ao = platform->makeAdBridge(gameObject().handle());
+    ao->Init(config.channel, config.appId);
     // The buttons live in this scene as the offer does, but a press may come after a removal.
     engine::Ref<RunAdOffer> self(handle(), this);
     bind(initbtn, [self] {
@@ -30,11 +36,10 @@ void RunAdOffer::update() {
 }
 
 void RunAdOffer::show() {
-    engine::GameObject* listener = world().find(kRunAdsObject);
-    playad* reward = listener ? listener->get<playad>() : nullptr;
+    playad* reward = gameObject().get<playad>();
     if (!ao || !reward) return;
     reward->expectReward();
-    ao->show(listener->handle());
+    ao->Show(config.placementId);
 }
 
 void RunAdOffer::bind(engine::ObjectHandle button, std::function<void()> action) {

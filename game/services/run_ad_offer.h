@@ -1,40 +1,42 @@
-// What the run's advert offers share: setting the bridge up once the player has come in through
-// the title, binding the watch button, and asking for a view whose reward reaches `playad`.
+// What the run's advert offers share: setting their own bridge up once the player has come in
+// through the title, binding the watch button, and asking for a view. The offers sit on one
+// object, so a completed view of any of them reaches that object's `playad`, which pays.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class AdBridge;
-}
+#include "engine/platform/ad_bridge.h"
+#include "game/services/platform_config.h"
 
 namespace leaf {
 
 class gamecontrol;
 class playerFSM;
 
-// The object carrying `playad`, the one listener of every run reward.
+// The object carrying the run's offers and `playad`, the one payer of every run reward.
 inline constexpr const char* kRunAdsObject = "RunAds";
 
 class RunAdOffer : public engine::Behaviour {
 public:
-    engine::ObjectHandle initbtn;    // the watch button
-    engine::AdBridge* ao = nullptr;  // the platform's bridge, once set up
-    int32_t sureinit = 0;            // 1 once the bridge is set up
-    std::string appId;               // the advert application id of the configuration
+    engine::ObjectHandle initbtn;          // the watch button
+    std::unique_ptr<engine::AdBridge> ao;  // this offer's own bridge, once set up
+    int32_t sureinit = 0;                  // 1 once the bridge is set up
+    AdConfig config;                       // the bridge's three strings
 
     void update() override;
 
 protected:
     virtual void watch() = 0;
     virtual void bindDecline() {}
+    // Whether the bridge may be set up now: once the player came in through the title.
+    virtual bool mayInit();
+    void setUp();
 
-    // Asks the bridge for a view; its reward arrives as "OnReward" on the run's `playad`.
+    // Asks this offer's bridge for a view; its reward arrives as "OnReward" on this object.
     void show();
     // Makes `action` the button's only listener, replacing what the page put there.
     static void bind(engine::ObjectHandle button, std::function<void()> action);

@@ -64,10 +64,10 @@ void rooltianfu::start() {
 }
 
 void rooltianfu::updateTalent() {
-    // 1.
+    // Three different talents out of all of them.
     std::vector<int32_t> list(kTalentCount);
     std::iota(list.begin(), list.end(), 1);
-    // 2. The run's one generator: fresh generators seeded from the clock give the same offers
+    // The run's one generator: fresh generators seeded from the clock give the same offers
     // whenever two draws fall in the same clock tick.
     engine::Random& random = world().random();
     for (int32_t& offer : arrays) {
@@ -75,7 +75,6 @@ void rooltianfu::updateTalent() {
         offer = list[static_cast<size_t>(at)];
         list.erase(list.begin() + at);
     }
-    // 3.
     show(skill1_icon, skill1_name, skill1_index, man, arrays[0]);
     show(skill2_icon, skill2_name, skill2_index, man, arrays[1]);
     show(skill3_icon, skill3_name, skill3_index, man, arrays[2]);
@@ -83,22 +82,19 @@ void rooltianfu::updateTalent() {
 
 void rooltianfu::ChooseTalent(int32_t number) {
     if (number < 1 || number > static_cast<int32_t>(arrays.size())) return;
-    // 1.
     const int32_t n = arrays[static_cast<size_t>(number - 1)];
     if (n < 1 || n > kTalentCount) return;
-    // 2.
+    // One talent is a stat of the hero; the others are flags of the run.
     if (n == kDamageFreeTalent) {
         if (auto* hero = world().findComponent<playerFSM>("3/UnitRoot"))
             hero->parameter.damageFree += kTalent11DamageFree;
     } else if (auto* run = world().findComponent<gamecontrol>("Main Camera")) {
         run->*kTalentFlags[n - 1] = 1;
     }
-    // 3.
+    // Choosing starts the run, shows the choice in the HUD and closes the offer.
     if (engine::GameObject* o = gamecont.get())
         if (auto* run = o->get<gamecontrol>()) run->startgame = true;
-    // 4.
     show(TalentIcons, Talentname, Talentinfo, man, n);
-    // 5.
     if (engine::GameObject* box = Talentbox.get()) box->setActive(false);
 }
 

@@ -108,13 +108,12 @@ bool skillManager::message(std::string_view name) {
 }
 
 void skillManager::UpdateTianFu() {
-    // 1.
     for (engine::ObjectHandle card : skillbox) setShown(card, true);
-    // 2.
+    // The offers are drawn without repeats from the numbers of the hero's skill list.
     playerFSM* h = hero();
     std::vector<int32_t> list(h ? h->skills.size() : 0);
     std::iota(list.begin(), list.end(), 1);
-    // 3. The run's one generator: fresh generators seeded from the clock repeat each other's
+    // The run's one generator: fresh generators seeded from the clock repeat each other's
     // offers whenever two draws fall in the same clock tick.
     engine::Random& random = world().random();
     for (int32_t& offer : arrays) {
@@ -124,7 +123,6 @@ void skillManager::UpdateTianFu() {
         offer = list[static_cast<size_t>(at)];
         list.erase(list.begin() + at);
     }
-    // 4.
     for (size_t k = 0; k < skillbox.size(); ++k) showOffer(k);
 }
 
@@ -170,21 +168,17 @@ void skillManager::ChooseSkill(int32_t number) {
     playerFSM* h = hero();
     SkillItem* s = offered(number);
     if (!gc || !h || !s) return;
-    // 1.
+    // Short of coins, the ad window offers them instead of the purchase.
     const int32_t p = offerPrice();
     if (gc->coins < p) {
         openAdsWindow();
         return;
     }
-    // 2.
     gc->coins -= p;
     setShown(skillbox[static_cast<size_t>(number - 1)], false);
-    // 3.
     addTo(s->skillLV, 1);
-    // 4.
     applySkillEffect(s->itemId, h->parameter);
     takeBird(s->itemId);
-    // 5.
     h->showTools();
 }
 

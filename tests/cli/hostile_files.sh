@@ -57,6 +57,8 @@ expect platform-configuration-is-the-zero-device 1 "it is longer than" \
     LEAFROAD_PLATFORM_CONFIG=/dev/zero -- --headless --frames 1
 expect check-data-platform-configuration-is-the-zero-device 1 "it is longer than" \
     LEAFROAD_PLATFORM_CONFIG=/dev/zero -- --check-data
+expect check-data-redemption-codes-are-the-zero-device 1 "/dev/zero: cannot read (it is longer than" \
+    LEAFROAD_REDEMPTION_CONFIG=/dev/zero -- --check-data
 expect check-data-deep-sprites 1 "sprites.json:1: arrays and objects nest deeper than 64 levels" \
     LEAFROAD_ASSETS="$(assets_with deep sprites.json "$deep")" -- --check-data
 expect start-deep-sprites 1 "sprites.json:1: arrays and objects nest deeper than 64 levels" \

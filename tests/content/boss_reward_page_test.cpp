@@ -9,22 +9,18 @@
 #include "content/run/run_scene.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/pointer.h"
 #include "game/combat/playerFSM.h"
 #include "game/run/gamecontrol.h"
+#include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
 namespace {
 
 TEST(BossRewardScene, TheChestReachesTheHeroAndItsPagePaysAndLetsTheRunGoOn) {
-    engine::World world;
-    world.setStore(std::make_shared<engine::MemoryStore>());
-    world.log().setCapture(true);
-    world.setRandom(std::make_unique<engine::Random>(7));
-    content::registerScenes(world);
-    world.loadSceneNow(content::kRunScene);
-    world.tick();
+    RunSceneWorld scene(nullptr, 7);
+    scene.load();
+    engine::World& world = scene.world;
     auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
     auto* hero = world.findComponent<leaf::playerFSM>("3/UnitRoot");
     ASSERT_NE(run, nullptr);

@@ -16,32 +16,14 @@
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "tests/content/hub_world.h"
 #include "tests/content/run_scene_world.h"
 #include "tests/game/run_waves.h"
 
 namespace leafroad_test {
 namespace {
 
-class HubScene : public ::testing::Test {
-protected:
-    // Clicks the object at `path` and lets the frame end, when a requested scene load happens;
-    // one more tick gives the new scene its first frame.
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
-
-    void openHub() {
-        scene.world.loadSceneNow(content::kTitleScene);
-        scene.world.tick();
-        press(content::kStartButtonPath);
-        ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
-    }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
-};
+class HubScene : public HubWorld {};
 
 TEST_F(HubScene, ANewRunFromTheTitleReachesTheTalentDraw) {
     scene.store->setInt(leaf::prefkey::gold_leaf, 1234);

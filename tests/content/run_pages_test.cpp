@@ -1,16 +1,16 @@
 // The run scene's talent draw and shop pages, pressed through the pointer as a player presses
-// them: the pick starts level 1, the redraw button needs an advert bridge, and leaving the
-// first shop resumes the run.
+// them: the pick starts level 1, the redraw button needs an advert bridge and a view, and leaving
+// the first shop resumes the run.
 #include <gtest/gtest.h>
 
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
-#include "engine/platform/ad_bridge.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/pointer.h"
 #include "game/data/pref_keys.h"
 #include "game/skills/rooltianfu.h"
 #include "tests/content/run_scene_world.h"
+#include "tests/game/services_ads_fixture.h"
 
 namespace leafroad_test {
 namespace {
@@ -18,12 +18,6 @@ namespace {
 constexpr const char* kTalentBox = "Canvas/tianfu/Talentbox";
 constexpr const char* kRedraw = "Canvas/tianfu/Talentbox/UpdateButton";
 constexpr const char* kCorner = "Canvas/tianfu/Talentshow";
-
-class SilentAds : public engine::AdBridge {
-public:
-    void init(const std::string&) override {}
-    void show(engine::ObjectHandle) override {}
-};
 
 class RunPages : public ::testing::Test {
 protected:
@@ -86,21 +80,31 @@ TEST_F(RunPages, TheStartBannerGivesWayToTheLevelLabel) {
     EXPECT_NE(scene.world.find("Canvas/lv"), nullptr);
 }
 
-TEST(RunPagesWithAdverts, TheRedrawButtonDrawsNewOffers) {
-    SilentAds ads;
-    engine::Platform platform;
-    platform.ads = &ads;
-    RunSceneWorld scene(&platform);
-    scene.load();
-    engine::UiPointer pointer(scene.world);
-    ASSERT_NE(scene.world.find(kRedraw), nullptr);
-    EXPECT_EQ(scene.world.findComponent<engine::UiText>(kRedraw)->text, "换一批天赋");
-    scene.world.random().script({12, 12, 12});
-    ASSERT_TRUE(pointer.click(kRedraw));
-    auto* draw = scene.world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
-    EXPECT_EQ(draw->arrays, (std::array<int32_t, 3>{13, 12, 11}));
-    EXPECT_NE(scene.world.find(kTalentBox), nullptr);
-    EXPECT_FALSE(scene.run().startgame);
+// A run started in the run scene itself, with no title before it, still pays for its redraw
+// with a view: the new offers come with the view's end, never with the press.
+TEST(RunPagesWithAdverts, TheRedrawButtonDrawsNewOffersOnlyForAView) {
+    for (const bool completes : {true, false}) {
+        SCOPED_TRACE(completes ? "a whole view" : "an unfinished view");
+        engine::Platform platform;
+        RunSceneWorld scene(&platform);
+        InstantAds ads(scene.world);
+        ads.completes = completes;
+        ads.attach(platform);
+        scene.load();
+        engine::UiPointer pointer(scene.world);
+        ASSERT_NE(scene.world.find(kRedraw), nullptr);
+        EXPECT_EQ(scene.world.findComponent<engine::UiText>(kRedraw)->text, "换一批天赋");
+        auto* draw = scene.world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
+        const auto before = draw->arrays;
+        scene.world.random().script({12, 12, 12});
+        ASSERT_TRUE(pointer.click(kRedraw));
+        EXPECT_EQ(draw->arrays, before) << "the press alone draws nothing";
+        EXPECT_EQ(ads.shows(), 1);
+        scene.world.tick();
+        EXPECT_EQ(draw->arrays, completes ? (std::array<int32_t, 3>{13, 12, 11}) : before);
+        EXPECT_NE(scene.world.find(kTalentBox), nullptr);
+        EXPECT_FALSE(scene.run().startgame);
+    }
 }
 
 TEST_F(RunPages, LeavingTheFirstShopResumesTheRun) {

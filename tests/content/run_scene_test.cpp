@@ -52,18 +52,30 @@ TEST_F(RunScene, WaitsForTheTalentPickWithAFreshInventory) {
     EXPECT_GT(hero->parameter.health, 0);
 }
 
+// What each of the first nine levels brings, as the level tables and the growth per level
+// give it: the wave, an enemy's attack (level 9 sends the boss) and the hero's stats.
+struct LevelRow {
+    int32_t label, wave, enemyAttack;
+    int64_t heroAttack, heroMaxHealth, heroDefence;
+};
+const LevelRow kFirstLevels[] = {
+    {1, 1, 30, 160, 1100, 22}, {2, 2, 40, 170, 1200, 24},  {3, 3, 50, 180, 1300, 26},
+    {4, 4, 60, 190, 1400, 28}, {5, 5, 70, 200, 1500, 30},  {6, 6, 80, 210, 1600, 32},
+    {7, 7, 90, 220, 1700, 34}, {8, 8, 100, 230, 1800, 36}, {9, 1, 0, 240, 1900, 38},
+};
+
 TEST_F(RunScene, ANewRunThroughTheFirstShopAndTheFirstBoss) {
-    const leaf::playerParameter start = hero->parameter;
     run->startgame = true;  // as the talent pick does
     tick();
     ASSERT_TRUE(run->begingame->gameObject().activeSelf());
 
-    for (int32_t label = 1; label <= 9; ++label) {
+    for (const LevelRow& row : kFirstLevels) {
+        const int32_t label = row.label;
         SCOPED_TRACE("level " + std::to_string(label));
         const bool boss = label == 9;
         ASSERT_EQ(run->LvNumber, label + 1);
         EXPECT_EQ(run->lv->text, "第" + std::to_string(label) + "关");
-        const int32_t wave = boss ? 1 : std::min(label, 10);
+        const int32_t wave = row.wave;
         EXPECT_EQ(run->EmptyNum, wave);
         EXPECT_EQ(run->nowempty, wave);
         auto units = roadUnits(world);
@@ -76,14 +88,14 @@ TEST_F(RunScene, ANewRunThroughTheFirstShopAndTheFirstBoss) {
         } else {
             const leaf::FSM* e = units.front()->findChild("UnitRoot")->get<leaf::FSM>();
             ASSERT_NE(e, nullptr);
-            EXPECT_EQ(e->parameter.attack, 10 * (label + 1) + 10);
+            EXPECT_EQ(e->parameter.attack, row.enemyAttack);
             EXPECT_EQ(e->parameter.health, e->parameter.maxhealth);
         }
         const leaf::playerParameter& p = hero->parameter;
         EXPECT_EQ(p.lv, label);
-        EXPECT_EQ(p.attack, start.attack + 10 * label);
-        EXPECT_EQ(p.maxhealth, start.maxhealth + 100 * label);
-        EXPECT_EQ(p.Defensive, start.Defensive + 2 * label);
+        EXPECT_EQ(p.attack, row.heroAttack);
+        EXPECT_EQ(p.maxhealth, row.heroMaxHealth);
+        EXPECT_EQ(p.Defensive, row.heroDefence);
 
         ASSERT_EQ(endWave(world, *run), wave);
         tick();

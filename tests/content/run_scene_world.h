@@ -18,10 +18,10 @@ namespace leafroad_test {
 
 class RunSceneWorld {
 public:
-    explicit RunSceneWorld(engine::Platform* platform = nullptr) {
+    explicit RunSceneWorld(engine::Platform* platform = nullptr, uint64_t seed = 20240601) {
         world.setStore(store);
         world.log().setCapture(true);
-        world.setRandom(std::make_unique<engine::Random>(20240601));
+        world.setRandom(std::make_unique<engine::Random>(seed));
         world.setPlatform(platform);
         content::registerScenes(world);
     }

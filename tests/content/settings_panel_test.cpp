@@ -11,23 +11,20 @@
 #include "content/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "game/run/gamecontrol.h"
+#include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
 namespace {
 
 const std::string kPanel = "Canvas/menu/settings/";
 
-class SettingsMenu : public ::testing::Test {
+class SettingsMenu : public ::testing::Test, public RunSceneWorld {
 protected:
     void SetUp() override {
-        world.setStore(std::make_shared<engine::MemoryStore>());
-        content::registerScenes(world);
-        world.loadSceneNow(content::kRunScene);
-        world.tick();
+        load();
         run = world.findComponent<leaf::gamecontrol>("Main Camera");
         ASSERT_NE(run, nullptr);
     }
@@ -46,7 +43,6 @@ protected:
         return t ? t->text : "(no label " + name + ")";
     }
 
-    engine::World world;
     engine::UiPointer pointer{world};
     leaf::gamecontrol* run = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "content/run/shop_page.h"
 #include "content/run/skill_bar.h"
 #include "content/run/talent_page.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
@@ -91,9 +92,21 @@ TEST_F(ShopPage, BuyingASkillPaysForItAndShowsItInTheToolSlots) {
     EXPECT_EQ(saved->coins, 500 - price);
     EXPECT_EQ(saved->skills[bought.itemId].skillLV, 1);
 
-    // Back on the road the slot opens its card when pressed.
+    // Back on the road the slot opens its card when pressed, again when pressed again, closes it
+    // when the pointer goes elsewhere, and opens it on hover alone.
+    const std::string card = std::string(content::kFirstToolSlotPath) + "/1";
     ASSERT_TRUE(pointer.click(content::kFirstToolSlotPath));
-    EXPECT_NE(scene.world.find(std::string(content::kFirstToolSlotPath) + "/1"), nullptr);
+    EXPECT_NE(scene.world.find(card), nullptr);
+    ASSERT_TRUE(pointer.click(content::kFirstToolSlotPath));
+    EXPECT_NE(scene.world.find(card), nullptr) << "a press never closes it";
+    const engine::CanvasPoint over =
+        engine::layoutOf(*scene.world.find(content::kFirstToolSlotPath)).centre();
+    pointer.move({270, 120});
+    EXPECT_EQ(scene.world.find(card), nullptr);
+    pointer.move(over);
+    EXPECT_NE(scene.world.find(card), nullptr);
+    pointer.leave();
+    EXPECT_EQ(scene.world.find(card), nullptr);
 }
 
 // The stall may have walked past before the player leaves: the leave button must still save and

@@ -10,27 +10,23 @@
 #include "content/run/warehouse_page.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/pointer.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_format.h"
 #include "game/data/inventory_add.h"
 #include "game/run/gamecontrol.h"
+#include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
 namespace {
 
 constexpr const char* kAttackLabel = "Canvas/equipment/window/herostats/stat1";
 
-class WarehouseScene : public ::testing::Test {
+class WarehouseScene : public ::testing::Test, public RunSceneWorld {
 protected:
     void SetUp() override {
-        world.setStore(std::make_shared<engine::MemoryStore>());
-        world.log().setCapture(true);
-        world.setRandom(std::make_unique<engine::Random>(20240601));
-        content::registerScenes(world);
-        world.loadSceneNow(content::kRunScene);
-        tick(60);
+        load();
+        tick(59);
         run = world.findComponent<leaf::gamecontrol>("Main Camera");
         hero = world.findComponent<leaf::playerFSM>("3/UnitRoot");
         ASSERT_NE(run, nullptr);
@@ -48,7 +44,6 @@ protected:
         return label ? label->get<engine::UiText>()->text : "(no label)";
     }
 
-    engine::World world;
     engine::UiPointer pointer{world};
     leaf::gamecontrol* run = nullptr;
     leaf::playerFSM* hero = nullptr;

@@ -7,8 +7,11 @@
 
 #include "engine/core/data_root.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/helpers/case_names.h"
 
 namespace {
+
+using leafroad_test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // An installed program never falls back on a source tree left on the disk,
                       // so its errors name the place the data should be.
                       RootCase{"InstalledWithoutData", false, false, false, "installed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/json/reader.h"
 #include "engine/json/writer.h"
 
+#include "tests/helpers/case_names.h"
+
 namespace jsonerrortest {
 
 enum class Kind : int32_t { Weapons, Shields, Helmets, Shoes, Coin, Necklaces, Cufflinks };
@@ -41,6 +43,8 @@ constexpr auto jsonFields(engine::json::Tag<Table>) {
 }  // namespace jsonerrortest
 
 namespace {
+
+using leafroad_test::PrintTo;
 
 using jsonerrortest::Table;
 
@@ -137,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "values."},
         ErrorCase{"InvalidUtf8", "{\"dataArray\":[],\"x\":\"\xC3\x28\"}",
                   "syntax error at byte 21: Invalid encoding in string."}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    leafroad_test::CaseName());
 
 TEST(JsonLimits, ArrayAtTheLimitIsAccepted) {
     engine::json::ReadOptions options;

@@ -173,6 +173,32 @@ TEST_F(UiPointerTest, FieldTakesFocusAndTypingUntilSomethingElseIsPressed) {
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
 }
 
+TEST_F(UiPointerTest, TypingKeepsToTheFieldsLimitAndDropsControlCharacters) {
+    struct Case {
+        const char* name;
+        int maxChars;
+        std::string before, typed, after;
+    };
+    const Case cases[] = {
+        {"no limit", 0, "", "LEAF1000", "LEAF1000"},
+        {"cut at the limit", 4, "", "LEAF1000", "LEAF"},
+        {"a full field takes nothing", 3, "兑换码", "X", "兑换码"},
+        {"whole characters count, not bytes", 3, "A", "兑换码", "A兑换"},
+        {"a pasted line keeps its text only", 0, "", "GIFT\r\n200\t", "GIFT200"},
+    };
+    for (const Case& c : cases) {
+        auto& f = box(c.name, 0, 0, 200, 50).add<engine::UiInputField>();
+        f.maxChars = c.maxChars;
+        f.text = c.before;
+        pointer.clickAt({100, 25});
+        ASSERT_EQ(pointer.focusedField(), &f) << c.name;
+        pointer.typeText(c.typed);
+        EXPECT_EQ(f.text, c.after) << c.name;
+        f.gameObject().setActive(false);
+        pointer.endEditing();
+    }
+}
+
 TEST_F(UiPointerTest, BehaviourHooksHearHoverAndClick) {
     std::vector<std::string> heard;
     box("card", 0, 0, 100, 100).add<HookRecorder>(heard);

@@ -84,6 +84,26 @@ TEST_F(OffscreenRender, ChineseLabelShowsInsideItsRectangle) {
     EXPECT_FALSE(same(pixelAt(frame.get(), 50, 50), blue));   // nothing outside it
 }
 
+TEST_F(OffscreenRender, AnEmptyPictureSlotDrawsNothingWhereAPlainImageFills) {
+    struct Case {
+        bool slot;
+        bool filled;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        engine::World w;
+        engine::GameObject& obj = w.create("picture");
+        auto& rect = obj.add<engine::UiRect>();
+        rect.anchorX = rect.anchorY = rect.pivotX = rect.pivotY = 0;
+        rect.x = 100, rect.y = 100, rect.width = 80, rect.height = 80;
+        auto& image = obj.add<engine::UiImage>();
+        image.color = {0, 1, 0, 1};
+        image.slot = c.slot;
+        SurfacePtr frame = frontend::renderOffscreen(w, setup);
+        EXPECT_EQ(same(pixelAt(frame.get(), 140, 140), {0, 255, 0, 255}), c.filled)
+            << (c.slot ? "slot" : "plain");
+    }
+}
+
 TEST_F(OffscreenRender, TextTexturesHaveSizeAndAreCachedPerText) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));

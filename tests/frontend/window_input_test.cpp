@@ -1,5 +1,6 @@
 // The window front end under the offscreen video driver: clicks through the letterbox reach the
-// button beneath them, and a touch counts once although SDL copies it as a mouse event.
+// button beneath them, a touch counts once although SDL copies it as a mouse event, and the
+// game's own quit request closes the window.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -52,6 +53,20 @@ protected:
         e.button.y = at.y;
         SDL_PushEvent(&e);
     }
+    // A text field in the top left of the canvas, and the mouse click that focuses it.
+    engine::UiInputField& addField() {
+        engine::GameObject& obj = world.create("code");
+        auto& r = obj.add<engine::UiRect>();
+        r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+        r.x = 20, r.y = 20, r.width = 300, r.height = 60;
+        return obj.add<engine::UiInputField>();
+    }
+    void clickField() {
+        SDL_Point at = toWindow(100, 50);
+        mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+        mouse(SDL_MOUSEBUTTONUP, at, 0);
+        window.pumpEvents();
+    }
     void finger(Uint32 type, SDL_Point at, SDL_FingerID id) {
         SDL_Event e{};
         e.type = type;
@@ -81,6 +96,17 @@ TEST_P(WindowInput, MouseClickThroughTheLetterboxReachesTheButton) {
     window.pumpEvents();
     EXPECT_EQ(clicks, 1);
     window.drawFrame();
+}
+
+TEST_P(WindowInput, AQuitAskedForByTheGameClosesTheWindow) {
+    world.find("button")->get<engine::UiButton>()->onClick.push_back(
+        [this] { world.requestQuit(); });
+    EXPECT_TRUE(window.pumpEvents());
+    SDL_Point at = toWindow(470, 870);
+    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
+    mouse(SDL_MOUSEBUTTONUP, at, 0);
+    EXPECT_FALSE(window.pumpEvents());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_P(WindowInput, TouchAndItsMouseCopyClickOnce) {
@@ -114,16 +140,9 @@ TEST_P(WindowInput, SecondFingerDoesNotPress) {
 }
 
 TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
-    engine::GameObject& obj = world.create("code");
-    auto& r = obj.add<engine::UiRect>();
-    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
-    r.x = 20, r.y = 20, r.width = 300, r.height = 60;
-    auto& field = obj.add<engine::UiInputField>();
+    engine::UiInputField& field = addField();
     EXPECT_FALSE(SDL_IsTextInputActive());
-    SDL_Point at = toWindow(100, 50);
-    mouse(SDL_MOUSEBUTTONDOWN, at, 0);
-    mouse(SDL_MOUSEBUTTONUP, at, 0);
-    window.pumpEvents();
+    clickField();
     EXPECT_TRUE(SDL_IsTextInputActive());
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
@@ -139,6 +158,87 @@ TEST_P(WindowInput, TextInputRunsOnlyWhileAFieldHasFocus) {
     EXPECT_EQ(field.text, "兑换码");
     EXPECT_FALSE(field.focused);
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_P(WindowInput, PasteTypesTheClipboardIntoTheFocusedFieldWithinItsLimit) {
+    engine::UiInputField& field = addField();
+    field.maxChars = 6;
+    clickField();
+    ASSERT_EQ(SDL_SetClipboardText("兑换码ROAD500\n"), 0) << SDL_GetError();
+    auto key = [&](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window.window());
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        window.pumpEvents();
+    };
+    key(SDLK_v, KMOD_NONE);
+    EXPECT_EQ(field.text, "") << "a plain v is typed text, which comes as text input";
+    key(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(field.text, "兑换码ROA");
+}
+
+TEST_P(WindowInput, AnImeCompositionShowsUntilItIsCommittedWithinTheLimit) {
+    engine::UiInputField& field = addField();
+    field.maxChars = 4;
+    field.text = "码";
+    clickField();
+    const Uint32 id = SDL_GetWindowID(window.window());
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    editing.edit.windowID = id;
+    std::strcpy(editing.edit.text, "duihuan");
+    SDL_PushEvent(&editing);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.windowID = id;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    window.pumpEvents();
+    EXPECT_EQ(field.composition, "duihuan");
+    EXPECT_EQ(field.text, "码") << "while composing, the IME takes the backspace";
+    SDL_Event committed{};
+    committed.type = SDL_TEXTINPUT;
+    committed.text.windowID = id;
+    std::strcpy(committed.text.text, "兑换好礼");
+    SDL_PushEvent(&committed);
+    window.pumpEvents();
+    EXPECT_EQ(field.composition, "");
+    EXPECT_EQ(field.text, "码兑换好") << "four characters, not bytes";
+}
+
+// Counts the pointer's comings and goings.
+class Hover : public engine::Behaviour {
+public:
+    int enters = 0, exits = 0;
+    bool wantsPointer() const override { return true; }
+    void onPointerEnter() override { ++enters; }
+    void onPointerExit() override { ++exits; }
+};
+
+TEST_P(WindowInput, TheMouseHoversWithoutAButton) {
+    engine::GameObject& obj = world.create("hover");
+    auto& r = obj.add<engine::UiRect>();
+    r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+    r.x = 20, r.y = 20, r.width = 200, r.height = 200;
+    auto& hover = obj.add<Hover>();
+    auto motion = [&](SDL_Point at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window.window());
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        SDL_PushEvent(&e);
+        window.pumpEvents();
+    };
+    motion(toWindow(100, 100));
+    EXPECT_EQ(hover.enters, 1);
+    motion(toWindow(120, 110));
+    EXPECT_EQ(hover.enters, 1) << "moving within it is no new entry";
+    motion(toWindow(400, 500));
+    EXPECT_EQ(hover.exits, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,

@@ -1,9 +1,12 @@
 // Where enemies and bosses stop when they close in on the hero: the walk (while the hero runs)
 // and the chase (once the hero is their target) of each aim at a point of their own.
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 enum class Mover { EnemyWalk, EnemyChase, BossWalk, BossChase };
 
@@ -49,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitApproach,
                                            ApproachCase{"enemyChase", Mover::EnemyChase, 0.2f},
                                            ApproachCase{"bossWalk", Mover::BossWalk, 0.9f},
                                            ApproachCase{"bossChase", Mover::BossChase, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 TEST_F(CombatEnemyTest, WalkersStandStillWhileTheHeroDoesNot) {
     EnemyParts e = enemy(1000, {2, 0, 0});

@@ -2,9 +2,12 @@
 // melee window, and its death: one boss chest at the fixed point, removal 0.4 s later, the kill
 // rewards without talent 8 and the wave counters left alone.
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::BossStateType;
 
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BossBehurt,
                                            BossHitCase{"executedHard", 2, 10000, -1, 2000},
                                            BossHitCase{"executedHardest", 3, 10000, -1, 2000},
                                            BossHitCase{"overkillFloors", 1, 500, 1000, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 TEST_F(CombatEnemyTest, NewBossIgnoresBehurtButNotSkillDamage) {
     BossParts b = boss(1000);

@@ -4,9 +4,12 @@
 #include <limits>
 
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 struct BehurtCase {
     const char* name;
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyBehurt,
                                            BehurtCase{"executionHalfAtTwo", 2, 1000, -1, 500},
                                            BehurtCase{"executionEightyAtThree", 3, 1000, -1, 200},
                                            BehurtCase{"overkillFloors", 1, 100, 5000, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 // Skill damage can leave health far below 0; a big hit on top must not wrap back to full.
 TEST_F(CombatEnemyTest, BehurtSaturatesInsteadOfWrapping) {

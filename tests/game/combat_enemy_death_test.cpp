@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 TEST_F(CombatEnemyTest, DeathCountsTheEnemyOnceAndRemovesItAfterAFewTenths) {
     hero->parameter.killtoolsNumber = 1;
@@ -70,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"talentAddsAShiftedChest", 1, {59, 10}, {2.0f, 2.1f}, 0},
                       DropCase{"talentAloneAtTen", 1, {60, 10}, {2.1f}, 0},
                       DropCase{"talentMissesAtEleven", 1, {0, 11}, {2.0f}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 struct DefenceTalentCase {
     const char* name;
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyDefenceTalent,
                                            DefenceTalentCase{"sevenKills", 0.3f, 7, 2, 0.1f},
                                            DefenceTalentCase{"exactlyOneWaits", 1.0f, 1, 0, 1.0f},
                                            DefenceTalentCase{"severalPoints", 2.5f, 1, 2, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 TEST_F(CombatEnemyTest, KillRaisesEveryOwnedToolCounterHealsAndAddsMaximumHealth) {
     leaf::playerParameter& p = hero->parameter;

@@ -2,9 +2,12 @@
 // freeze that renews itself while the flag stays up, the run-wide flags cleared at 0.1 s, and the
 // hero's open melee window hitting every frame within one unit.
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::StateType;
 
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyMeleeWindow,
                                            MeleeCase{"scaledAtThree", 0, 3, 2, 840},
                                            MeleeCase{"executionReplacesTheHit", 100, 1, 1, 0},
                                            MeleeCase{"executionHalvedAtTwo", 100, 2, 1, 500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 }  // namespace
 }  // namespace leafroad_test

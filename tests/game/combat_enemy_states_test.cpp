@@ -2,9 +2,12 @@
 // trigger that sets its target, the level tag and the animator pace.
 #include "game/combat/arrowcontrol.h"
 #include "tests/game/combat_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::StateType;
 
@@ -30,6 +33,7 @@ TEST_F(CombatEnemyTest, IdleChasesOnlyATargetWhileNotFrozen) {
 }
 
 struct ChaseCase {
+    const char* name;
     int multiplier;
     float chaseSpeed;
 };
@@ -55,8 +59,9 @@ TEST_P(EnemyChase, MovesTheRootTowardTheHeroAtFourTimesChaseSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, EnemyChase,
-                         ::testing::Values(ChaseCase{1, 0.5f}, ChaseCase{2, 0.5f},
-                                           ChaseCase{3, 1.25f}));
+                         ::testing::Values(ChaseCase{"x1", 1, 0.5f}, ChaseCase{"x2", 2, 0.5f},
+                                           ChaseCase{"x3_faster", 3, 1.25f}),
+                         leafroad_test::CaseName());
 
 TEST_F(CombatEnemyTest, ChaseLandsBesideTheHeroAndAttacksWhenTheCircleFindsIt) {
     EnemyParts e = enemy(1000, {0.25f, 0, 0});
@@ -132,6 +137,7 @@ TEST_F(CombatEnemyTest, TriggerContactWithTheHeroSetsAndClearsTheTarget) {
 }
 
 struct TagCase {
+    const char* name;
     int32_t human;
     const char* text;
 };
@@ -151,11 +157,14 @@ TEST_P(EnemyLevelTag, NamesTheHerosLevelAndTheEnemyClass) {
     EXPECT_EQ(tag.get<engine::WorldText>()->text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, EnemyLevelTag,
-                         ::testing::Values(TagCase{0, "LV7 法师"}, TagCase{1, "LV7 弓箭手"},
-                                           TagCase{2, "LV7 牧师"}, TagCase{3, "LV7 术士"},
-                                           TagCase{4, "LV7 战士"}, TagCase{5, "LV7 BOSS"},
-                                           TagCase{6, "template"}, TagCase{-1, "template"}));
+INSTANTIATE_TEST_SUITE_P(
+    Classes, EnemyLevelTag,
+    ::testing::Values(TagCase{"mage", 0, "LV7 法师"}, TagCase{"archer", 1, "LV7 弓箭手"},
+                      TagCase{"priest", 2, "LV7 牧师"}, TagCase{"warlock", 3, "LV7 术士"},
+                      TagCase{"warrior", 4, "LV7 战士"}, TagCase{"boss", 5, "LV7 BOSS"},
+                      TagCase{"past_the_classes", 6, "template"},
+                      TagCase{"negative", -1, "template"}),
+    leafroad_test::CaseName());
 
 TEST_F(CombatEnemyTest, ArrowEventShootsTheEnemysAttackFromAboveIt) {
     EnemyParts e = enemy(1000, {2, -2, 0});

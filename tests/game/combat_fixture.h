@@ -28,6 +28,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/run/gamecontrol.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 
@@ -179,12 +180,10 @@ protected:
         world.setStore(store);
         log_->setCapture(true);
         world.setLog(log_);
-        engine::GameObject& camera = world.create("Main Camera");
-        run = &camera.add<leaf::gamecontrol>();
-        heroRoot = &world.create("3");
-        unit = &world.create("UnitRoot", heroRoot);
-        dress(*unit);
-        hero = &unit->add<leaf::playerFSM>();
+        run = &addRunControl(world, Hold::Live);
+        hero = &addHero(world, Hold::Live, dress);
+        unit = &hero->gameObject();
+        heroRoot = unit->parent();
     }
 
 private:

@@ -10,8 +10,11 @@
 #include "engine/json/writer.h"
 #include "game/data/data_assets.h"
 #include "tests/helpers/asset_dir.h"
+#include "tests/helpers/case_names.h"
 
 namespace {
+
+using leafroad_test::PrintTo;
 
 using namespace leaf;
 
@@ -158,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    edited(goodSkills(), [](auto& t) { t.dataArray.emplace_back().itemId = 41; }),
                    kSkills,
                    "DataAssets/skills.json: /dataArray: expected exactly 41 rows, found 42"}),
-    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+    leafroad_test::CaseName());
 
 TEST(DataAssets, CheckAllDataReportsEveryProblemOfEveryFile) {
     leafroad_test::AssetDir dir;

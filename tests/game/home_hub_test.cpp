@@ -15,6 +15,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/home/FirstPageControl.h"
+#include "game/home/petscontrol.h"
 #include "tests/game/run_world.h"
 
 namespace leafroad_test {
@@ -224,6 +225,19 @@ TEST_F(Hub, ContinuingTakesTheSkinModelsOutfitAndTheStoredPet) {
     }
 }
 
+TEST_F(Hub, ContinuingWithAStoredPetNumberThatNamesNoPetTakesNone) {
+    for (int32_t stored : {0, 13, -4, 1 << 30}) {
+        store->deleteAll();
+        store->setInt(leaf::prefkey::savepetsnumber, stored);
+        storeRun(10);
+        leaf::FirstPageControl& hub = buildHub();
+        world.tick();
+        hub.nextgame();
+        EXPECT_EQ(carried().petsnumber, 0) << stored;
+        world.tick();
+    }
+}
+
 TEST_F(Hub, TheContinueButtonShowsOnlyForAReadableRunPastTheFirstLevel) {
     struct Case {
         const char* name;
@@ -262,11 +276,25 @@ TEST_F(Hub, ARunEndedSinceTheHubOpenedHidesTheButtonAgain) {
 
 TEST_F(Hub, ThePetTakenIntoRunsIsCarriedAndStored) {
     leaf::FirstPageControl& hub = buildHub();
+    // The pets page holds each pet's picture; the carried one is the page's, whatever it is.
+    engine::GameObject& page = world.create("petscontrol");
+    auto& pets = page.add<leaf::petscontrol>();
+    for (int n = 1; n <= leaf::prefkey::kPetCount; ++n) {
+        engine::GameObject& picture = world.create("pet" + std::to_string(n), &page);
+        picture.add<engine::SpriteRenderer>().sprite = "drawn_" + std::to_string(n);
+        pets.petObjs[static_cast<size_t>(n - 1)] = picture.handle();
+    }
+    hub.petscontrol = page.handle();
     world.tick();
     hub.choosepets(3);
     EXPECT_EQ(carried().petsnumber, 3);
-    EXPECT_EQ(carried().petsSprite, "pet_3");
+    EXPECT_EQ(carried().petsSprite, "drawn_3");
     EXPECT_EQ(store->getInt(leaf::prefkey::savepetsnumber), 3);
+    for (int32_t hostile : {0, 13, -1}) {
+        hub.choosepets(hostile);
+        EXPECT_EQ(carried().petsnumber, 3) << hostile << " names no pet";
+        EXPECT_EQ(store->getInt(leaf::prefkey::savepetsnumber), 3) << hostile;
+    }
     hub.startnewgame();
     EXPECT_EQ(carried().petsnumber, 3) << "a new run takes the pet picked in this session";
 }

@@ -14,9 +14,12 @@
 #include "game/loot/boss_pieces.h"
 #include "game/loot/quality.h"
 #include "tests/game/loot_warehouse_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 constexpr engine::Color kGold{0.99609375f, 0.48828125f, 0, 1};
 
@@ -28,6 +31,7 @@ struct Stats {
 };
 
 struct PieceCase {
+    const char* name;
     leaf::BossPiece piece;
     int32_t level;
     std::initializer_list<int> draws;
@@ -36,30 +40,35 @@ struct PieceCase {
 };
 
 const PieceCase kPieces[] = {
-    {leaf::BossPiece::Sword,
+    {"sword_level9",
+     leaf::BossPiece::Sword,
      9,
      {1200},
      {1425, 20, 5, 0, 0, 0, 0},
      "类型:武器 等级9\r\n攻击:1425\r\n攻速:20%\r\n吸血:5%\r\n品质:4"},
-    {leaf::BossPiece::Sword,
+    {"sword_level123",
+     leaf::BossPiece::Sword,
      123,
      {1499},
      {4574, 32, 17, 0, 0, 0, 0},
      "类型:武器 等级123\r\n攻击:4574\r\n攻速:32%\r\n吸血:17%\r\n品质:4"},
     // No cap on the reduction here: at level 900 it is 0.4.
-    {leaf::BossPiece::Shoes,
+    {"shoes_level900_reduction_uncapped",
+     leaf::BossPiece::Shoes,
      900,
      {150, 1000},
      {0, 0, 95, 4650, 100, 46000, 0.4f},
      "类型:鞋 等级900\r\n生命回复:4650\r\n伤害减免:40%\r\n反伤:100%\r\n血量:46000\r\n"
      "吸血:95%\r\n品质:4"},
-    {leaf::BossPiece::Shield,
+    {"shield_level9",
+     leaf::BossPiece::Shield,
      9,
      {100, 1200},
      {0, 0, 5, 145, 10, 1650, 0.103f},
      "类型:盾 等级9\r\n生命回复:145\r\n伤害减免:10.3%\r\n反伤:10%\r\n血量:1650\r\n"
      "吸血:5%\r\n品质:4"},
-    {leaf::BossPiece::Helmet,
+    {"helmet_level30",
+     leaf::BossPiece::Helmet,
      30,
      {199, 1499},
      {0, 0, 8, 349, 13, 2999, 0.11f},
@@ -94,8 +103,7 @@ TEST_P(BossPieces, FollowTheLevelAndTheDraws) {
     EXPECT_EQ(p.type, row.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BossPieces, ::testing::ValuesIn(kPieces),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rows, BossPieces, ::testing::ValuesIn(kPieces), leafroad_test::CaseName());
 
 // ---- the reward page ----
 

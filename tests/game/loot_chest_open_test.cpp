@@ -5,9 +5,12 @@
 #include <string>
 
 #include "tests/game/loot_chest_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 enum class Batch { Ten, Hundred };
 
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 11, 0},
                       BatchCase{"hundred_of_25_pays_every_ten", Batch::Hundred, 25, 1, 6, 25, 3, 1},
                       BatchCase{"hundred_of_four", Batch::Hundred, 4, 0, 0, 4, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 TEST(OpenBatchControls, HiddenWhileTheChestOpensAndTheClipStarts) {
     ChestWorld w;

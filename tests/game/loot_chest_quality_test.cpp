@@ -7,9 +7,12 @@
 
 #include "game/loot/quality.h"
 #include "tests/game/loot_chest_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 struct TierShare {
     int32_t tier;
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         QualityCase{"the_guarantee_keeps_what_is_over_40", 1, 0, 1, 45, 0, 4, 5},
         QualityCase{"an_undue_guarantee_draws", 1, 0, 1, 39, 0, 0, 39},
         QualityCase{"a_counter_without_the_talent_draws", 1, 0, 0, 80, 0, 0, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 TEST(GetQualityDue, LeavesTheDrawForTheNextRoll) {
     ChestWorld w;

@@ -11,8 +11,12 @@
 #include "game/loot/equipment_roll.h"
 #include "game/loot/quality.h"
 
+#include "tests/helpers/case_names.h"
+
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::Weaponstype;
 
@@ -236,12 +240,8 @@ TEST_P(RollPiece, StatsAndDescription) {
     EXPECT_EQ(p.type, c.row.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, RollPiece, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(EveryKind, RollPiece, ::testing::ValuesIn(kCases),
+                         leafroad_test::CaseName());
 
 TEST(RollPieceExample, MissingHelmetAtLevel30) {
     engine::Random random(1);

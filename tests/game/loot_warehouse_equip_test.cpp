@@ -12,9 +12,12 @@
 #include "game/loot/equipping.h"
 #include "game/loot/warehouse_lists.h"
 #include "tests/game/loot_warehouse_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::Weaponstype;
 
@@ -139,8 +142,7 @@ TEST_P(PutOn, AddsTheKindsStatsAndBonuses) {
     expectDelta(deltaOf(before, hero), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PutOn, ::testing::ValuesIn(kPutOn),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PutOn, ::testing::ValuesIn(kPutOn), leafroad_test::CaseName());
 
 struct SwapCase {
     const char* name;
@@ -210,8 +212,7 @@ TEST_P(SwapOn, TakesTheOldOffAndPutsTheNewOn) {
     expectDelta(deltaOf(before, hero), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SwapOn, ::testing::ValuesIn(kSwaps),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SwapOn, ::testing::ValuesIn(kSwaps), leafroad_test::CaseName());
 
 TEST(PutOnAndSwap, WearingAndReplacingReturnsTheHeroToItsStats) {
     leaf::playerParameter hero;

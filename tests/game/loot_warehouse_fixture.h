@@ -10,7 +10,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/inventory_add.h"
@@ -18,6 +17,7 @@
 #include "game/loot/warehouse_lists.h"
 #include "game/loot/weaponsinfoshow.h"
 #include "game/run/gamecontrol.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 
@@ -63,18 +63,14 @@ inline std::vector<std::string> orderOf(const std::vector<leaf::Weaponsinfo>& li
     return names;
 }
 
-class WarehouseWorld {
+class WarehouseWorld : public SmallWorld {
 public:
     WarehouseWorld() {
-        world.setStore(std::make_shared<engine::MemoryStore>());
-        world.log().setCapture(true);
-        engine::GameObject& cam = world.create("Main Camera");
-        run = &cam.add<leaf::gamecontrol>();
-        run->enabled = false;  // no level starts while a test looks at the inventory
-        engine::GameObject& root = world.create("3");
-        root.tag = "player";
-        hero = &world.create("UnitRoot", &root).add<leaf::playerFSM>();
-        hero->enabled = false;  // its upkeep would rewrite the stats under test
+        // No level starts while a test looks at the inventory, and the hero's upkeep would
+        // rewrite the stats under test.
+        run = &addRunControl(world, Hold::Still);
+        hero = &addHero(world, Hold::Still);
+        hero->gameObject().parent()->tag = "player";
         hero->parameter.maxhealth = kWarehouseHeroHealth;
         hero->parameter.health = kWarehouseHeroHealth;
         world.awakePending();
@@ -146,7 +142,6 @@ public:
         return control->equipmentinfoshow[a]->findChild("name(text)")->get<engine::UiText>()->text;
     }
 
-    engine::World world;
     leaf::gamecontrol* run = nullptr;
     leaf::playerFSM* hero = nullptr;
     leaf::equipmentcontrol* control = nullptr;

@@ -9,9 +9,12 @@
 #include "game/loot/warehouse_lists.h"
 #include "game/loot/warehouse_sort.h"
 #include "tests/game/loot_warehouse_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::Weaponstype;
 using Names = std::vector<std::string>;
@@ -28,6 +31,7 @@ leaf::allequipData stocked(std::initializer_list<std::pair<Weaponstype, int32_t>
 // ---- recycling ----
 
 struct RecycleCase {
+    const char* name;
     int32_t quality;
     int32_t paid;  // for the three pieces of that quality
 };
@@ -56,9 +60,12 @@ TEST_P(Recycling, PaysForEveryPieceOfTheQualityAndTakesItFromBothSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, Recycling,
-                         ::testing::Values(RecycleCase{0, 60}, RecycleCase{1, 90},
-                                           RecycleCase{2, 150}, RecycleCase{3, 240},
-                                           RecycleCase{4, 450}));
+                         ::testing::Values(RecycleCase{"quality0", 0, 60},
+                                           RecycleCase{"quality1", 1, 90},
+                                           RecycleCase{"quality2", 2, 150},
+                                           RecycleCase{"quality3", 3, 240},
+                                           RecycleCase{"quality4", 4, 450}),
+                         leafroad_test::CaseName());
 
 // ---- the count repair ----
 

@@ -7,9 +7,12 @@
 
 #include "game/loot/warehouse_sort.h"
 #include "tests/game/loot_warehouse_fixture.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::Weaponstype;
 using Names = std::vector<std::string>;
@@ -31,6 +34,7 @@ protected:
 };
 
 struct PagingCase {
+    const char* name;
     int pieces;
     int32_t pages;
     int32_t onPage1, onPage2;
@@ -54,8 +58,11 @@ TEST_P(Paging, FifteenCardsAPageAndOneMorePageOnAMultiple) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, Paging,
-                         ::testing::Values(PagingCase{0, 1, 0, 0}, PagingCase{15, 2, 15, 0},
-                                           PagingCase{16, 2, 15, 1}, PagingCase{31, 3, 15, 15}));
+                         ::testing::Values(PagingCase{"empty", 0, 1, 0, 0},
+                                           PagingCase{"fifteen", 15, 2, 15, 0},
+                                           PagingCase{"sixteen", 16, 2, 15, 1},
+                                           PagingCase{"thirty_one", 31, 3, 15, 15}),
+                         leafroad_test::CaseName());
 
 TEST_F(WarehousePage, PagingWrapsAroundAtBothEnds) {
     stock(31);
@@ -145,6 +152,7 @@ TEST_F(WarehousePage, ATooltipShowsWhileThePointerIsOverACardWithAPiece) {
 }
 
 struct ClickCase {
+    const char* name;
     float gap;  // seconds between the two clicks
     bool wears;
 };
@@ -164,8 +172,9 @@ TEST_P(DoubleClick, WearsOnlyWithinSixTenthsOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, DoubleClick,
-                         ::testing::Values(ClickCase{0.5f, true}, ClickCase{0.7f, false}),
-                         [](const auto& info) { return info.param.wears ? "wears" : "waits"; });
+                         ::testing::Values(ClickCase{"wears", 0.5f, true},
+                                           ClickCase{"waits", 0.7f, false}),
+                         leafroad_test::CaseName());
 
 TEST_F(WarehousePage, ATooLateClickBecomesTheNewFirstClick) {
     stock(2);

@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
@@ -17,6 +16,7 @@
 #include "game/data/data_assets.h"
 #include "game/data/save.h"
 #include "game/run/gamecontrol.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 
@@ -77,7 +77,7 @@ inline std::vector<leaf::SkillItem> stubSkills() {
 
 // Builds the small run scene into `world`.
 inline void buildStubRun(engine::World& world) {
-    auto& run = world.create("Main Camera").add<leaf::gamecontrol>();
+    auto& run = addRunControl(world, Hold::Live);
     for (const char* name : {"enemy_slime", "enemy_goblin", "enemy_skeleton", "enemy_archer"})
         run.emptyobjects[name] = stubEnemy(name);
     run.Boss = stubBoss();
@@ -93,10 +93,8 @@ inline void buildStubRun(engine::World& world) {
     run.deadtext = stubLabel(world, "deadtext");
     run.deadnumber = stubLabel(world, "deadnumber");
 
-    engine::GameObject& hero = world.create("3");
-    engine::GameObject& unitRoot = world.create("UnitRoot", &hero);
-    auto& fsm = unitRoot.add<leaf::playerFSM>();
-    fsm.enabled = false;
+    auto& fsm = addHero(world, Hold::Still);
+    engine::GameObject& unitRoot = fsm.gameObject();
     fsm.skills = stubSkills();
     fsm.parameter.maxhealth = kStubHeroHealth;
     fsm.parameter.health = kStubHeroHealth;
@@ -110,13 +108,9 @@ inline void buildStubRun(engine::World& world) {
 }
 
 // A world with a memory store, a captured log and the small run scene loaded.
-class RunWorld {
+class RunWorld : public SmallWorld {
 public:
-    RunWorld() : store(std::make_shared<engine::MemoryStore>()) {
-        world.setStore(store);
-        world.log().setCapture(true);
-        world.registerScene(kStubRunScene, buildStubRun);
-    }
+    RunWorld() { world.registerScene(kStubRunScene, buildStubRun); }
 
     void load() { world.loadSceneNow(kStubRunScene); }
 
@@ -133,9 +127,6 @@ public:
         world.keepOnLoad(s.gameObject());
         return s;
     }
-
-    std::shared_ptr<engine::MemoryStore> store;
-    engine::World world;
 };
 
 }  // namespace leafroad_test

@@ -7,9 +7,12 @@
 
 #include "game/data/inventory_add.h"
 #include "tests/game/save_sample.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using leaf::AddOutcome;
 using K = leaf::Weaponstype;
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"kind_499", 600, 499, AddOutcome::Stored},
                       CapacityCase{"kind_full", 600, 500, AddOutcome::Recycled},
                       CapacityCase{"counter_corrupt", -1, 0, AddOutcome::Recycled}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 TEST(InventoryAdd, ACoinResultNeedsOnlyWarehouseRoom) {
     leaf::allequipData inv = leaf::makeEquipData();

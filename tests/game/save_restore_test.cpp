@@ -78,6 +78,7 @@ TEST_F(SaveRestore, AFullRunComesBackFieldForField) {
     EXPECT_EQ(rw.stats(), stats);
     EXPECT_EQ(rw.hero().skills, skills);
     EXPECT_EQ(run.test, 1);
+    EXPECT_TRUE(rw.world.log().contains("test:1"));
     const std::vector<int32_t> restored = {
         run.LvNumber, run.boxGod, run.Guarantee,      run.GuaranteeBoxN, run.drop,   run.tennext,
         run.tenBoxN,  run.richT,  run.richTN,         run.Invisible,     run.Thorns, run.Bats,

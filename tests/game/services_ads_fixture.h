@@ -1,9 +1,11 @@
 // The run's advert offers on the small run scene: the offers' object "RunAds" with its watch
-// buttons and windows, the hub's carry-over "save", and a bridge that records each request and
-// completes the view at once unless told to leave it unfinished.
+// buttons and windows, the hub's carry-over "save", and a platform whose bridges record each
+// request and complete the view at once unless told to leave it unfinished.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -19,22 +21,61 @@
 
 namespace leafroad_test {
 
-class InstantAds : public engine::AdBridge {
+// A test platform's advert factory: every bridge it makes records what it was set up with and
+// asked for, and a view it shows completes at once (the reward reaching the bridge's listener at
+// the next message step) unless `completes` is false.
+class InstantAds {
 public:
+    struct Made {
+        engine::ObjectHandle listener;
+        std::vector<std::pair<std::string, std::string>> inits;  // channel, app id
+        std::vector<std::string> shows;                          // placement ids
+    };
+
     explicit InstantAds(engine::World& world) : world_(world) {}
-    void init(const std::string& appId) override { inits.push_back(appId); }
-    void show(engine::ObjectHandle listener) override {
-        ++shows;
-        if (completes) world_.post(listener, "OnReward");
+
+    void attach(engine::Platform& platform) {
+        platform.makeAdBridge = [this](engine::ObjectHandle listener) {
+            made.push_back(std::make_shared<Made>());
+            made.back()->listener = listener;
+            return std::unique_ptr<engine::AdBridge>(new Bridge(*this, made.back()));
+        };
     }
 
-    std::vector<std::string> inits;
-    int shows = 0;
+    int shows() const {
+        int n = 0;
+        for (const auto& m : made) n += static_cast<int>(m->shows.size());
+        return n;
+    }
+
+    std::vector<std::shared_ptr<Made>> made;  // in the order the bridges were asked for
     bool completes = true;
 
 private:
+    class Bridge : public engine::AdBridge {
+    public:
+        Bridge(InstantAds& owner, std::shared_ptr<Made> record)
+            : owner_(owner), record_(std::move(record)) {}
+        void Init(const std::string& channel, const std::string& appId) override {
+            record_->inits.emplace_back(channel, appId);
+        }
+        void Show(const std::string& placementId) override {
+            record_->shows.push_back(placementId);
+            if (owner_.completes) owner_.world_.post(record_->listener, "OnReward");
+        }
+
+    private:
+        InstantAds& owner_;
+        std::shared_ptr<Made> record_;
+    };
+
     engine::World& world_;
 };
+
+// The configuration the offers of these tests are given.
+inline leaf::AdConfig testAdConfig() {
+    return {"desktop", "1000001", "2000001"};
+}
 
 inline engine::ObjectHandle stubButton(engine::World& world, const char* name) {
     engine::GameObject& b = world.create(name);
@@ -45,7 +86,7 @@ inline engine::ObjectHandle stubButton(engine::World& world, const char* name) {
 class AdWorld : public RunWorld {
 public:
     explicit AdWorld(int32_t number = 0) {
-        platform.ads = &ads;
+        ads.attach(platform);
         world.setPlatform(&platform);
         world.registerScene("homepage", [](engine::World&) {});
         load();
@@ -67,8 +108,8 @@ public:
         continueOffer->noAds = stubButton(world, "continueDecline");
         continueOffer->AdsWindows = stubPage(world, "adv", true);
         deathOffer->initbtn = stubButton(world, "deathWatch");
-        for (leaf::RunAdOffer* o : offers()) o->appId = "1000001";
-        world.tick();  // the offers set the bridge up
+        for (leaf::RunAdOffer* o : offers()) o->config = testAdConfig();
+        world.tick();  // the offers set their bridges up
         // Every offer is answered while something holds the level loop, so the level number the
         // reward reads is the one the test set.
         run().pausegame = true;

@@ -14,12 +14,13 @@ class HubAdvert {
 public:
     explicit HubAdvert(std::shared_ptr<engine::MemoryStore> s) : store(std::move(s)) {
         world.setStore(store);
-        platform.ads = &bridge;
+        bridge.attach(platform);
         world.setPlatform(&platform);
         hub = &world.create("Canvas (1)").add<leaf::FirstPageControl>();
         hub->enabled = false;
         hub->gold_leafNumber = 50;
         offer = &world.create("adsbutton").add<leaf::ads>();
+        offer->config = testAdConfig();
         offer->button = stubPage(world, "adbutton", true);
         offer->initbtn = stubButton(world, "initbtn");
         world.tick();

@@ -2,6 +2,7 @@
 // in unscaled time, exactly once; closing before the end gives nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/world.h"
@@ -31,10 +32,14 @@ protected:
     StandInVideo() {
         world.setStore(std::make_shared<engine::MemoryStore>());
         listener = &world.create("listener").add<Listener>();
+        bridge = ads.make(listener->gameObject().handle());
+        bridge->Init("desktop", "1000001");
     }
 
+    void show() { bridge->Show("2000001"); }
+
     void showAndPlay(int frames) {
-        ads.show(listener->gameObject().handle());
+        show();
         for (int i = 0; i < frames; ++i) world.tick();
     }
     std::string countdown() {
@@ -44,6 +49,7 @@ protected:
     engine::World world;
     leaf::DesktopAds ads{world};
     Listener* listener = nullptr;
+    std::unique_ptr<engine::AdBridge> bridge;
     engine::UiPointer pointer{world};
 };
 
@@ -52,7 +58,7 @@ TEST_F(StandInVideo, TheCountdownShowsTheSecondsLeft) {
         int frames;
         const char* text;
     };
-    ads.show(listener->gameObject().handle());
+    show();
     int played = 0;
     for (const Case& c : {Case{0, "广告 5"}, Case{1, "广告 5"}, Case{60, "广告 4"},
                           Case{61, "广告 4"}, Case{299, "广告 1"}, Case{300, "观看完成"}}) {
@@ -92,13 +98,31 @@ TEST_F(StandInVideo, ItCoversEverythingAndPlaysOneViewAtATime) {
     below.add<engine::UiRect>().width = engine::Canvas::kWidth;
     below.add<engine::UiButton>();
     showAndPlay(1);
-    ads.show(listener->gameObject().handle());
+    show();
     int overlays = 0;
     world.forEachObject([&](engine::GameObject& o) { overlays += o.name() == "AdOverlay"; });
     EXPECT_EQ(overlays, 1);
     EXPECT_EQ(pointer.hitTest({270, 200}), world.find("AdOverlay"));
     for (int i = 0; i < kVideoFrames; ++i) world.tick();
     EXPECT_EQ(listener->rewards, 1);
+}
+
+// Each behaviour's bridge plays for its own listener, and one that was never set up (or is asked
+// without a placement) plays nothing, as a phone's bridge would not.
+TEST_F(StandInVideo, ABridgeShowsOnlyOnceSetUpAndRewardsItsOwnListener) {
+    Listener* other = &world.create("other").add<Listener>();
+    auto unset = ads.make(other->gameObject().handle());
+    unset->Show("2000001");
+    world.tick();
+    EXPECT_EQ(world.find("AdOverlay"), nullptr);
+    unset->Init("desktop", "1000001");
+    unset->Show("");
+    world.tick();
+    EXPECT_EQ(world.find("AdOverlay"), nullptr);
+    unset->Show("2000001");
+    for (int i = 0; i < kVideoFrames; ++i) world.tick();
+    EXPECT_EQ(other->rewards, 1);
+    EXPECT_EQ(listener->rewards, 0);
 }
 
 }  // namespace

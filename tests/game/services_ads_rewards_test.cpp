@@ -39,25 +39,44 @@ TEST(AdRewardFormulas, CoinsAreOneAndTwoSkillPrices) {
     }
 }
 
-TEST(RunAdverts, EachOfferSetsTheBridgeUpOnceWithTheConfiguredId) {
+TEST(RunAdverts, EachOfferSetsItsOwnBridgeUpOnceWithTheConfiguredIds) {
     AdWorld w;
     for (int i = 0; i < 3; ++i) w.world.tick();
-    EXPECT_EQ(w.ads.inits, std::vector<std::string>(4, "1000001"));
+    ASSERT_EQ(w.ads.made.size(), w.offers().size()) << "one bridge per offer";
+    for (const auto& made : w.ads.made) {
+        EXPECT_EQ(made->listener, w.reward->gameObject().handle());
+        EXPECT_EQ(made->inits,
+                  (std::vector<std::pair<std::string, std::string>>{{"desktop", "1000001"}}));
+    }
     for (leaf::RunAdOffer* o : w.offers()) EXPECT_EQ(o->sureinit, 1);
+}
+
+// Each watch button asks its own offer's bridge for a view with the placement id; the others
+// stay untouched.
+TEST(RunAdverts, AWatchButtonShowsOnItsOwnOffersBridge) {
+    AdWorld w;
+    w.run().LvNumber = 20;
+    w.press(w.coinsOffer->initbtn);
+    const std::vector<std::string> once{"2000001"};
+    for (size_t i = 0; i < w.offers().size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool coins = w.offers()[i] == w.coinsOffer;
+        EXPECT_EQ(w.ads.made[i]->shows, coins ? once : std::vector<std::string>{});
+    }
 }
 
 TEST(RunAdverts, NothingIsSetUpBeforeThePlayerCameThroughTheTitle) {
     RunWorld w;
     InstantAds ads(w.world);
     engine::Platform platform;
-    platform.ads = &ads;
+    ads.attach(platform);
     w.world.setPlatform(&platform);
     w.load();
     w.carry(0);  // startgame still 0
     auto& offer = w.world.create(leaf::kRunAdsObject).add<leaf::saveads>();
     w.world.tick();
     EXPECT_EQ(offer.sureinit, 0);
-    EXPECT_TRUE(ads.inits.empty());
+    EXPECT_TRUE(ads.made.empty());
 }
 
 TEST(RunAdverts, CoinOffersPayByTheNextLevelNumberAndSaveTheRun) {
@@ -140,7 +159,7 @@ TEST(RunAdverts, ASecondRewardForOneViewPaysOnce) {
     w.world.post(w.reward->gameObject().handle(), "OnReward");
     w.world.tick();
     EXPECT_EQ(w.run().coins, 256);
-    EXPECT_EQ(w.ads.shows, 1);
+    EXPECT_EQ(w.ads.shows(), 1);
 }
 
 TEST(RunAdverts, ARewardWithoutAViewPaysNothing) {
@@ -160,14 +179,14 @@ TEST(RunAdverts, DecliningTheContinueOfferLetsTheRunGoOn) {
     EXPECT_TRUE(w.hero().parameter.move);
     EXPECT_FALSE(w.run().pausegame);
     EXPECT_EQ(w.carried->number, 0);
-    EXPECT_EQ(w.ads.shows, 0);
+    EXPECT_EQ(w.ads.shows(), 0);
 }
 
 TEST(RunAdverts, ClosingTheCoinsWindowOnlyHidesIt) {
     AdWorld w;
     w.press(w.coinsOffer->noAds);
     EXPECT_FALSE(w.coinsOffer->AdsWindows->activeSelf());
-    EXPECT_EQ(w.ads.shows, 0);
+    EXPECT_EQ(w.ads.shows(), 0);
 }
 
 }  // namespace

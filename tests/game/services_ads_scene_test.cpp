@@ -24,7 +24,7 @@ class ContinueOffer : public ::testing::Test {
 protected:
     void SetUp() override {
         leaveFirstShop();
-        platform.ads = &ads;
+        platform.makeAdBridge = [this](engine::ObjectHandle h) { return ads.make(h); };
         scene.world.setPlatform(&platform);
         scene.world.setStore(first.store);
         carried = &scene.world.create("save").add<leaf::save>();
@@ -104,7 +104,7 @@ TEST_F(ContinueOffer, DecliningLetsTheRunGoOnPastTheShop) {
 class NewRunAdverts : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform.ads = &ads;
+        platform.makeAdBridge = [this](engine::ObjectHandle h) { return ads.make(h); };
         scene.world.setPlatform(&platform);
         scene.world.create("save").add<leaf::save>().startgame = 1;
         scene.world.tick();

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
 #include "tests/game/run_world.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 
@@ -25,19 +25,14 @@ inline engine::TemplateRef namedTemplate(std::string name) {
     return tpl;
 }
 
-class ShopWorld {
+class ShopWorld : public SmallWorld {
 public:
     ShopWorld() {
-        world.setStore(store);
-        world.log().setCapture(true);
-
-        run = &world.create("Main Camera").add<leaf::gamecontrol>();
-        run->enabled = false;
+        run = &addRunControl(world, Hold::Still);
         run->pausegame = true;
 
-        engine::GameObject& unit = world.create("UnitRoot", &world.create("3"));
-        hero = &unit.add<leaf::playerFSM>();
-        hero->enabled = false;
+        hero = &addHero(world, Hold::Still);
+        engine::GameObject& unit = hero->gameObject();
         hero->skills = stubSkills();
         leaf::playerParameter& p = hero->parameter;
         for (auto* counters :
@@ -83,8 +78,6 @@ public:
         return slot(j).findChild("Image")->get<engine::UiImage>()->sprite;
     }
 
-    std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
-    engine::World world;
     leaf::gamecontrol* run = nullptr;
     leaf::playerFSM* hero = nullptr;
     leaf::skillManager* shop = nullptr;

@@ -11,8 +11,12 @@
 #include "game/ui/flontcontrol.h"
 #include "game/ui/fontscontrolrgb.h"
 
+#include "tests/helpers/case_names.h"
+
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 // What a channel shows on screen, 0..255.
 long shown(float channel) {
@@ -50,7 +54,7 @@ TEST_F(FadingText, ReachesWhiteWithin200FramesOfAnyLength) {
 }
 
 struct LifeCase {
-    const char* what;
+    const char* name;
     float destroytime;
     float timeScale;
     int ticks;
@@ -58,9 +62,6 @@ struct LifeCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LifeCase& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class SelfRemoval : public ::testing::TestWithParam<LifeCase> {};
 
@@ -72,7 +73,7 @@ TEST_P(SelfRemoval, RemovesItsObjectAfterItsLifetimeOfGameTime) {
     engine::ObjectHandle h = obj.handle();
     world.setTimeScale(c.timeScale);
     for (int i = 0; i < c.ticks; ++i) world.tick();
-    EXPECT_EQ(static_cast<bool>(h), c.alive) << c.what;
+    EXPECT_EQ(static_cast<bool>(h), c.alive) << c.name;
 }
 
 // 60 ticks a second; the removal is counted from the first frame.
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LifeCase{"a frame short of its half second", 0.5f, 1, 30, true},
                       LifeCase{"just past its half second", 0.5f, 1, 32, false},
                       LifeCase{"no lifetime", 0, 1, 1, false},
-                      LifeCase{"paused game time", 0.5f, 0, 120, true}));
+                      LifeCase{"paused game time", 0.5f, 0, 120, true}),
+    leafroad_test::CaseName());
 
 }  // namespace
 }  // namespace leafroad_test

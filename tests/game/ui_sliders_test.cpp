@@ -11,6 +11,7 @@
 #include "game/run/gamecontrol.h"
 #include "game/ui/multilayernumber.h"
 #include "game/ui/musiccontrol.h"
+#include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
 namespace {
@@ -25,8 +26,7 @@ struct SliderCase {
 class Sliders : public ::testing::Test {
 protected:
     Sliders() {
-        run = &world.create("Main Camera").add<leaf::gamecontrol>();
-        run->enabled = false;
+        run = &addRunControl(world, Hold::Still);
         music = &world.create("music").add<engine::AudioSource>();
     }
 

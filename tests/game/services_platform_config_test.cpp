@@ -1,13 +1,14 @@
-// The advert bridge's configuration: the installed defaults, a user file over them, and the
-// errors that name the file and the member.
+// The platform services' configuration: the installed defaults, a user file over them, and the
+// errors that name the file and the member but never repeat the value.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/json/data_error.h"
-#include "game/services/ad_config.h"
+#include "game/services/platform_config.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/game/user_config_variable.h"
 
 namespace leafroad_test {
 namespace {
@@ -16,23 +17,12 @@ void write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-// Sets the user file's variable for one test and puts the old value back.
-class UserConfigVariable {
-public:
-    explicit UserConfigVariable(const std::string& value) {
-        if (const char* old = getenv(leaf::kPlatformConfigEnv)) old_ = old;
-        setenv(leaf::kPlatformConfigEnv, value.c_str(), 1);
-    }
-    ~UserConfigVariable() {
-        if (old_.empty())
-            unsetenv(leaf::kPlatformConfigEnv);
-        else
-            setenv(leaf::kPlatformConfigEnv, old_.c_str(), 1);
-    }
-
-private:
-    std::string old_;
-};
+leaf::PlatformConfig valid() {
+    return {{"desktop", "1", "2"},
+            {"client", "token", "https://account.example", "cn"},
+            {"https://store.example/game"},
+            {0}};
+}
 
 TEST(PlatformConfig, TheInstalledFileGivesEveryString) {
     UserConfigVariable none("");
@@ -40,6 +30,30 @@ TEST(PlatformConfig, TheInstalledFileGivesEveryString) {
     EXPECT_FALSE(ads.channel.empty());
     EXPECT_FALSE(ads.appId.empty());
     EXPECT_FALSE(ads.placementId.empty());
+    EXPECT_NO_THROW(leaf::checkPlatformConfig("installed", leaf::loadPlatformConfig()));
+}
+
+// A value that is refused may still be a secret someone mistyped: the message a person reads
+// names where it is, never what it is.
+TEST(PlatformConfig, AnErrorNeverRepeatsTheValue) {
+    const char* const secrets[] = {
+        R"({"account": {"serverUrl": "ftp://s3cr3t-host"}})",
+        R"({"account": {"clientToken": "s3cr3t token"}})",
+        R"({"ads": {"appId": "s3cr3t"}})",
+        R"({"account": {"region": ["s3cr3t"]}})",
+    };
+    for (const char* text : secrets) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        write(dir / "platform.json", text);
+        leaf::PlatformConfig config = valid();
+        try {
+            leaf::readPlatformConfig(dir / "platform.json", config);
+            ADD_FAILURE() << "read without an error";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(PlatformConfig, AUserFileReplacesOnlyTheMembersItHas) {
@@ -57,6 +71,7 @@ TEST(PlatformConfig, AUserFileReplacesOnlyTheMembersItHas) {
 }
 
 TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
+    static const std::string kDeep = "{\"ads\": " + std::string(100'000, '[');
     struct Case {
         const char* text;  // null: no file at all
         const char* pointer;
@@ -68,14 +83,24 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         {R"({"ads": {"appId": 5}})", "/ads/appId"},
         {R"({"ads": {"appId": 100000000000000.0000000007777777111110000000004e-370}})",
          "/ads/appId"},
+        {kDeep.c_str(), ""},
         {"{", ""},
+        {R"({"ads": {"channel": "two words"}})", "/ads/channel"},
+        {R"({"account": {"clientId": ""}})", "/account/clientId"},
+        {R"({"account": {"clientToken": "tab\tinside"}})", "/account/clientToken"},
+        {R"({"account": {"serverUrl": "http://plain.example"}})", "/account/serverUrl"},
+        {R"({"account": {"region": 7}})", "/account/region"},
+        {R"({"share": {"link": "store page"}})", "/share/link"},
+        {R"({"playTime": {"dailyMinutes": -1}})", "/playTime/dailyMinutes"},
+        {R"({"playTime": {"dailyMinutes": 1441}})", "/playTime/dailyMinutes"},
+        {R"({"playTime": {"dailyMinutes": "60"}})", "/playTime/dailyMinutes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "no file");
         TempDir dir;
         const auto file = dir / "platform.json";
         if (c.text) write(file, c.text);
-        leaf::PlatformConfig config{{"desktop", "1", "2"}};
+        leaf::PlatformConfig config = valid();
         try {
             leaf::readPlatformConfig(file, config);
             ADD_FAILURE() << "read without an error";
@@ -95,7 +120,7 @@ TEST(PlatformConfig, AFileThatIsNotARegularTextIsRefusedWithTheReason) {
     };
     const Case cases[] = {{"/dev/zero", "it is longer than"}, {dir.path(), "it is a folder"}};
     for (const Case& c : cases) {
-        leaf::PlatformConfig config{{"desktop", "1", "2"}};
+        leaf::PlatformConfig config = valid();
         try {
             leaf::readPlatformConfig(c.file, config);
             ADD_FAILURE() << c.file << " read without an error";

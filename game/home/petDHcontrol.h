@@ -1,0 +1,28 @@
+// The pet purchase page (petDHcontrol): the pet-stone balance and the twelve purchase buttons.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+#include "game/data/pref_keys.h"
+
+namespace leaf {
+
+class petDHcontrol : public engine::Behaviour {
+public:
+    int32_t petstronenumber = 0;            // the page's copy of "pet_strone"
+    engine::Ref<engine::UiText> petstrone;  // shows the stone count
+    std::array<engine::Ref<engine::UiText>, prefkey::kPetCount> buttonshow;
+    engine::ObjectHandle petcontrol;  // the object carrying petscontrol
+
+    void start() override;
+    void update() override;
+
+    // Buys pet `number` (1 to 12) when it is not owned and the stones pay for it.
+    void unlockpets(int32_t number);
+};
+
+}  // namespace leaf

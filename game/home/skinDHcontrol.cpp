@@ -1,0 +1,46 @@
+// Exchanging hero-skin shards for skin 5.
+#include "game/home/skinDHcontrol.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "game/data/pref_keys.h"
+#include "game/home/skins.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr int32_t kShardSkin = 5;
+constexpr int32_t kShardPrice = 10;
+constexpr const char* kOwned = "已拥有";
+constexpr const char* kOffer = "10碎片兑换";
+
+}  // namespace
+
+void skinDHcontrol::update() {
+    const engine::PreferenceStore& store = world().store();
+    heroskinshards = store.getInt(prefkey::heroskinshards);
+    if (engine::UiText* label = HeroStrone.get()) label->text = std::to_string(heroskinshards);
+    if (engine::UiText* label = buttonshow.get())
+        label->text = store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1 ? kOwned : kOffer;
+}
+
+void skinDHcontrol::unlockskin(int32_t number) {
+    if (number != 1) return;
+    engine::PreferenceStore& store = world().store();
+    heroskinshards = store.getInt(prefkey::heroskinshards);
+    if (heroskinshards < kShardPrice || store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1)
+        return;
+    engine::GameObject* holder = herocontrol.get();
+    auto* page = holder ? holder->get<skins>() : nullptr;
+    if (!page) return;
+    heroskinshards -= kShardPrice;
+    store.setInt(prefkey::heroskinshards, heroskinshards);
+    page->unlockskins(kShardSkin);
+    if (engine::UiText* label = buttonshow.get()) label->text = kOwned;
+}
+
+}  // namespace leaf

@@ -1,0 +1,16 @@
+// The hub pages' flush of the preference store.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace leaf {
+
+// A flush the disk refuses leaves the values in the store's memory and the next commit retries,
+// so the page carries on; the refusal goes to the log under `who`.
+void flushStore(engine::World& world, std::string_view who);
+
+}  // namespace leaf

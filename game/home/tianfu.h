@@ -1,0 +1,54 @@
+// The hub's talent page: permanent levels of nine talents bought with gold leaves. The levels
+// live in the store under "tianfu1Lv" … "tianfu9Lv"; the balance is the hub controller's, and
+// every purchase writes it back to the hub and to "gold_leaf" together.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/elements.h"
+#include "game/home/talent_prices.h"
+
+namespace leaf {
+
+class FirstPageControl;
+
+class tianfu : public engine::Behaviour {
+public:
+    // The page's copies of the stored levels.
+    int32_t tianfu1Lv = 0;
+    int32_t tianfu2Lv = 0;
+    int32_t tianfu3Lv = 0;
+    int32_t tianfu4Lv = 0;
+    int32_t tianfu5Lv = 0;
+    int32_t tianfu6Lv = 0;
+    int32_t tianfu7Lv = 0;
+    int32_t tianfu8Lv = 0;
+    int32_t tianfu9Lv = 0;
+    std::array<engine::Ref<engine::UiText>, kTalentCount> tips;  // element n - 1 for talent n
+    engine::Ref<engine::UiText> gold_leaf;
+    std::array<engine::ObjectHandle, kTalentCount> LVS_list;  // the bars, scaled by their fill
+
+    void start() override;
+    void update() override;
+
+    // An upgrade button: buys the next level of talent `number` (1 to 9) when the hub's balance
+    // pays for it and the cap allows; otherwise nothing changes.
+    void uptianfu(int32_t number);
+
+    // The page's copy of talent `number`'s level (1 to 9).
+    int32_t& level(int number);
+
+private:
+    FirstPageControl* hub() const;
+    void setBar(int number);
+    // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
+    // the flat price.
+    void refundLeafLevelsOverCap();
+
+    engine::Ref<FirstPageControl> hub_;
+};
+
+}  // namespace leaf

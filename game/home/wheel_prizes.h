@@ -1,0 +1,37 @@
+// The lucky wheel's prizes by slot, and the one way a drawn prize reaches the player: recorded
+// under "wheel_prize" when the spin is paid for, granted and forgotten in the same step, so a
+// prize is granted exactly once whether the halo lands, the panel is left or the game was closed
+// mid-spin.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace leaf {
+
+class FirstPageControl;
+
+inline constexpr int kWheelSlots = 10;
+inline constexpr int32_t kSpinPrice = 100;
+
+struct WheelPrize {
+    std::string_view key;  // the stored count the prize adds to
+    int32_t amount;
+};
+
+// The prize of `slot`; none for a slot past the table.
+std::optional<WheelPrize> wheelPrize(int32_t slot);
+
+// Remembers `slot` as the prize of the spin just paid for.
+void recordWheelPrize(engine::World& world, int32_t slot);
+
+// Grants the recorded prize, if there is one, and forgets it. Leaves go to the hub's balance
+// as well when `hub` is given. Returns the slot granted, or nothing.
+std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* hub);
+
+}  // namespace leaf
