@@ -1,6 +1,7 @@
 // Start-up and the choice of front end.
 #include "app/launch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -12,12 +13,14 @@
 #include "app/services.h"
 #include "content/autoplay.h"
 #include "content/input_script.h"
+#include "content/run/run_summary.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "engine/platform/platform.h"
+#include "engine/store/instance_lock.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
 #include "frontend/desktop_platform.h"
@@ -32,6 +35,8 @@
 namespace app {
 
 namespace {
+
+constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
 
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
@@ -85,16 +90,35 @@ frontend::RenderSetup renderSetup(const Options& o, const engine::SpriteCatalogu
     return setup;
 }
 
-int start(engine::World& world, const Options& o, const SceneList& scenes) {
+int start(engine::World& world, const Options& o, const SceneList& scenes,
+          std::optional<engine::InstanceLock>& lock) {
     if (!sceneIsKnown(o, scenes)) return 1;
-    std::filesystem::path folder = dataFolder(o.dataDir);
-    if (!openLog(world, folder, o.logStderr))
-        tell("cannot write the log file " + (folder / "leafroad.log").string());
+    // Runs without a player keep their progress and their log in memory unless told where to
+    // keep them, so a screenshot never touches, nor needs, the player's own data folder.
+    const bool unattended = o.headless || !o.screenshot.empty();
+    std::filesystem::path folder;  // also where the window keeps its place
+    if (unattended && o.dataDir.empty()) {
+        keepLogInMemory(world, o.logStderr);
+    } else {
+        folder = dataFolder(o.dataDir);
+        std::string holder;
+        lock = engine::InstanceLock::take(folder, &holder);
+        if (!lock) {
+            // Two games on one store would each write over the other's progress.
+            tell("another leafroad" + (holder.empty() ? std::string() : " (pid " + holder + ")") +
+                 " is already playing with the data folder " + folder.string() +
+                 "; close it first, or give this one another folder with --data-dir");
+            return 0;
+        }
+        if (!openLog(world, folder, o.logStderr)) {
+            std::optional<std::string> readOnly = folderRefusesWrites(folder);
+            tell("cannot write the log file " + (folder / "leafroad.log").string() +
+                 (readOnly ? ": " + *readOnly : std::string()));
+        }
+        openStore(world, folder);
+        if (world.storeKeeper().troubled()) tell(world.storeKeeper().problem());
+    }
     seedRandom(world, o.seed);
-    // Runs without a player keep their progress in memory unless told where to keep it, so a
-    // screenshot never touches the player's own saves.
-    bool unattended = o.headless || !o.screenshot.empty();
-    if (!unattended || !o.dataDir.empty()) openStore(world, folder);
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
     else if (unattended && !o.noAutoplay)
@@ -106,20 +130,28 @@ int start(engine::World& world, const Options& o, const SceneList& scenes) {
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
+        const auto began = std::chrono::steady_clock::now();
         frontend::runHeadless(world, o.frames);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        std::printf("%s\n", content::summaryLine(content::summarizeRun(world), world.sceneName(),
+                                                 world.time().time, o.frames, took.count())
+                                .c_str());
     } else if (!o.screenshot.empty()) {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
         world.loadSceneNow(o.scene);
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o, sprites.catalogue, world);
-        frontend::WindowFrontEnd window(world, setup);
+        setup.keyHint = kKeyHint;
+        frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
-    world.store().flush();
+    world.flushStore();
+    if (world.storeKeeper().troubled())
+        tell("the progress of this session could not be saved: " + world.storeKeeper().problem());
     return 0;
 }
 
@@ -145,6 +177,8 @@ std::string whyItFailed() {
 }
 
 int launchWorld(int argc, char** argv) {
+    // Outlives the world, so that the store's last commit still happens under it.
+    std::optional<engine::InstanceLock> lock;
     engine::World world;
     content::registerScenes(world);
     SceneList scenes = availableScenes(world);
@@ -152,7 +186,7 @@ int launchWorld(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& o = std::get<Options>(parsed);
     if (o.checkData) return checkDataOnly(o);
-    return start(world, o, scenes);
+    return start(world, o, scenes, lock);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "app/version.h"
 
@@ -33,6 +35,37 @@ std::string footer(const SceneList& scenes) {
            "source tree of a program run in its build folder.\n";
 }
 
+// A whole number in [low, high] written in full: no sign unless low allows it, no spaces, no
+// wrap-around and no saturation, so "-5" is not a huge seed and "1e3" is not a thousand.
+template <class T>
+std::optional<T> wholeNumber(const std::string& text, T low, T high) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || at != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// What a value of the command line must be, checked after parsing; an empty message when every
+// value is good.
+std::string badValue(const Options& o, const std::string& frames, bool framesGiven,
+                     const std::string& seed, bool seedGiven, bool sceneGiven, bool screenshotGiven,
+                     const SceneList& scenes) {
+    constexpr int kMostFrames = std::numeric_limits<int>::max();
+    if (framesGiven && !wholeNumber<int>(frames, 1, kMostFrames))
+        return "--frames takes a whole number of ticks from 1 to " + std::to_string(kMostFrames) +
+               ", not \"" + frames + "\"";
+    constexpr uint64_t kMostSeed = std::numeric_limits<uint64_t>::max();
+    if (seedGiven && !wholeNumber<uint64_t>(seed, 0, kMostSeed))
+        return "--seed takes a whole number from 0 to " + std::to_string(kMostSeed) + ", not \"" +
+               seed + "\"";
+    if (sceneGiven && o.scene.empty())
+        return "--scene takes the name of a scene: " + joined(scenes.names);
+    if (screenshotGiven && o.screenshot.empty())
+        return "--screenshot takes the name of the PNG file to write, e.g. --screenshot run.png";
+    return {};
+}
+
 }  // namespace
 
 std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& scenes) {
@@ -46,18 +79,23 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         "print the game's version and those of the libraries it runs with");
     std::string sceneHelp = "scene to start in (default: " +
                             (scenes.defaultScene.empty() ? "none" : scenes.defaultScene) + ")";
-    cli.add_option("--scene", o.scene, sceneHelp);
-    uint64_t seed = 0;
+    auto* sceneOption = cli.add_option("--scene", o.scene, sceneHelp);
+    // Numbers are read as text and checked here, so that a bad one gets a message that says
+    // what is accepted.
+    std::string seed, frameText;
     auto* seedOption =
         cli.add_option("--seed", seed,
-                       "seed of the run's random generator, so that a run can be replayed "
-                       "(default: taken from the clock)");
+                       "seed of the run's random generator, a whole number from 0 to 2^64-1, so "
+                       "that a run can be replayed (default: taken from the clock)")
+            ->type_name("N");
     auto* headless =
         cli.add_flag("--headless", o.headless,
-                     "run without a window: --frames fixed 1/60 s ticks as fast as possible");
-    auto* frames =
-        cli.add_option("--frames", o.frames, "ticks to run with --headless or before --screenshot")
-            ->check(CLI::PositiveNumber);
+                     "run without a window: --frames fixed 1/60 s ticks as fast as possible, "
+                     "then print one line: level reached, kills, how the run ended, game time "
+                     "and frames per second");
+    auto* frames = cli.add_option("--frames", frameText,
+                                  "ticks to run with --headless or before --screenshot, from 1")
+                       ->type_name("N");
     auto* shot = cli.add_option("--screenshot", o.screenshot,
                                 "run --frames ticks offscreen, then write the frame as a "
                                 "540x960 PNG to FILE; needs no display");
@@ -81,8 +119,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     cli.add_option("--script", o.script,
                    "press the steps of the input script FILE at their times, in the window too; "
                    "it replaces the built-in player. Each line is \"TIME click PATH\" or "
-                   "\"TIME clickat X Y\" (TIME in seconds of unscaled game time, which the pause "
-                   "menu does not stop, from the start, or \"+S\" after the previous step; a "
+                   "\"TIME clickat X Y\" (TIME in seconds of game steps, 60 a second at every "
+                   "game speed and on in the pause menu, from the start, or \"+S\" after the "
+                   "previous step; a "
                    "click waits for its object to show; \"#\" starts a comment). With the same "
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
@@ -92,11 +131,21 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    const std::string bad =
+        badValue(o, frameText, frames->count() > 0, seed, seedOption->count() > 0,
+                 sceneOption->count() > 0, shot->count() > 0, scenes);
+    if (!bad.empty()) {
+        std::fprintf(stderr, "%s\n", bad.c_str());
+        return 2;
+    }
     if (frames->count() && !o.headless && o.screenshot.empty()) {
         std::fprintf(stderr, "--frames needs --headless or --screenshot\n");
         return 2;
     }
-    if (seedOption->count()) o.seed = seed;
+    if (frames->count())
+        o.frames = *wholeNumber<int>(frameText, 1, std::numeric_limits<int>::max());
+    if (seedOption->count())
+        o.seed = wholeNumber<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max());
     if (o.scene.empty()) o.scene = scenes.defaultScene;
     return o;
 }

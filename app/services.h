@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 class World;
@@ -19,9 +20,17 @@ std::filesystem::path dataFolder(const std::string& given);
 // cannot be opened (the game still runs, logging to stderr only if asked).
 bool openLog(engine::World& world, const std::filesystem::path& folder, bool echo);
 
+// Keeps the latest log lines in memory only, and echoes them to stderr when asked.
+void keepLogInMemory(engine::World& world, bool echo);
+
 void seedRandom(engine::World& world, std::optional<uint64_t> seed);
 
-// Opens <folder>/prefs.sqlite as the world's store. Throws StoreError.
+// Why nothing can be written in `folder`, when that is so.
+std::optional<std::string> folderRefusesWrites(const std::filesystem::path& folder);
+
+// Opens <folder>/prefs.sqlite as the world's store. A store that opens but takes no writes, or
+// a read-only folder without one, still makes a store: the game plays from memory and the
+// store keeper shows the notice. Throws StoreError for anything else.
 void openStore(engine::World& world, const std::filesystem::path& folder);
 
 }  // namespace app

@@ -13,7 +13,7 @@ void Autoplay::update() {
             press.shownFor = 0;
             continue;
         }
-        press.shownFor += world().time().unscaledDeltaTime;
+        press.shownFor += world().time().stepSeconds;
         if (press.shownFor < thinkTime) continue;
         press.shownFor = 0;
         engine::UiPointer(world()).click(*button);

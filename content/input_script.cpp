@@ -1,6 +1,7 @@
 // Reading input scripts: one step a line, every mistake named by file and line.
 #include "content/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -11,19 +12,6 @@
 namespace content {
 
 namespace {
-
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-        if (end > i) out.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return out;
-}
 
 class LineReader {
 public:
@@ -46,7 +34,36 @@ private:
     int line_;
 };
 
-ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r) {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Splits a line at blanks; a word in double quotes may hold blanks ("Canvas (1)/close") and
+// loses its quotes.
+std::vector<std::string> words(std::string_view line, const LineReader& r) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        if (i == line.size()) break;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) r.fail("a quoted path has no closing quote");
+            if (close + 1 < line.size() && !isBlank(line[close + 1]))
+                r.fail("a blank must follow the closing quote");
+            out.emplace_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && !isBlank(line[end])) ++end;
+        out.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+ScriptStep parseStep(const std::vector<std::string>& w, const LineReader& r) {
     ScriptStep step;
     std::string_view time = w[0];
     if (time.starts_with('+')) {
@@ -61,7 +78,7 @@ ScriptStep parseStep(const std::vector<std::string_view>& w, const LineReader& r
         if (w.size() != 3)
             r.fail("click takes one object path, e.g. \"click Canvas/shoppage/leave\"");
         step.kind = ScriptStep::Kind::Click;
-        step.path = std::string(w[2]);
+        step.path = w[2];
     } else if (command == "clickat") {
         if (w.size() != 4) r.fail("clickat takes two canvas coordinates, e.g. \"clickat 270 480\"");
         step.kind = ScriptStep::Kind::ClickAt;
@@ -88,9 +105,11 @@ InputScript parseInputScript(std::string_view text, std::string fileName) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::vector<std::string_view> w = words(line);
-        if (w.empty() || w[0].starts_with('#')) continue;
         const LineReader reader(script.fileName, lineNumber);
+        const std::string_view said =
+            line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (said.empty() || said.starts_with('#')) continue;
+        const std::vector<std::string> w = words(said, reader);
         ScriptStep step = parseStep(w, reader);
         step.line = lineNumber;
         if (!step.relative) {

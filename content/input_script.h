@@ -1,7 +1,9 @@
 // Input scripts: a small text file of timed presses that, with the run's seed, replays a run.
 //
 // One step a line; blank lines and lines starting with '#' are skipped; words are separated by
-// spaces or tabs. A step is a time followed by a command:
+// spaces or tabs. A word in double quotes may hold spaces and loses its quotes, so that objects
+// whose names have spaces can be named: 3 click "Canvas (1)/panel/startnewgame". A path cannot hold
+// a double quote itself. A step is a time followed by a command:
 //
 //   TIME click PATH     press and release at the centre of the active UI object PATH, a path as
 //                       World::find takes it ("Canvas/tianfu/Talentbox/skill1"). If the object is
@@ -9,8 +11,9 @@
 //   TIME clickat X Y    press and release at canvas point X, Y (540 x 960, y down), whatever is
 //                       there.
 //
-// TIME is in seconds of unscaled world time (the pause menu does not stop it), either counted
-// from the first tick after the script starts ("12.5") or, with a leading '+', from the moment
+// TIME is in seconds of steps of the world, 60 a second whatever the game speed, so that the
+// same script plays the same run at X1 and at X5; the pause menu does not stop it. It is counted
+// from the first step after the script starts ("12.5") or, with a leading '+', from the moment
 // the previous step was pressed ("+0.2"; two clicks 0.2 s apart make a double click). Absolute
 // times may not go backwards. Steps are pressed one after another, in the file's order.
 #pragma once

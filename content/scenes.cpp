@@ -10,6 +10,7 @@
 #include "content/run/run_scene.h"
 #include "content/run/tuning.h"
 #include "content/sprite_check.h"
+#include "content/store_notice_strip.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
 #include "game/data/data_assets.h"
@@ -57,9 +58,9 @@ void checkFighterAnimations(engine::World& world, const RunTuning* tuning,
 }  // namespace
 
 void registerScenes(engine::World& world) {
-    world.registerScene(kTitleScene, buildTitleScene);
-    world.registerScene(kHubScene, buildHubScene);
-    world.registerScene(kRunScene, buildRunScene);
+    world.registerScene(kTitleScene, withStoreNotice(buildTitleScene));
+    world.registerScene(kHubScene, withStoreNotice(buildHubScene));
+    world.registerScene(kRunScene, withStoreNotice(buildRunScene));
 }
 
 std::vector<std::string> checkData(engine::World& world) {

@@ -11,7 +11,7 @@
 namespace content {
 
 void ScriptPlayer::update() {
-    clock_ += world().time().unscaledDeltaTime;
+    clock_ += world().time().stepSeconds;
     // Several steps may fall due in one tick; each still goes through its own press and release.
     while (next_ < script.steps.size()) {
         const ScriptStep& step = script.steps[next_];

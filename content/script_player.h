@@ -25,7 +25,7 @@ public:
 private:
     bool press(const ScriptStep& step);
 
-    double clock_ = 0;      // unscaled seconds since the first tick
+    double clock_ = 0;      // step seconds since the first tick (Time::stepSeconds)
     double lastPress_ = 0;  // when the previous step was pressed
     size_t next_ = 0;
     bool waitLogged_ = false;

@@ -1,6 +1,8 @@
 // Frame times of a session, reported at exit as percentiles and a small histogram.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ public:
     double max() const;
     // "frames: 600  p50 16.6 ms  p95 17.1 ms  p99 18.0 ms  max 40.2 ms" and one line per bucket.
     std::string report() const;
+
+    // The histogram's buckets, each centred on a whole number of 60 Hz frames or between two.
+    static constexpr size_t kBuckets = 9;
+    static size_t bucketOf(double milliseconds);
+    static const std::array<double, kBuckets - 1>& edges();
 
 private:
     std::vector<double> samples_;

@@ -1,14 +1,66 @@
-// Mouse, finger, keyboard and text events to the UI pointer.
+// Mouse, finger, keyboard, gamepad and text events to the UI pointer.
 #include "frontend/input_router.h"
+
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/shortcut.h"
 
 namespace frontend {
 
+namespace {
+
+constexpr Sint16 kTriggerPulled = 16000, kTriggerLet = 8000;  // of 32767
+
+std::optional<engine::Shortcut> keyShortcut(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return engine::Shortcut::Main;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return engine::Shortcut::Skill1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return engine::Shortcut::Skill2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return engine::Shortcut::Skill3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return engine::Shortcut::Skill4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return engine::Shortcut::Skill5;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<engine::Shortcut> padShortcut(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return engine::Shortcut::Main;
+        case SDL_CONTROLLER_BUTTON_X:
+            return engine::Shortcut::Skill1;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return engine::Shortcut::Skill2;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return engine::Shortcut::Skill3;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return engine::Shortcut::Skill4;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool InputRouter::handle(const SDL_Event& e) {
-    bool used = mouse(e) || finger(e) || keyboard(e);
+    bool used = mouse(e) || finger(e) || keyboard(e) || pad(e);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE && !finger_)
         pointer_.leave();
     syncTextInput();
@@ -53,8 +105,46 @@ bool InputRouter::finger(const SDL_Event& e) {
 }
 
 bool InputRouter::keyboard(const SDL_Event& e) {
+    if (pointer_.focusedField()) return typing(e);
+    // A held key repeats; a button is pressed once per press of the key.
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    if (e.key.keysym.sym == SDLK_ESCAPE) return engine::pressBack(pointer_);
+    std::optional<engine::Shortcut> s = keyShortcut(e.key.keysym.sym);
+    return s && engine::pressShortcut(pointer_, *s);
+}
+
+bool InputRouter::pad(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            // `which` is the device index here, the instance id in every later event.
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))].reset(c);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            pads_.erase(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            const Uint8 b = e.cbutton.button;
+            if (b == SDL_CONTROLLER_BUTTON_B || b == SDL_CONTROLLER_BUTTON_START)
+                return engine::pressBack(pointer_);
+            std::optional<engine::Shortcut> s = padShortcut(b);
+            return s && engine::pressShortcut(pointer_, *s);
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return false;
+            if (!triggerHeld_ && e.caxis.value >= kTriggerPulled) {
+                triggerHeld_ = true;
+                return engine::pressShortcut(pointer_, engine::Shortcut::Skill5);
+            }
+            if (e.caxis.value <= kTriggerLet) triggerHeld_ = false;
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool InputRouter::typing(const SDL_Event& e) {
     engine::UiInputField* field = pointer_.focusedField();
-    if (!field) return false;
     switch (e.type) {
         case SDL_TEXTINPUT:
             pointer_.typeText(e.text.text);

@@ -94,14 +94,20 @@ void drawCharacter(Painter& p, const engine::CharacterUnit& c, const Placement& 
     }
 }
 
-void drawWorldText(Painter& p, const engine::WorldText& t, const Placement& at) {
-    if (t.text.empty()) return;
-    float size = t.size * at.unitY;
+TextBox worldTextStyle(const engine::WorldText& t, const Placement& at) {
     TextBox style;
-    style.size = size;
+    style.size = t.size * at.unitY;
     style.wrap = false;
     style.shadow = true;
+    style.outline = t.outline;
     style.bold = true;
+    return style;
+}
+
+void drawWorldText(Painter& p, const engine::WorldText& t, const Placement& at) {
+    if (t.text.empty()) return;
+    const TextBox style = worldTextStyle(t, at);
+    const float size = style.size;
     SDL_FRect box{at.x - size * 20, at.y - size, size * 40, size * 2};
     p.text(t.text, box, t.color, style, {at.angle, {at.x, at.y}});
 }

@@ -113,22 +113,47 @@ void Painter::outline(const SDL_FRect& dst, engine::Color c) {
     SDL_RenderDrawRectF(renderer_, &dst);
 }
 
+namespace {
+
+TextStyle textStyle(const TextBox& style, float boxWidth, float outputScale) {
+    TextStyle ts;
+    ts.pixelSize = std::max(4, static_cast<int>(std::lround(style.size * outputScale)));
+    ts.wrapWidth = style.wrap ? std::max(1, static_cast<int>(boxWidth * outputScale)) : 0;
+    ts.align = style.align;
+    ts.bold = style.bold;
+    return ts;
+}
+
+}  // namespace
+
+SDL_FPoint Painter::measure(const std::string& text, const TextBox& style) {
+    if (text.empty()) return {0, 0};
+    TextTexture tex = text_.get(text, textStyle(style, 0, outputScale_));
+    return {tex.width / outputScale_, tex.height / outputScale_};
+}
+
 SDL_FRect Painter::text(const std::string& text, const SDL_FRect& box, engine::Color c,
                         const TextBox& style, Turn t) {
     if (text.empty() || c.a <= 0) return {box.x, box.y, 0, 0};
-    TextStyle ts;
-    ts.pixelSize = std::max(4, static_cast<int>(std::lround(style.size * outputScale_)));
-    ts.wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.w * outputScale_)) : 0;
-    ts.align = style.align;
-    ts.bold = style.bold;
-    TextTexture tex = text_.get(text, ts);
+    TextTexture tex = text_.get(text, textStyle(style, box.w, outputScale_));
     if (!tex.texture) return {box.x, box.y, 0, 0};
     float w = tex.width / outputScale_, h = tex.height / outputScale_;
     float x = box.x + (box.w - w) / 2;
     if (style.align == engine::UiText::Align::Left) x = box.x;
     if (style.align == engine::UiText::Align::Right) x = box.x + box.w - w;
     SDL_FRect dst{x, box.y + (box.h - h) / 2, w, h};
-    if (style.shadow) {
+    if (style.outline) {
+        // Eight copies a little apart make a rim as wide as a thick stroke of the glyphs.
+        const float d = std::max(1.0f, style.size / 12);
+        const engine::Color rim{0.08f, 0.05f, 0.05f, 0.9f * c.a};
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                Turn st = t;
+                st.pivot = {t.pivot.x + dx * d, t.pivot.y + dy * d};
+                copy(tex.texture, nullptr, {dst.x + dx * d, dst.y + dy * d, w, h}, rim, st);
+            }
+    } else if (style.shadow) {
         float d = std::max(1.0f, style.size / 16);
         Turn st = t;
         st.pivot = {t.pivot.x + d, t.pivot.y + d};

@@ -25,7 +25,8 @@ struct TextBox {
     engine::UiText::Align align = engine::UiText::Align::Center;
     bool wrap = true;
     bool bold = false;
-    bool shadow = false;  // a dark copy beneath, for text over the busy world
+    bool shadow = false;   // a dark copy beneath, for text over the busy world
+    bool outline = false;  // dark copies all round, which reads on any background
 };
 
 class Painter {
@@ -47,6 +48,8 @@ public:
     void nineSlice(const SpriteTexture& s, const SDL_FRect& dst, engine::Color c, float corner);
     void rect(const SDL_FRect& dst, engine::Color c, Turn t = {});
     void outline(const SDL_FRect& dst, engine::Color c);
+    // The size the text would take, in canvas units, as text() would place it.
+    SDL_FPoint measure(const std::string& text, const TextBox& style);
     // Returns where the text went (an empty rectangle when nothing was drawn).
     SDL_FRect text(const std::string& text, const SDL_FRect& box, engine::Color c,
                    const TextBox& style, Turn t = {});

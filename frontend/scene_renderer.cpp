@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/elements.h"
 #include "frontend/ui_painter.h"
 #include "frontend/world_painter.h"
 
@@ -12,7 +13,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSetup& setup)
     : renderer_(renderer),
       sprites_(renderer, *setup.sprites, setup.emojiFont, setup.log),
       text_(renderer, setup.textFont),
-      painter_(renderer, sprites_, text_) {}
+      painter_(renderer, sprites_, text_),
+      keyHint_(setup.keyHint) {}
 
 void SceneRenderer::draw(const engine::World& world, const engine::UiPointer* pointer) {
     float sx = 1, sy = 1;
@@ -25,6 +27,18 @@ void SceneRenderer::draw(const engine::World& world, const engine::UiPointer* po
     painter_.rect({0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight}, view.background);
     paintWorld(painter_, world);
     paintUi(painter_, world, pointer);
+    if (!keyHint_.empty()) {
+        // Under the skill names, faint enough not to compete with the game's own texts.
+        constexpr float kHintSize = 11, kHintHeight = 13;
+        TextBox style;
+        style.size = kHintSize;
+        style.wrap = false;
+        style.shadow = true;
+        painter_.text(
+            keyHint_,
+            {0, engine::Canvas::kHeight - kHintHeight, engine::Canvas::kWidth, kHintHeight},
+            {1, 1, 1, 0.7f}, style);
+    }
     text_.endFrame();
 }
 

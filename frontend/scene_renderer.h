@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/render/sprite_catalogue.h"
 #include "frontend/painter.h"
@@ -25,6 +26,9 @@ struct RenderSetup {
     std::filesystem::path textFont;
     std::optional<std::filesystem::path> emojiFont;
     engine::Log* log = nullptr;  // hears of missing sprites
+    // A line along the canvas's bottom edge naming the keys; only a desktop window sets it,
+    // since a phone or a screenshot has no keyboard.
+    std::string keyHint;
 };
 
 class SceneRenderer {
@@ -43,6 +47,7 @@ private:
     SpriteTextures sprites_;
     TextRenderer text_;
     Painter painter_;
+    std::string keyHint_;
 };
 
 }  // namespace frontend

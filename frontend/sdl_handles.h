@@ -1,4 +1,5 @@
-// Owning handles for SDL objects, so that every texture, surface and font is freed exactly once.
+// Owning handles for SDL objects, so that every texture, surface, font and pad is freed exactly
+// once.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -14,6 +15,7 @@ struct SdlDeleter {
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
+    void operator()(SDL_GameController* p) const { SDL_GameControllerClose(p); }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -21,5 +23,6 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+using GameControllerPtr = std::unique_ptr<SDL_GameController, SdlDeleter>;
 
 }  // namespace frontend

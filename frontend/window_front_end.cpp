@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -26,6 +27,35 @@ WindowSize fitDisplay(WindowSize asked) {
     return {h * 9 / 16, h};
 }
 
+// A remembered place is used only while some display still shows a good part of it; a window
+// kept on a screen since unplugged opens centred on the first one.
+bool onSomeDisplay(const WindowPlace& p) {
+    constexpr int kVisible = 64;  // canvas pixels of the title bar that must stay on a screen
+    const SDL_Rect window{p.x, p.y, p.width, p.height};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds, common;
+        if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&window, &bounds, &common) && common.w >= kVisible &&
+            common.h >= kVisible)
+            return true;
+    }
+    return false;
+}
+
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run
+// unseen for ever. Those drivers are for runs that ask for them by name (the tests do).
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string current = driver ? driver : "";
+    if (current != "offscreen" && current != "dummy") return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && current == asked) return;
+    throw FrontendError(
+        "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is unset or cannot be "
+        "reached); run with --headless to play without a window, or --screenshot FILE to draw "
+        "frames offscreen");
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     RendererPtr r(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -36,13 +66,29 @@ RendererPtr makeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size)
-    : session_(SDL_INIT_VIDEO), world_(world), pointer_(world) {
+WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size,
+                               std::filesystem::path placeFile)
+    : session_(SDL_INIT_VIDEO), world_(world), pointer_(world), placeFile_(std::move(placeFile)) {
+    requireDisplay();
+    // A machine whose pads cannot be read still plays with the mouse and the keys.
+    padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsOn_) world.log().line(std::string("gamepads are not read: ") + SDL_GetError());
     size = fitDisplay(size);
-    window_.reset(SDL_CreateWindow("leafroad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!placeFile_.empty()) {
+        WindowPlaceRead kept = readWindowPlace(placeFile_);
+        if (!kept.problem.empty()) world.log().line("window place: " + kept.problem);
+        if (kept.place) {
+            size = {kept.place->width, kept.place->height};
+            if (onSomeDisplay(*kept.place)) x = kept.place->x, y = kept.place->y;
+            if (kept.place->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+    }
+    window_.reset(SDL_CreateWindow("leafroad", x, y, size.width, size.height, flags));
     if (!window_) throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
+    windowed_ = {x, y, size.width, size.height, false};
+    noteWindowedPlace();
     renderer_ = makeRenderer(window_.get());
     SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(engine::Canvas::kWidth),
                              static_cast<int>(engine::Canvas::kHeight));
@@ -58,7 +104,43 @@ WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, W
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    keepPlace();
     scene_.reset();  // its textures belong to the renderer
+    input_.reset();  // its pads close before their subsystem
+    if (padsOn_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool WindowFrontEnd::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowFrontEnd::noteWindowedPlace() {
+    if (fullscreen()) return;
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+}
+
+WindowPlace WindowFrontEnd::place() const {
+    WindowPlace p = windowed_;
+    p.fullscreen = fullscreen();
+    return p;
+}
+
+void WindowFrontEnd::toggleFullscreen() {
+    noteWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+        0)
+        world_.log().line(std::string("cannot switch the full screen: ") + SDL_GetError());
+}
+
+void WindowFrontEnd::keepPlace() {
+    if (placeFile_.empty()) return;
+    noteWindowedPlace();
+    // A place no window could have again (a tiny window on a test display) is not kept.
+    WindowPlace p = place();
+    if (!parseWindowPlace(formatWindowPlace(p)).place) return;
+    if (std::string problem = writeWindowPlace(placeFile_, p); !problem.empty())
+        world_.log().line("window place: " + problem);
 }
 
 double WindowFrontEnd::now() const {
@@ -72,7 +154,14 @@ bool WindowFrontEnd::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         // A phone may end the app any time once it is in the background.
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.store().flush();
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.flushStore();
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            noteWindowedPlace();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            toggleFullscreen();
+            continue;
+        }
         input_->handle(e);
     }
     return open && !world_.quitRequested();
@@ -99,7 +188,6 @@ void WindowFrontEnd::run(FrameStats* stats) {
         if (stats) stats->add((t - last) * 1000);
         last = t;
     }
-    world_.store().flush();
 }
 
 }  // namespace frontend

@@ -1,10 +1,12 @@
 // The game in a window: a portrait canvas letterboxed in a resizable, high-DPI aware window,
-// mouse and touch for the UI, and the fixed-step loop that ticks the world and draws once per
-// display frame.
+// mouse, touch, keys and pads for the UI, and the fixed-step loop that ticks the world and draws
+// once per display frame. F11 switches between the window and the full screen; the window's
+// place is kept in a file (frontend/window_place.h) when one is given, and reopened there.
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "frontend/scene_renderer.h"
 #include "frontend/sdl_handles.h"
 #include "frontend/sdl_session.h"
+#include "frontend/window_place.h"
 
 namespace engine {
 class World;
@@ -31,7 +34,10 @@ struct WindowSize {
 class WindowFrontEnd {
 public:
     // Opens the window, its renderer and the sound device. Throws FrontendError.
-    WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size = {});
+    // `placeFile`, when not empty, is where the window's place is read from and kept at the end;
+    // a place found there wins over `size`.
+    WindowFrontEnd(engine::World& world, const RenderSetup& setup, WindowSize size = {},
+                   std::filesystem::path placeFile = {});
     ~WindowFrontEnd();
 
     // Ticks and draws until the window closes. Frame times go to `stats` when given.
@@ -47,8 +53,16 @@ public:
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
+    // Where the window is and how large, as it would be kept: while it fills the screen, the
+    // windowed place it goes back to, marked full screen.
+    WindowPlace place() const;
+    bool fullscreen() const;
+    void toggleFullscreen();
+
 private:
     double now() const;
+    void noteWindowedPlace();
+    void keepPlace();
 
     SdlSession session_;
     engine::World& world_;
@@ -60,6 +74,9 @@ private:
     engine::UiPointer pointer_;
     std::optional<InputRouter> input_;  // made once the renderer exists
     double refreshInterval_ = 1.0 / 60;
+    bool padsOn_ = false;
+    std::filesystem::path placeFile_;
+    WindowPlace windowed_;  // the last place the window had while not filling the screen
 };
 
 }  // namespace frontend

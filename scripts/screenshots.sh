@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages, of the title's sign-in and of the hub's
-# pages into a folder (default build/screenshots), each played by its input script in
-# assets/demo/ with seed 1, so the same pictures come back.
+# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages
+# and of four views of the run into a folder (default build/screenshots), each played by its
+# input script in assets/demo/ with seed 1, so the same pictures come back.
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
+#
+# The four views: a crowded fight (several kinds of enemy at once), the chest page with the
+# results of a batch, the shop with bought skills in the tool slots, and the settlement. With
+# BEFORE=REV (any revision git knows) the script also builds REV in build/before-src (JOBS=N
+# limits that build to N parallel jobs) and writes the four views from both into FOLDER/before
+# and FOLDER/after, to set side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -52,4 +58,34 @@ for entry in "${hub_pages[@]}"; do
     "$bin" --scene Firstpage --seed 1 --script "assets/demo/$page.txt" \
         --data-dir "$hub_data/$page" --screenshot "$out/$page.png" --frames "${entry##*:}"
     echo "$out/$page.png"
+done
+
+# shot BINARY SCRIPT FRAMES FILE: one view. The script is named from this tree, so an older
+# binary plays today's scripts against its own data.
+shot() {
+    "$1" --scene playscence --seed 1 --script "$PWD/assets/demo/$2.txt" --screenshot "$4" \
+        --frames "$3"
+    echo "$4"
+}
+# name, script and ticks of the four views: the fight of level 8 with a mage, an archer and a
+# warrior close together; the results of the first batch; the shop after the boss, where its
+# coins bought skills; the settlement of a run ended from the menu.
+views=(fight:boss:5200 chest_results:chests:3500 shop_skills:shop_skills:10500
+    settlement:settlement:1500)
+for entry in "${views[@]}"; do
+    IFS=: read -r name script frames <<<"$entry"
+    shot "$bin" "$script" "$frames" "$out/$name.png"
+done
+
+[[ -n "${BEFORE:-}" ]] || exit 0
+src=build/before-src
+rm -rf "$src"
+mkdir -p "$src" "$out/before" "$out/after"
+git archive "$BEFORE" | tar -x -C "$src"
+cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C "$src/build" ${JOBS:+-j "$JOBS"} leafroad
+for entry in "${views[@]}"; do
+    IFS=: read -r name script frames <<<"$entry"
+    shot "$src/build/leafroad" "$script" "$frames" "$out/before/$name.png"
+    cp "$out/$name.png" "$out/after/$name.png"
 done

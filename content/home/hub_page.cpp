@@ -7,6 +7,7 @@
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 
 namespace content {
 
@@ -34,6 +35,8 @@ HubPage hubPage(engine::World& world, engine::GameObject& canvas, std::string na
     engine::GameObject& back =
         textButton(world, page, "back", fromTopLeft(kMargin, kMargin, kBackWidth, kBackHeight),
                    "button", "返回", [&page] { page.setActive(false); });
+    // Escape and a pad's B leave the page as its back button does.
+    engine::addShortcuts(back, {engine::Shortcut::Back});
     return {&page, &window, &back};
 }
 

@@ -18,6 +18,9 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/shortcut.h"
+#include "game/data/pref_keys.h"
 #include "game/home/FirstPageControl.h"
 
 namespace content {
@@ -51,14 +54,22 @@ constexpr engine::Color kOtherLabel{0.85f, 0.85f, 0.85f, 1};
 // What each difficulty changes, from the rules of the run: enemies take less of each hit, and the
 // settlement's gold leaves are multiplied.
 constexpr std::array<const char*, kDifficulties> kDifficultyNotes = {
-    "标准难度，结算金叶子 ×1", "敌人更耐打，结算金叶子 ×2", "敌人极耐打，结算金叶子 ×4"};
+    "敌人不减伤，结算金叶子 ×1", "敌人更耐打，结算金叶子 ×2", "敌人极耐打，结算金叶子 ×4"};
 
-// Lights the button of the difficulty the controller holds, whoever set it.
+// Lights the button of the difficulty the controller holds, whoever set it. The hub opens on the
+// difficulty the last run was started at, which the store keeps for continuing that run.
 class DifficultyMarks : public engine::Behaviour {
 public:
     engine::Ref<leaf::FirstPageControl> hub;
     std::array<engine::ObjectHandle, kDifficulties> buttons;
     engine::Ref<engine::UiText> note;
+
+    void start() override {
+        const int32_t last = world().store().getInt(leaf::prefkey::trouble);
+        if (leaf::FirstPageControl* control = hub.get();
+            control && last >= 1 && last <= kDifficulties)
+            control->setTrobule(last);
+    }
 
     void update() override {
         const leaf::FirstPageControl* control = hub.get();
@@ -132,9 +143,10 @@ void buildHubScene(engine::World& world) {
     auto& hub = canvas.add<leaf::FirstPageControl>();
     hub.POBJ = preview.handle();
     hub.gold_leaf = buildBalance(world, canvas);
-    textButton(world, canvas, "home",
-               {-kBarMargin, kBarMargin, kHomeWidth, kHomeHeight, 1, 0, 1, 0}, "button", "首页",
-               [&hub] { hub.returnhomepage(); });
+    engine::addShortcuts(textButton(world, canvas, "home",
+                                    {-kBarMargin, kBarMargin, kHomeWidth, kHomeHeight, 1, 0, 1, 0},
+                                    "button", "首页", [&hub] { hub.returnhomepage(); }),
+                         {engine::Shortcut::Back});
     shadowedHeading(world, canvas, "heading",
                     {0, kHeadingTop, engine::Canvas::kWidth, kHeadingSize * 1.3f}, "冒险营地",
                     kHeadingSize, kGold);
@@ -142,8 +154,10 @@ void buildHubScene(engine::World& world) {
     engine::GameObject& panel =
         framePanel(world, canvas, "panel", {0, kPanelTop, kPanelWidth, kPanelHeight});
     buildDifficulty(world, panel, hub);
-    textButton(world, panel, "startnewgame", {0, kNewRunTop, kRunButtonWidth, kRunButtonHeight},
-               "button_green", "开始冒险", [&hub] { hub.startnewgame(); });
+    engine::addShortcuts(
+        textButton(world, panel, "startnewgame", {0, kNewRunTop, kRunButtonWidth, kRunButtonHeight},
+                   "button_green", "开始冒险", [&hub] { hub.startnewgame(); }),
+        {engine::Shortcut::Main});
     engine::GameObject& next = textButton(world, panel, "nextgamebutton",
                                           {0, kContinueTop, kRunButtonWidth, kRunButtonHeight},
                                           "button", "继续冒险", [&hub] { hub.nextgame(); });

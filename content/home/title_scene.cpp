@@ -8,6 +8,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/home/startgame.h"
 
 namespace content {
@@ -46,6 +47,7 @@ void buildTitleScene(engine::World& world) {
     engine::GameObject& start =
         textButton(world, canvas, "start", {0, kButtonTop, kButtonWidth, kButtonHeight},
                    "button_green", "开始游戏", [&title] { title.StartGame(); });
+    engine::addShortcuts(start, {engine::Shortcut::Main});
     textButton(world, canvas, "quit", {0, kQuitTop, kButtonWidth, kQuitHeight}, "button",
                "退出游戏", [&title] { title.QuitGame(); });
     buildTitleLogin(world, canvas, start);

@@ -1,9 +1,11 @@
 // The offers' windows and buttons, and the configuration they set the bridge up with.
 #include "content/run/ad_pages.h"
 
+#include "content/run/settlement_page.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/combat/playerFSM.h"
 #include "game/services/adsWindows.h"
 #include "game/services/deadads.h"
@@ -20,7 +22,7 @@ constexpr engine::Color kWindowDim{0, 0, 0, 0.55f};
 constexpr float kPanelTop = 340, kPanelWidth = 440, kPanelHeight = 300;
 // Two buttons side by side on a window's panel.
 constexpr float kPairOffset = 105, kPairWidth = 190, kPairHeight = 64;
-constexpr float kDeathButtonTop = 800, kDeathButtonWidth = 340, kDeathButtonHeight = 76;
+constexpr float kDeathButtonWidth = 340;
 
 // The offers bind their buttons themselves once the bridge is set up; until then a press does
 // nothing.
@@ -50,9 +52,11 @@ engine::GameObject& buildContinueWindow(engine::World& world, engine::GameObject
         idleButton(world, panel, "initbtn", {-kPairOffset, 200, kPairWidth, kPairHeight},
                    "button_green", "观看广告")
             .handle();
+    engine::addShortcuts(*offer.initbtn.get(), {engine::Shortcut::Main});
     offer.noAds = idleButton(world, panel, "noAds", {kPairOffset, 200, kPairWidth, kPairHeight},
                              "button", "放弃")
                       .handle();
+    engine::addShortcuts(*offer.noAds.get(), {engine::Shortcut::Back});
     offer.AdsWindows = window.handle();
     window.setActive(false);
     return window;
@@ -106,11 +110,13 @@ void buildAdPages(engine::World& world, const RunUi& ui) {
         if (auto* hero = world.findComponent<leaf::playerFSM>("3/UnitRoot"))
             hero->adv = window.handle();
     }
-    if (engine::GameObject* page = ui.deadpage.get())
-        death.initbtn = idleButton(world, *page, "initbtn",
-                                   {0, kDeathButtonTop, kDeathButtonWidth, kDeathButtonHeight},
-                                   "button_green", "看广告 领取更多金叶子")
-                            .handle();
+    engine::GameObject* page = ui.deadpage.get();
+    if (engine::GameObject* window = page ? page->findChild("window") : nullptr)
+        death.initbtn =
+            idleButton(world, *window, "initbtn",
+                       {0, kSettlementOfferTop, kDeathButtonWidth, kSettlementOfferHeight},
+                       "button_green", "看广告 领取更多金叶子")
+                .handle();
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ inline constexpr const char* kContinueOfferPath = "Canvas/adv";
 inline constexpr const char* kContinueWatchPath = "Canvas/adv/panel/initbtn";
 inline constexpr const char* kContinueDeclinePath = "Canvas/adv/panel/noAds";
 inline constexpr const char* kCoinsWatchPath = "Canvas/shoppage/adsWindows/panel/initbtn";
-inline constexpr const char* kDeathWatchPath = "Canvas/deadpage/initbtn";
+inline constexpr const char* kDeathWatchPath = "Canvas/deadpage/window/initbtn";
 inline constexpr const char* kTalentWatchPath = "Canvas/tianfu/Talentbox/UpdateButton";
 
 // Builds the offers over the pages of `ui`, once the hero exists (its `adv` is the continue

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/shortcut.h"
 #include "game/loot/Bossresult.h"
 
 namespace content {
@@ -84,6 +85,7 @@ engine::GameObject& buildBossRewardPage(engine::World& world, engine::GameObject
         textButton(world, window, "openButton", kButton, "button_green", "打开宝箱", [ref] {
             if (leaf::Bossresult* r = ref.get()) r->OpenBossBox();
         }).handle();
+    engine::addShortcuts(*reward.openButton.get(), {engine::Shortcut::Main});
 
     engine::GameObject& result = title(world, window, "resulttext", "获得奖励");
     result.setActive(false);
@@ -99,6 +101,7 @@ engine::GameObject& buildBossRewardPage(engine::World& world, engine::GameObject
         textButton(world, window, "gobutton", kButton, "button_green", "继续", [ref] {
             if (leaf::Bossresult* r = ref.get()) r->gonext();
         });
+    engine::addShortcuts(go, {engine::Shortcut::Main});
     go.setActive(false);
     reward.gobutton = go.handle();
     return page;

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/shortcut.h"
 #include "game/combat/playerFSM.h"
 #include "game/loot/boxcontrol.h"
 #include "game/loot/chestcontrol.h"
@@ -22,14 +23,18 @@ namespace content {
 
 namespace {
 
-const Place kChestPanel = fromTopLeft(20, 100, 500, 840);
-const Place kStrip = fromTopLeft(21, 12, 498, 48);
-const Place kTip = fromTopLeft(20, 64, 500, 30);
-constexpr float kStripCard = 46, kStripStep = 50;
+constexpr Place kChestPanel = kChestWindow;
+// The batch just opened runs above the panel, clear of the settings button and the coins at the
+// top and left of the bag button, so it stays in sight over the results window too. The tip
+// line sits in the panel, between its toggles and its close button.
+constexpr float kStripCard = 40, kStripStep = 42;
+constexpr Place kStrip{
+    24, kChestPanel.y - kStripCard - 12, 9 * kStripStep + kStripCard, kStripCard, 0, 0, 0, 0};
+constexpr Place kTip{kChestPanel.x, kChestPanel.y + 586, kChestPanel.w, 30, 0, 0, 0, 0};
+const Place kClose = fromTopLeft(150, 640, 200, 70);
 constexpr engine::Color kTipColor{1, 0.62f, 0.5f, 1};
 constexpr float kChestPixelsPerUnit = 12;  // the 20-pixel chest drawn 160 canvas units wide
 constexpr float kOpeningSeconds = 0.8f;
-constexpr std::array<const char*, 5> kQualityNames{"白色", "绿色", "蓝色", "紫色", "金色"};
 
 // The chest bursts open, and the end of its clip hands over to the results.
 const engine::AnimatorController& chestOpening() {
@@ -80,8 +85,7 @@ engine::GameObject& buildToggles(engine::World& world, engine::GameObject& panel
         engine::GameObject& t = uiObject(world, group, "toggle" + std::to_string(q + 1),
                                          fromTopLeft(14 + static_cast<float>(q) * 96, 48, 88, 48));
         t.add<engine::UiToggle>();
-        engine::UiText& text =
-            addText(t, kQualityNames[static_cast<size_t>(q)], 24, engine::UiText::Align::Right);
+        engine::UiText& text = addText(t, leaf::qualityName(q), 24, engine::UiText::Align::Right);
         text.color = toggleInk(q);
         text.bold = true;
         *fields[static_cast<size_t>(q)] = t.ref<engine::UiToggle>();
@@ -124,8 +128,9 @@ void takeOverShopButtons(const RunUi& ui, engine::GameObject& panel, leaf::boxco
     engine::Ref<leaf::boxcontrol> control = panel.ref<leaf::boxcontrol>();
     if (engine::GameObject* close = ui.openboxcloseButton.get()) {
         close->setParent(&panel);
-        place(*close, fromTopLeft(150, 730, 200, 70));
+        place(*close, kClose);
         dressButton(*close, "button", "关闭", [page] { setShown(page, false); });
+        engine::addShortcuts(*close, {engine::Shortcut::Back});
         close->setActive(true);
         chests.opencloseButton = close->handle();
     }
@@ -152,6 +157,8 @@ void buildChestPage(engine::World& world, const RunUi& ui) {
     if (!page) return;
 
     engine::GameObject& panel = framePanel(world, *page, "boxcontrol", kChestPanel);
+    // A click on the panel between its buttons stays on the panel.
+    panel.get<engine::UiRect>()->blocksPointer = true;
     auto& chests = panel.add<leaf::boxcontrol>();
     engine::Ref<leaf::boxcontrol> control = panel.ref<leaf::boxcontrol>();
     inkLabel(world, panel, "title", fromTopLeft(0, 24, kChestPanel.w, 48), "开启宝箱", 36).bold =
@@ -169,6 +176,8 @@ void buildChestPage(engine::World& world, const RunUi& ui) {
                                        if (auto* c = control.get()) c->openbox();
                                    })
                             .handle();
+    if (engine::GameObject* open = chests.openButton.get())
+        engine::addShortcuts(*open, {engine::Shortcut::Main});
     chests.openMoreButton = textButton(world, panel, "openMoreButton",
                                        fromTopLeft(260, 312, 210, 76), "button_green", "开启100个",
                                        [control] {

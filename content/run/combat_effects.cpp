@@ -6,12 +6,15 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/floating_number.h"
 #include "game/loot/BossBox.h"
 #include "game/run/ScarecrowMove.h"
 
 namespace content {
 
 namespace {
+
+constexpr int kNumbersApart = 2;  // floating numbers keep apart from one another
 
 void addChest(engine::GameObject& root, const ChestTuning& t) {
     engine::GameObject& look = addChild(root, "look", 0, t.raise);
@@ -27,11 +30,19 @@ engine::TemplateRef floatNumberTemplate(const FloatTuning& t) {
         fade.life = t.life;
         fade.rise = t.rise;
         fade.missColor = t.missColor;
+        auto& looks = root.add<leaf::NumberLooks>();
+        looks.hurt = t.color;
+        looks.hit = t.hitColor;
+        looks.crit = t.critColor;
+        looks.heal = t.healColor;
+        looks.critScale = t.critScale;
         engine::GameObject& text = addChild(root, "Text", 0, t.raise);
         auto& label = text.add<engine::WorldText>();
         label.size = t.size;
         label.color = t.color;
         label.order = t.order;
+        label.outline = true;
+        label.keepApart = kNumbersApart;
     });
 }
 

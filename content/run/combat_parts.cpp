@@ -7,6 +7,12 @@
 
 namespace content {
 
+namespace {
+
+constexpr int kTagsApart = 1;  // the level tags over the fighters keep apart from one another
+
+}  // namespace
+
 engine::TemplateRef makeTemplate(std::string name, std::function<void(engine::GameObject&)> build) {
     auto tpl = std::make_shared<engine::ObjectTemplate>();
     tpl->name = std::move(name);
@@ -50,6 +56,9 @@ Overhead addOverhead(engine::GameObject& unit, float y, const TextTuning& text,
     label.size = text.size;
     label.color = text.color;
     label.order = text.order;
+    // In a crowd the tags of neighbours would run together; a rim and a lift keep each readable.
+    label.outline = true;
+    label.keepApart = kTagsApart;
 
     float left = -bar.width / 2;
     engine::GameObject& back = addChild(over, "bloodback", 0, 0);

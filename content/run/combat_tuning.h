@@ -37,9 +37,13 @@ struct FloatTuning {
     float rise = 0.8f;
     float life = 0.9f;
     float size = 0.32f;
-    engine::Color color;      // damage
+    engine::Color color;      // damage the hero takes
     engine::Color missColor;  // a dodge
     int32_t order = 80;
+    engine::Color hitColor;   // damage an enemy takes
+    engine::Color critColor;  // a critical hit, drawn critScale times as large
+    engine::Color healColor;  // health the hero gains
+    float critScale = 1.4f;
 };
 
 // Procedural motion on the single pictures: a bob while idle or running, a lunge and a weapon
@@ -137,10 +141,11 @@ constexpr auto jsonFields(engine::json::Tag<TextTuning>) {
 
 constexpr auto jsonFields(engine::json::Tag<FloatTuning>) {
     using T = FloatTuning;
-    return engine::json::fields(LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, raise),
-                                LEAFROAD_FIELD(T, rise), LEAFROAD_FIELD(T, life),
-                                LEAFROAD_FIELD(T, size), LEAFROAD_FIELD(T, color),
-                                LEAFROAD_FIELD(T, missColor), LEAFROAD_FIELD(T, order));
+    return engine::json::fields(
+        LEAFROAD_FIELD(T, templateName), LEAFROAD_FIELD(T, raise), LEAFROAD_FIELD(T, rise),
+        LEAFROAD_FIELD(T, life), LEAFROAD_FIELD(T, size), LEAFROAD_FIELD(T, color),
+        LEAFROAD_FIELD(T, missColor), LEAFROAD_FIELD(T, order), LEAFROAD_FIELD(T, hitColor),
+        LEAFROAD_FIELD(T, critColor), LEAFROAD_FIELD(T, healColor), LEAFROAD_FIELD(T, critScale));
 }
 
 constexpr auto jsonFields(engine::json::Tag<PoseTuning>) {

@@ -11,6 +11,7 @@ namespace content {
 namespace {
 
 constexpr float kCardInset = 7;
+constexpr float kCardRing = 4;  // of the result's colour round a card
 // The aura reaches past the card's frame, so that it shows round the picture; its radius is in
 // world units, 96 canvas units each.
 constexpr float kAuraReach = 0.68f / 96;  // of the card's width
@@ -71,9 +72,16 @@ void dressButton(engine::GameObject& obj, std::string sprite, std::string label,
 engine::GameObject& resultCard(engine::World& world, engine::GameObject& parent, std::string name,
                                const Place& p) {
     engine::GameObject& card = uiObject(world, parent, std::move(name), p);
-    auto& frame = card.add<engine::UiImage>();
-    frame.sprite = "slot";
-    frame.sliced = true;
+    // A ring in the result's colour round the slot, as on the bag's cards.
+    auto& ring = card.add<engine::UiImage>();
+    ring.sprite = "white";
+    ring.color = {0, 0, 0, 1};
+    auto& inset =
+        uiObject(world, card, "inset",
+                 fromTopLeft(kCardRing, kCardRing, p.w - 2 * kCardRing, p.h - 2 * kCardRing))
+            .add<engine::UiImage>();
+    inset.sprite = "slot";
+    inset.sliced = true;
     // Made before the picture so that it glows behind it.
     auto& aura = world.create("aura", &card).add<engine::ParticleEffect>();
     aura.radius = kAuraReach * p.w;
@@ -94,6 +102,8 @@ engine::GameObject& infoPanel(engine::World& world, engine::GameObject& parent, 
     uiObject(world, panel, "icon", fromTopLeft(16, 16, 76, 76)).add<engine::UiImage>();
     inkLabel(world, panel, "name(text)", fromTopLeft(108, 14, wide, 40), "", 28, Align::Left).bold =
         true;
+    inkLabel(world, panel, "quality", fromTopLeft(108, 14, wide - 8, 40), "", 22, Align::Right)
+        .bold = true;
     inkLabel(world, panel, "info", fromTopLeft(108, 56, wide, 60), "", 19, Align::Left);
     // Labels centre their lines, so the stat lines get a box just tall enough for the longest
     // description (six lines) and start right below the flavour text.

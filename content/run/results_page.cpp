@@ -6,6 +6,7 @@
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/loot/openresult.h"
 #include "game/loot/result_list.h"
 
@@ -13,7 +14,7 @@ namespace content {
 
 namespace {
 
-const Place kWindow = fromTopLeft(20, 100, 500, 840);
+constexpr Place kWindow = kChestWindow;
 constexpr float kCard = 84, kCardStep = 94, kCardsLeft = 18, kCardsTop = 76;
 constexpr int kCardsPerRow = 5;
 
@@ -24,6 +25,8 @@ ResultsPage buildResultsPage(engine::World& world, engine::GameObject& page,
     ResultsPage out;
     engine::GameObject& window = framePanel(world, page, "openresult", kWindow);
     out.window = window.handle();
+    // Over the chest panel's buttons, which must not take a click through the window.
+    window.get<engine::UiRect>()->blocksPointer = true;
     inkLabel(world, window, "title", fromTopLeft(0, 20, kWindow.w, 44), "开启结果", 34).bold = true;
 
     engine::GameObject& cards =
@@ -47,23 +50,24 @@ ResultsPage buildResultsPage(engine::World& world, engine::GameObject& page,
     auto& pages = window.add<leaf::openresult>();
     pages.windsshowinfo = out.cards;
     pages.windsinfo = out.panels;
-    pages.number = inkLabel(world, window, "number", fromTopLeft(170, 668, 160, 40), "1", 32)
+    pages.number = inkLabel(world, window, "number", fromTopLeft(170, 580, 160, 40), "1", 32)
                        .gameObject()
                        .ref<engine::UiText>();
-    pages.pagecount = inkLabel(world, window, "pagecount", fromTopLeft(170, 708, 160, 28), "", 20)
+    pages.pagecount = inkLabel(world, window, "pagecount", fromTopLeft(170, 620, 160, 28), "", 20)
                           .gameObject()
                           .ref<engine::UiText>();
     engine::Ref<leaf::openresult> pager = window.ref<leaf::openresult>();
-    textButton(world, window, "scrpage", fromTopLeft(40, 670, 120, 64), "button", "上一页",
+    textButton(world, window, "scrpage", fromTopLeft(40, 584, 120, 64), "button", "上一页",
                [pager] {
                    if (auto* p = pager.get()) p->scrpage();
                });
-    textButton(world, window, "addpage", fromTopLeft(340, 670, 120, 64), "button", "下一页",
+    textButton(world, window, "addpage", fromTopLeft(340, 584, 120, 64), "button", "下一页",
                [pager] {
                    if (auto* p = pager.get()) p->addpage();
                });
-    textButton(world, window, "close", fromTopLeft(150, 756, 200, 66), "button_green", "确定",
-               std::move(close));
+    engine::addShortcuts(textButton(world, window, "close", fromTopLeft(150, 662, 200, 66),
+                                    "button_green", "确定", std::move(close)),
+                         {engine::Shortcut::Main, engine::Shortcut::Back});
     window.setActive(false);
     return out;
 }

@@ -21,9 +21,13 @@ struct ResultsPage {
     std::vector<engine::ObjectHandle> panels;
 };
 
+// The chest page's panel and the results window over it share one place on the canvas, below
+// the bag button that stays above the page and the strip of the batch just opened.
+inline constexpr Place kChestWindow{20, 176, 500, 740, 0, 0, 0, 0};  // from the top left
+
 // Where on the canvas an info panel comes up. The chest page puts its own panels on the same
 // spot, so that one panel of either kind is up at a time.
-inline const Place kInfoPanelSpot = fromTopLeft(40, 370, 460, 300);
+inline constexpr Place kInfoPanelSpot{40, 446, 460, 300, 0, 0, 0, 0};
 
 // Builds the window as a child of `page`, which covers the canvas; its close button calls
 // `close`.

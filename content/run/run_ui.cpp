@@ -29,6 +29,25 @@ engine::Ref<engine::UiText> label(engine::World& world, engine::GameObject& pare
     return obj.ref<engine::UiText>();
 }
 
+// The coin count reads from its icon rightwards: the tuned position is the centre of both.
+engine::Ref<engine::UiText> coinLabel(engine::World& world, engine::GameObject& canvas,
+                                      const LabelTuning& t) {
+    constexpr float kIconGap = 6, kNumberWidth = 120;
+    const float icon = t.size * 1.3f, height = t.size * 1.5f;
+    const float width = icon + kIconGap + kNumberWidth;
+    uiObject(world, canvas, "coinicon",
+             {t.position.x - (width - icon) / 2, t.position.y + (height - icon) / 2, icon, icon})
+        .add<engine::UiImage>()
+        .sprite = "coin";
+    engine::GameObject& number =
+        uiObject(world, canvas, "coinnumber",
+                 {t.position.x + (width - kNumberWidth) / 2, t.position.y, kNumberWidth, height});
+    auto& text = addText(number, t.text, t.size, engine::UiText::Align::Left);
+    text.bold = true;
+    text.color = kGold;
+    return number.ref<engine::UiText>();
+}
+
 constexpr float kBannerSeconds = 2.0f;
 
 // The start banner stands for a moment, then its clip's end hands the place to the level label.
@@ -53,13 +72,17 @@ RunUi buildRunUi(engine::World& world, const RunTuning& tuning, engine::ObjectHa
 
     RunUi ui;
     ui.lv = label(world, canvas, "lv", tuning.levelLabel);
-    ui.coinnumber = label(world, canvas, "coinnumber", tuning.coinLabel);
+    ui.coinnumber = coinLabel(world, canvas, tuning.coinLabel);
     ui.begingame = label(world, canvas, "begingame", tuning.startBanner);
     engine::GameObject& banner = ui.begingame.get()->gameObject();
     banner.add<engine::Animator>().controller = &bannerClip();
     banner.add<leaf::destroytext>().lv = ui.lv;
     banner.setActive(false);
+    // A continued run shows its transit label in the start banner's place, for as long, and
+    // then hands over to the level label the same way.
     ui.transitLabel = label(world, canvas, "Lv", tuning.transitLabel).owner();
+    ui.transitLabel->add<engine::Animator>().controller = &bannerClip();
+    ui.transitLabel->add<leaf::destroytext>().lv = ui.lv;
     ui.transitLabel->setActive(false);
     buildSkillBar(world, canvas);
 

@@ -7,6 +7,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "engine/util/math.h"
 #include "game/run/gamecontrol.h"
 #include "game/ui/multilayernumber.h"
@@ -85,9 +86,11 @@ void buildPanel(engine::World& world, engine::GameObject& menu) {
     volumeControl.beishu = music.value;
     music.value->text = std::to_string(engine::toInt(volume));
 
-    textButton(world, panel, "continue", {-kButtonShift, kButtonTop, kButtonWidth, kButtonHeight},
-               "button_green", "继续",
-               [&world] { onRunControl(world, &leaf::gamecontrol::nextgame); });
+    engine::addShortcuts(
+        textButton(world, panel, "continue",
+                   {-kButtonShift, kButtonTop, kButtonWidth, kButtonHeight}, "button_green", "继续",
+                   [&world] { onRunControl(world, &leaf::gamecontrol::nextgame); }),
+        {engine::Shortcut::Main, engine::Shortcut::Back});
     // Ending the run settles it and leaves the world paused behind the settlement page, so
     // nothing fights on under it; only the menu itself goes.
     textButton(world, panel, "endrun", {kButtonShift, kButtonTop, kButtonWidth, kButtonHeight},
@@ -100,8 +103,10 @@ void buildPanel(engine::World& world, engine::GameObject& menu) {
 }  // namespace
 
 engine::ObjectHandle buildSettingsMenu(engine::World& world, engine::GameObject& canvas) {
-    textButton(world, canvas, "menuButton", fromTopLeft(16, 16, 110, 52), "button", "设置",
-               [&world] { onRunControl(world, &leaf::gamecontrol::menuopen); });
+    engine::addShortcuts(
+        textButton(world, canvas, "menuButton", fromTopLeft(16, 16, 110, 52), "button", "设置",
+                   [&world] { onRunControl(world, &leaf::gamecontrol::menuopen); }),
+        {engine::Shortcut::Settings});
     engine::GameObject& menu = uiPage(world, canvas, "menu");
     buildPanel(world, menu);
     return menu.handle();

@@ -8,13 +8,15 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/run/gamecontrol.h"
 
 namespace content {
 
 namespace {
 
-constexpr float kWindowTop = 220, kWindowWidth = 480, kWindowHeight = 560;
+constexpr float kWindowTop = 220, kWindowWidth = 480;
+constexpr float kWindowHeight = kSettlementOfferTop + kSettlementOfferHeight + 28;
 constexpr float kTitleTop = 28, kTitleSize = 44;
 constexpr float kTextWidth = 456;
 constexpr float kLeafSize = 56, kLeafGap = 8, kNumberWidth = 160;
@@ -62,8 +64,10 @@ SettlementPage buildSettlementPage(engine::World& world, engine::GameObject& can
     gainedText.bold = true;
     gainedText.color = kFrameHeading;
 
-    textButton(world, window, "again", {0, kButtonTop, kButtonWidth, kButtonHeight}, "button_green",
-               "返回首页", [&world] { leaveSettlement(world); });
+    engine::addShortcuts(
+        textButton(world, window, "again", {0, kButtonTop, kButtonWidth, kButtonHeight},
+                   "button_green", "返回首页", [&world] { leaveSettlement(world); }),
+        {engine::Shortcut::Main});
     return {page.handle(), message.ref<engine::UiText>(), gained.ref<engine::UiText>()};
 }
 

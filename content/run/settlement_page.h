@@ -21,6 +21,9 @@ struct SettlementPage {
 
 inline constexpr const char* kSettlementButtonPath = "Canvas/deadpage/window/again";
 
+// The window leaves room under its button for the advert offer's button (content/run/ad_pages).
+inline constexpr float kSettlementOfferTop = 548, kSettlementOfferHeight = 76;
+
 // Builds the hidden page "deadpage" on `canvas`; the two labels sit where `text` and `number`
 // place them on the canvas.
 SettlementPage buildSettlementPage(engine::World& world, engine::GameObject& canvas,

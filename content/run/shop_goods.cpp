@@ -8,6 +8,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/combat/hit_targets.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
@@ -95,7 +96,7 @@ engine::GameObject& buildShortOfCoins(engine::World& world, engine::GameObject& 
                                           {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     window.get<engine::UiRect>()->blocksPointer = true;
     window.add<engine::UiImage>().color = kWindowDim;
-    engine::GameObject& panel = uiObject(world, window, "panel", {0, 360, 400, 220});
+    engine::GameObject& panel = uiObject(world, window, "panel", {0, 360, 440, 220});
     auto& frame = panel.add<engine::UiImage>();
     frame.sprite = "frame";
     frame.sliced = true;
@@ -103,9 +104,12 @@ engine::GameObject& buildShortOfCoins(engine::World& world, engine::GameObject& 
     title.bold = true;
     title.color = kFrameHeading;
     engine::ObjectHandle handle = window.handle();
-    textButton(world, panel, "noAds", {0, 120, 200, 64}, "button", "关闭", [handle] {
-        if (engine::GameObject* w = handle.get()) w->setActive(false);
-    });
+    engine::addShortcuts(textButton(world, panel, "noAds", {0, 120, 200, 64}, "button", "关闭",
+                                    [handle] {
+                                        if (engine::GameObject* w = handle.get())
+                                            w->setActive(false);
+                                    }),
+                         {engine::Shortcut::Back});
     window.setActive(false);
     return window;
 }

@@ -7,6 +7,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/run/shopcontrol.h"
 #include "game/skills/skillManager.h"
 
@@ -42,18 +43,22 @@ ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
     title.bold = true;
     title.color = kGold;
     engine::ObjectHandle pageHandle = page.handle();
-    textButton(world, page, "leave", {0, 800, 300, 84}, "button", "离开商店", [&world, pageHandle] {
-        // The stall on the road leaves by its own rule; with none there (it walked off), the
-        // page's own leave still saves and resumes the run instead of leaving it paused.
-        if (leaf::shopcontrol* shop = shopOnRoad(world))
-            shop->ShopBuyEnd();
-        else if (engine::GameObject* p = pageHandle.get()) {
-            if (auto* manager = p->get<leaf::skillManager>())
-                manager->gonext();
-            else
-                p->setActive(false);
-        }
-    });
+    engine::GameObject& leave = textButton(world, page, "leave", {0, 800, 300, 84}, "button",
+                                           "离开商店", [&world, pageHandle] {
+                                               // The stall on the road leaves by its own rule; with
+                                               // none there (it walked off), the page's own leave
+                                               // still saves and resumes the run instead of leaving
+                                               // it paused.
+                                               if (leaf::shopcontrol* shop = shopOnRoad(world))
+                                                   shop->ShopBuyEnd();
+                                               else if (engine::GameObject* p = pageHandle.get()) {
+                                                   if (auto* manager = p->get<leaf::skillManager>())
+                                                       manager->gonext();
+                                                   else
+                                                       p->setActive(false);
+                                               }
+                                           });
+    engine::addShortcuts(leave, {engine::Shortcut::Main});
 
     engine::GameObject& holder = uiObject(world, page, "boxbuttons", {0, 620, 300, 120});
     holder.setActive(false);

@@ -10,6 +10,7 @@
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/loot/toolsinfoshow.h"
@@ -25,6 +26,8 @@ constexpr float kButtonTop = 832, kButtonSize = 84, kButtonStep = 104;
 constexpr float kIconSize = 60;
 constexpr float kNameTop = 918, kNameHeight = 30;
 constexpr engine::Color kShade{0, 0, 0, 0.62f};
+constexpr float kBackMargin = 10;
+constexpr engine::Color kBackColor{0.16f, 0.13f, 0.12f, 1};
 
 // What each button starts and how long it then rests, in seconds at speed 1. The order is the
 // skill manager's skill kinds 1 to 5.
@@ -72,7 +75,7 @@ public:
     void update() override {
         if (!run_) run_ = leaf::findRunControl(world());
         leaf::gamecontrol* run = run_.get();
-        const float factor = run ? static_cast<float>(run->Multiplier) : 1.0f;
+        const float factor = run ? run->stepFactor() : 1.0f;
         const float step = world().time().deltaTime * factor;
         for (Button& b : buttons) {
             if (b.left > 0) b.left = std::max(0.0f, b.left - step);
@@ -136,6 +139,7 @@ void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic,
     button.add<engine::UiButton>().onClick.push_back([logicRef, k] {
         if (SkillBar* l = logicRef.get()) l->press(k);
     });
+    engine::addShortcuts(button, {engine::skillShortcut(static_cast<int>(k) + 1)});
     uiObject(world, button, "icon", centred(0, 0, kIconSize)).add<engine::UiImage>().sprite =
         skill.icon;
 
@@ -173,8 +177,7 @@ void buildToolSlot(engine::World& world, engine::GameObject& tools, SkillBar& lo
     frame.sprite = "slot";
     frame.sliced = true;
     auto& info = slot.add<leaf::toolsinfoshow>();
-    engine::GameObject& icon =
-        uiObject(world, slot, "Image", centred(0, kToolSize / 2, kToolSize - 4));
+    engine::GameObject& icon = uiObject(world, slot, "Image", centred(0, 0, kToolSize - 4));
     icon.add<engine::UiImage>();
     icon.setActive(false);
     engine::GameObject& counter =
@@ -214,6 +217,13 @@ void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& bar = uiObject(world, canvas, "skillbar",
                                        {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     auto& logic = bar.add<SkillBar>();
+    // A solid strip behind the buttons and their names, so the scenery at the road's edge (the
+    // campfire, the stall) never shows between them.
+    constexpr float kBackTop = kButtonTop - kBackMargin;
+    uiObject(world, bar, "back",
+             fromTopLeft(0, kBackTop, engine::Canvas::kWidth, engine::Canvas::kHeight - kBackTop))
+        .add<engine::UiImage>()
+        .color = kBackColor;
     for (size_t k = 0; k < kActiveSkills.size(); ++k) buildButton(world, bar, logic, k);
     engine::GameObject& tools =
         uiObject(world, bar, "tools",

@@ -74,6 +74,8 @@ engine::GameObject& tooltipPanel(engine::World& world, engine::GameObject& paren
     uiObject(world, panel, "icon", fromTopLeft(20, 20, 84, 84)).add<engine::UiImage>();
     inkLabel(world, panel, "name(text)", fromTopLeft(116, 18, wide, 40), "", 30, Align::Left).bold =
         true;
+    inkLabel(world, panel, "quality", fromTopLeft(116, 18, wide - 8, 40), "", 22, Align::Right)
+        .bold = true;
     inkLabel(world, panel, "info", fromTopLeft(116, 60, wide, 52), "", 18, Align::Left);
     inkLabel(world, panel, "shuxin", fromTopLeft(24, 116, p.w - 48, p.h - 124), "", 22,
              Align::Left);

@@ -4,16 +4,19 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "content/run/warehouse_cards.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/data/inventory_add.h"
 #include "game/loot/equipmentcontrol.h"
 #include "game/loot/quality.h"
 #include "game/loot/weaponsinfoshow.h"
+#include "game/run/gamecontrol.h"
 
 namespace content {
 
@@ -151,8 +154,40 @@ void buildPaging(engine::World& world, engine::GameObject& window, leaf::equipme
                });
 }
 
+// The hint line under the recycling row says for a moment what a recycling paid, then reads as
+// before.
+class RecycleNote : public engine::Behaviour {
+public:
+    static constexpr float kSeconds = 2.5f;
+    static constexpr engine::Color kPaidInk{0.62f, 0.36f, 0.02f, 1};
+    engine::Ref<engine::UiText> hint;
+
+    void start() override {
+        if (engine::UiText* t = hint.get()) resting_ = {t->text, t->color};
+    }
+    void show(int32_t paid) {
+        engine::UiText* t = hint.get();
+        if (!t) return;
+        t->text = "+" + std::to_string(paid) + "金币";
+        t->color = kPaidInk;
+        left_ = kSeconds;
+    }
+    // Unscaled: the run stands still while the bag is open.
+    void update() override {
+        if (left_ <= 0) return;
+        left_ -= world().time().unscaledDeltaTime;
+        if (left_ > 0) return;
+        if (engine::UiText* t = hint.get()) t->text = resting_.first, t->color = resting_.second;
+    }
+
+private:
+    std::pair<std::string, engine::Color> resting_;
+    float left_ = 0;
+};
+
 // Five quality swatches, each showing what one piece of it pays; the chosen one is ringed.
-void buildRecycling(engine::World& world, engine::GameObject& window, Control control) {
+void buildRecycling(engine::World& world, engine::GameObject& window, Control control,
+                    engine::Ref<RecycleNote> note) {
     inkLabel(world, window, "recycletitle", fromTopLeft(kLeft, kRecycleTop + 10, 100, 32),
              "回收品质", 22, engine::UiText::Align::Left);
     constexpr float kSwatch = 48, kSwatchStep = 56, kSwatchLeft = kLeft + 104;
@@ -179,8 +214,13 @@ void buildRecycling(engine::World& world, engine::GameObject& window, Control co
     }
     textButton(world, window, "callbackequipsure",
                fromTopLeft(kLeft + kInner - 96, kRecycleTop, 96, 52), "button_green", "回收",
-               [control] {
-                   if (leaf::equipmentcontrol* c = control.get()) c->callbackequipsure();
+               [&world, control, note] {
+                   leaf::equipmentcontrol* c = control.get();
+                   auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
+                   if (!c || !run) return;
+                   const int64_t before = run->coins;
+                   c->callbackequipsure();
+                   if (RecycleNote* n = note.get()) n->show(engine::clamp32(run->coins - before));
                });
 }
 
@@ -213,19 +253,24 @@ engine::GameObject& buildWarehousePage(engine::World& world, engine::GameObject&
     engine::GameObject& window = framePanel(world, page, "window", kWindow);
     inkLabel(world, window, "title", fromTopLeft(0, 16, kWindow.w, 44), "装备", 34).bold = true;
     engine::ObjectHandle pageHandle = page.handle();
-    textButton(world, window, "close", fromTopLeft(kLeft + kInner - 90, 14, 90, 48), "button",
-               "关闭", [pageHandle] {
-                   if (engine::GameObject* p = pageHandle.get()) p->setActive(false);
-               });
+    engine::addShortcuts(textButton(world, window, "close",
+                                    fromTopLeft(kLeft + kInner - 90, 14, 90, 48), "button", "关闭",
+                                    [pageHandle] {
+                                        if (engine::GameObject* p = pageHandle.get())
+                                            p->setActive(false);
+                                    }),
+                         {engine::Shortcut::Back});
 
     buildSlots(world, window, control);
     heroStatPanel(world, window, fromTopLeft(kLeft, kStatsTop, kInner, kStatsHeight));
     buildTabs(world, window, control, ref);
     buildGrid(world, window, control);
     buildPaging(world, window, control, ref);
-    buildRecycling(world, window, ref);
-    inkLabel(world, window, "hint", fromTopLeft(0, kHintTop, kWindow.w, 28),
-             "按住卡片查看属性，双击穿戴", 18);
+    engine::UiText& hint = inkLabel(world, window, "hint", fromTopLeft(0, kHintTop, kWindow.w, 28),
+                                    "按住卡片查看属性，双击穿戴", 18);
+    auto& note = hint.gameObject().add<RecycleNote>();
+    note.hint = hint.gameObject().ref<engine::UiText>();
+    buildRecycling(world, window, ref, hint.gameObject().ref<RecycleNote>());
     buildTooltips(world, window, control);
     opener.onClick.push_back([pageHandle] {
         if (engine::GameObject* p = pageHandle.get()) p->setActive(true);

@@ -31,6 +31,8 @@ World::~World() {
 
 void World::setStore(std::shared_ptr<PreferenceStore> s) {
     store_ = std::move(s);
+    storeKeeper_ = StoreKeeper{};
+    if (store_) storeKeeper_.opened(*store_, *log_);
 }
 
 GameObject* World::get(ObjectHandle h) const {
@@ -196,9 +198,10 @@ void World::loadSceneNow(const std::string& name) {
     }
     removeDue();
     sceneName_ = name;
+    stepsPerFrame_ = 1;
     it->second(*this);
     awakePending();
-    store_->checkpoint();
+    storeKeeper_.checkpoint(*store_, *log_);
 }
 
 void World::startRoutine(GameObject& owner, Routine r) {
@@ -219,12 +222,20 @@ void World::postAnswer(std::function<void()> answer, uint32_t frames) {
 }
 
 void World::tick(float frameSeconds) {
+    // The count is fixed for the whole frame; a step that changes the speed or pauses the game
+    // changes the next frame.
+    const int steps = time_.timeScale > 0 ? stepsPerFrame_ : 1;
+    for (int i = 0; i < steps; ++i) step(frameSeconds, steps);
+}
+
+void World::step(float frameSeconds, int steps) {
     inTick_ = true;
     awakePending();
-    time_.unscaledDeltaTime = frameSeconds;
+    time_.unscaledDeltaTime = frameSeconds / static_cast<float>(steps);
+    time_.stepSeconds = frameSeconds;
     time_.deltaTime = frameSeconds * time_.timeScale;
     time_.time += time_.deltaTime;
-    time_.unscaledTime += frameSeconds;
+    time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
     deliverAnswers();
@@ -236,7 +247,7 @@ void World::tick(float frameSeconds) {
     deliverMessages();
     removeDue();
     inTick_ = false;
-    store_->endFrame();
+    storeKeeper_.endFrame(*store_, time_.unscaledTime, *log_);
 
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

@@ -15,6 +15,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/store/store_keeper.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -80,9 +81,15 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     // --- the frame ---
+    // Runs the frame's steps (one, or stepsPerFrame() while the game is not paused).
     void tick(float frameSeconds = Time::kFixedStep);
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // The game speed: how many steps of the rules a frame runs from the next frame on. A paused
+    // frame (time scale 0) runs one step, so that a pause costs what it costs at speed 1 and a
+    // replay counts the same steps. Every scene load sets it back to 1.
+    void setStepsPerFrame(int steps) { stepsPerFrame_ = steps < 1 ? 1 : steps; }
+    int stepsPerFrame() const { return stepsPerFrame_; }
     // Runs awake for every behaviour added since the last call whose object is active.
     void awakePending();
 
@@ -101,7 +108,13 @@ public:
     Log& log() { return *log_; }
     void setLog(std::shared_ptr<Log> l) { log_ = std::move(l); }
     PreferenceStore& store() { return *store_; }
+    // Replaces the store and checks at once whether it takes writes.
     void setStore(std::shared_ptr<PreferenceStore> s);
+    // Commits at the end of each frame and retries them while the store is in trouble.
+    const StoreKeeper& storeKeeper() const { return storeKeeper_; }
+    // Commits the store now; when the disk refuses, the writes stay in memory and the
+    // end-of-frame retries take them on. Never throws.
+    void flushStore() { storeKeeper_.flush(*store_, time_.unscaledTime, *log_); }
     Resources& resources() { return *resources_; }
     void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
     PhysicsWorld& physics() { return *physics_; }
@@ -178,9 +191,12 @@ private:
     std::string pendingScene_;
 
     Time time_;
+    int stepsPerFrame_ = 1;
+    void step(float frameSeconds, int steps);
     std::unique_ptr<Random> random_;
     std::shared_ptr<Log> log_;
     std::shared_ptr<PreferenceStore> store_;
+    StoreKeeper storeKeeper_;
     std::shared_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
     Platform* platform_ = nullptr;

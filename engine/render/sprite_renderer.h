@@ -15,12 +15,12 @@ class SpriteRenderer : public Component {
 public:
     std::string sprite;  // a name from assets/sprites.json; empty draws nothing
     Color color;
-    int order = 0;        // higher draws later, on top
+    int order = 0;  // higher draws later, on top
     bool flipX = false;
     float pixelsPerUnit = 32;
     float uvOffsetX = 0;  // texture offset of a scrolling strip, in texture widths
     float uvOffsetY = 0;
-    float tileX = 1;      // how many times the texture repeats across the sprite
+    float tileX = 1;  // how many times the texture repeats across the sprite
 };
 
 // A character built from layers; the lists are indexed by outfit position.
@@ -45,6 +45,10 @@ public:
     Color color;
     float size = 0.3f;  // world units of line height
     int order = 50;
+    bool outline = false;  // a dark rim all round, for text over a busy fight
+    // Texts of one group other than 0 never cover one another: where two would, the later one
+    // (from the left) is drawn a line higher. Level tags are one group, floating numbers another.
+    int keepApart = 0;
 };
 
 // A simple burst or glow; the front end animates it from its start colour.

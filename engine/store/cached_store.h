@@ -2,7 +2,9 @@
 // change through hooks and decides how to persist it.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/store/pref_value.h"
@@ -22,12 +24,19 @@ public:
     void setString(std::string_view key, std::string_view v) override { set(key, std::string(v)); }
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
+    void keepAside(std::string_view key, std::string_view reason) override;
+    // Every value the game would read, in key order.
+    void forEachValue(const std::function<void(const std::string&, const PrefValue&)>& fn) const {
+        for (const auto& [key, value] : table_) fn(key, value);
+    }
 
 protected:
     using Table = std::map<std::string, PrefValue, std::less<>>;
+    using KeySet = std::set<std::string, std::less<>>;
 
     // Puts a value already on disk into the table without making the store dirty.
     void load(std::string key, PrefValue value) {
+        loaded_.insert(key);
         table_.insert_or_assign(std::move(key), std::move(value));
     }
 
@@ -35,13 +44,24 @@ protected:
     virtual void recordSet(const std::string& /*key*/, const PrefValue& /*value*/) {}
     virtual void recordDelete(const std::string& /*key*/) {}
     virtual void recordDeleteAll() {}
+    // Called before the key's value leaves the table to be kept aside; the backend keeps
+    // `value` as it is. A recordDelete of the key follows.
+    virtual void recordKeepAside(const std::string& /*key*/, const PrefValue& /*value*/,
+                                 const std::string& /*reason*/) {}
 
 private:
     void set(std::string_view key, PrefValue value);
     template <typename T>
     const T* find(std::string_view key) const;
+    // A value from disk that the game asked for as another type, or is about to replace with
+    // one, is of no use to it; it goes aside before anything is written over it.
+    void keepAsideIfMisread(std::string_view key, const PrefValue* replacement);
 
     Table table_;
+    // Keys whose value in the table is the one read from disk.
+    KeySet loaded_;
+    // Keys of loaded_ read as another type than the one they hold.
+    mutable KeySet misread_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,24 +27,37 @@ public:
     virtual void setString(std::string_view key, std::string_view v) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
+    // Moves the key's value out of the way, as it is, to a place where nothing writes over it
+    // (each call keeps its own copy), and the key reads as absent from then on. For a value the
+    // game cannot use, so that its bytes survive for a bug report. Nothing when the key is absent.
+    virtual void keepAside(std::string_view key, std::string_view reason) = 0;
 
     // Everything written so far reaches the disk now, in one transaction.
     virtual void flush() = 0;
     // The world calls this at the end of every tick: commit if anything changed since the last
     // commit, so that a killed process loses at most the frame it was in.
     virtual void endFrame() = 0;
-    // Folds the write-ahead log back into the database; called at scene loads, off the frame
-    // path, because doing it inside a commit stalls that frame.
+    // Asks for the write-ahead log to be folded back into the database, without waiting for it;
+    // throws StoreError when an earlier checkpoint failed (the store still works without one).
     virtual void checkpoint() {}
+    // Throws StoreError when a commit could not land now (a read-only file, a lock held by
+    // another process); writes nothing. Lets a store found unwritable at open say so before the
+    // first change, and lets a clean store tell when the trouble has passed.
+    virtual void probeWrite() {}
 
     // True while some write has not been committed yet.
     bool dirty() const { return dirty_; }
+    // Lines for the log about values the store found it could not use and kept aside, since the
+    // last call.
+    std::vector<std::string> takeNotes() { return std::move(notes_); }
 
 protected:
     void setDirty(bool dirty) { dirty_ = dirty; }
+    void note(std::string line) { notes_.push_back(std::move(line)); }
 
 private:
     bool dirty_ = false;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace engine

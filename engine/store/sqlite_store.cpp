@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <variant>
 
 #include "engine/store/store_error.h"
+#include "engine/store/wal_checkpointer.h"
 
 namespace engine {
 namespace {
@@ -17,34 +20,86 @@ enum class StoredType : int { Int = 0, Float = 1, String = 2 };
 
 // Floats are kept as their IEEE-754 bit pattern in an INTEGER: SQLite turns a NaN into NULL
 // when it is bound as a double, and the bits bring every float back exactly.
+// Rows that cannot be read are moved, whole and as they were, to "unreadable", where each
+// refusal has a row id of its own and nothing ever writes over it.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS unreadable("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, type, value, reason TEXT)";
 
-// Long enough to ride out another process briefly holding the file, short enough that a stuck
-// lock shows up as an error rather than a frozen game.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening reads and may wait out a lock briefly; a commit waits only a few milliseconds, since
+// a commit that cannot land is retried on a later frame rather than freezing this one.
+constexpr int kOpenBusyTimeoutMs = 500;
+constexpr int kCommitBusyTimeoutMs = 2;
 
-std::optional<PrefValue> readValue(sqlite3_stmt* row) {
+// A checkpoint is asked for once the log holds this many pages (4 KiB each), and the log file
+// is cut back to kLogSizeLimit whenever it starts over, so it stays within a few saves.
+constexpr int kCheckpointPages = 256;
+constexpr sqlite3_int64 kLogSizeLimit = 4 << 20;
+
+const char* storageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "null";
+    }
+}
+
+// The value of a row, or why it cannot be read.
+std::variant<PrefValue, std::string> readValue(sqlite3_stmt* row) {
     const int storage = sqlite3_column_type(row, 2);
-    switch (static_cast<StoredType>(sqlite3_column_int(row, 1))) {
+    const int type = sqlite3_column_int(row, 1);
+    switch (static_cast<StoredType>(type)) {
         case StoredType::Int: {
+            if (storage != SQLITE_INTEGER)
+                return std::string(storageName(storage)) + " where an integer belongs";
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (storage != SQLITE_INTEGER || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+            if (v < INT32_MIN || v > INT32_MAX)
+                return "the integer " + std::to_string(v) + " does not fit in 32 bits";
             return PrefValue(static_cast<int32_t>(v));
         }
         case StoredType::Float: {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (storage != SQLITE_INTEGER || v < 0 || v > UINT32_MAX) return std::nullopt;
+            if (storage != SQLITE_INTEGER || v < 0 || v > UINT32_MAX)
+                return std::string(storageName(storage)) + " where the bits of a float belong";
             return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(v)));
         }
         case StoredType::String: {
-            if (storage != SQLITE_TEXT) return std::nullopt;
+            if (storage != SQLITE_TEXT)
+                return std::string(storageName(storage)) + " where text belongs";
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
             return PrefValue(std::string(text, sqlite3_column_bytes(row, 2)));
         }
     }
-    return std::nullopt;
+    return "a type (" + std::to_string(type) + ") this version does not know";
+}
+
+StoreFault faultOf(int code, int systemErrno) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+            return StoreFault::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFault::Busy;
+        case SQLITE_FULL:
+            return StoreFault::Full;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            if (systemErrno == ENOSPC || systemErrno == EDQUOT) return StoreFault::Full;
+            if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM)
+                return StoreFault::ReadOnly;
+            return StoreFault::Other;
+        default:
+            return StoreFault::Other;
+    }
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
@@ -77,6 +132,9 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
     store->connect();
     store->loadAll();
+    sqlite3_busy_timeout(store->db_.get(), kCommitBusyTimeoutMs);
+    store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
+    sqlite3_wal_hook(store->db_.get(), &SqliteStore::afterCommit, store.get());
     return store;
 }
 
@@ -94,12 +152,16 @@ SqliteStore::~SqliteStore() {
 [[noreturn]] void SqliteStore::fail(const char* what) const {
     std::string reason = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
     // The system error is only fresh when the failure came from the file system itself.
-    const int code = db_ ? sqlite3_errcode(db_.get()) : SQLITE_NOMEM;
-    if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL) {
-        if (const int err = sqlite3_system_errno(db_.get()); err != 0)
-            reason += std::string(" (") + std::strerror(err) + ")";
+    const int code = db_ ? sqlite3_extended_errcode(db_.get()) : SQLITE_NOMEM;
+    int err = 0;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL ||
+        primary == SQLITE_READONLY) {
+        err = sqlite3_system_errno(db_.get());
+        if (err != 0) reason += std::string(" (") + std::strerror(err) + ")";
     }
-    throw StoreError("preference store " + path_.string() + ": " + what + ": " + reason);
+    throw StoreError("preference store " + path_.string() + ": " + what + ": " + reason,
+                     faultOf(code, err));
 }
 
 void SqliteStore::connect() {
@@ -108,7 +170,8 @@ void SqliteStore::connect() {
         sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);  // SQLite hands back a handle even on failure, carrying the reason
     if (rc != SQLITE_OK) fail("cannot open");
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
 
     // Reading journal_mode back is the only way to learn that WAL was refused.
     Statement wal = prepare("PRAGMA journal_mode=WAL", "cannot open");
@@ -123,7 +186,10 @@ void SqliteStore::connect() {
     // commits. Checkpoints are ours to schedule, away from the frame.
     exec("PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
     exec("PRAGMA wal_autocheckpoint=0", "cannot turn off automatic checkpoints");
-    exec(kSchema, "cannot create the prefs table");
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
+    exec(sizeLimit.c_str(), "cannot limit the log size");
+    // A read-only file that already has its tables opens for reading; creating them would fail.
+    if (!sqlite3_db_readonly(raw, "main")) exec(kSchema, "cannot create the tables");
 
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");
@@ -139,13 +205,24 @@ void SqliteStore::loadAll() {
     Statement select = prepare("SELECT key, type, value FROM prefs");
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        // A row this version cannot read stays on disk untouched and reads as absent.
-        std::optional<PrefValue> value = readValue(select.get());
-        if (!value) continue;
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        load(std::string(key, sqlite3_column_bytes(select.get(), 0)), std::move(*value));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::string key(text ? text : "",
+                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        auto value = readValue(select.get());
+        if (PrefValue* v = std::get_if<PrefValue>(&value)) {
+            load(std::move(key), std::move(*v));
+            continue;
+        }
+        // Nothing may be written over what cannot be read: the row goes aside at the next
+        // commit, ahead of any write under its key, and the key reads as absent meanwhile.
+        std::string& why = std::get<std::string>(value);
+        note("store: \"" + key + "\" holds " + why +
+             "; it is kept aside in the table \"unreadable\" and the game goes on with the "
+             "default");
+        unreadable_.push_back({std::move(key), std::move(why), std::nullopt});
     }
     if (rc != SQLITE_DONE) fail("cannot read the stored values");
+    if (!unreadable_.empty()) setDirty(true);
 }
 
 SqliteStore::Statement SqliteStore::prepare(const char* sql, const char* what) {
@@ -180,6 +257,38 @@ void SqliteStore::recordDeleteAll() {
     eraseAllPending_ = true;
 }
 
+void SqliteStore::recordKeepAside(const std::string& key, const PrefValue& value,
+                                  const std::string& reason) {
+    unreadable_.push_back({key, reason, value});
+}
+
+void SqliteStore::keepUnreadableAside() {
+    if (unreadable_.empty()) return;
+    if (!keepRowAside_) {
+        keepRowAside_ = prepare(
+            "INSERT INTO unreadable(key, type, value, reason) "
+            "SELECT key, type, value, ?2 FROM prefs WHERE key = ?1");
+        keepValueAside_ =
+            prepare("INSERT INTO unreadable(key, type, value, reason) VALUES(?1, ?2, ?3, ?4)");
+    }
+    for (const Unreadable& u : unreadable_) {
+        if (u.value) {
+            // A value the game refused is kept as it is in memory, which is what it read.
+            bindText(keepValueAside_.get(), 1, u.key);
+            bindValue(keepValueAside_.get(), *u.value);
+            bindText(keepValueAside_.get(), 4, u.reason);
+            run(keepValueAside_.get(), "cannot keep a value aside");
+            continue;
+        }
+        // A row this version cannot read moves across byte for byte.
+        bindText(keepRowAside_.get(), 1, u.key);
+        bindText(keepRowAside_.get(), 2, u.reason);
+        run(keepRowAside_.get(), "cannot keep an unreadable value aside");
+        bindText(erase_.get(), 1, u.key);
+        run(erase_.get(), "cannot keep an unreadable value aside");
+    }
+}
+
 void SqliteStore::writePending() {
     if (eraseAllPending_) run(eraseAll_.get(), "cannot delete all values");
     for (const auto& [key, value] : pending_) {
@@ -194,6 +303,7 @@ void SqliteStore::commit() {
     if (!dirty()) return;
     run(begin_.get(), "cannot begin a transaction");
     try {
+        keepUnreadableAside();
         writePending();
         run(commit_.get(), "cannot commit");
     } catch (const StoreError&) {
@@ -206,14 +316,33 @@ void SqliteStore::commit() {
     }
     pending_.clear();
     eraseAllPending_ = false;
+    unreadable_.clear();
     setDirty(false);
 }
 
+int SqliteStore::afterCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages >= kCheckpointPages) static_cast<SqliteStore*>(self)->checkpointer_->request();
+    return SQLITE_OK;
+}
+
 void SqliteStore::checkpoint() {
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    // Busy means a reader is in the way; the next scene load tries again.
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) fail("cannot checkpoint");
+    checkpointer_->request();
+    if (std::optional<std::string> problem = checkpointer_->takeProblem())
+        throw StoreError("preference store " + path_.string() + ": " + *problem);
+}
+
+void SqliteStore::waitForCheckpoint() {
+    checkpointer_->waitIdle();
+}
+
+void SqliteStore::probeWrite() {
+    if (sqlite3_db_readonly(db_.get(), "main") == 1)
+        throw StoreError("preference store " + path_.string() + ": the file is read-only",
+                         StoreFault::ReadOnly);
+    // Taking the write lock and letting it go at once writes nothing.
+    run(begin_.get(), "cannot take the write lock");
+    sqlite3_step(rollback_.get());
+    sqlite3_reset(rollback_.get());
 }
 
 }  // namespace engine

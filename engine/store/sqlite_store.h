@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/store/cached_store.h"
 
@@ -13,10 +15,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class WalCheckpointer;
+
 class SqliteStore final : public CachedStore {
 public:
     // Opens or creates the database and loads every value; throws StoreError naming the file
-    // and SQLite's reason. The parent directory must exist (see userDataDir()).
+    // and SQLite's reason. The parent directory must exist (see userDataDir()). A file that
+    // opens but takes no writes (read-only, locked) opens all the same: probeWrite() tells.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path);
 
     SqliteStore(const SqliteStore&) = delete;
@@ -28,8 +33,15 @@ public:
     // next commit retries the same writes.
     void flush() override { commit(); }
     void endFrame() override { commit(); }
-    // A passive checkpoint: it never waits for a lock and never blocks a writer.
+    // Wakes the checkpoint thread; commits that leave a long log wake it by themselves.
     void checkpoint() override;
+    void probeWrite() override;
+
+    // Rows this version cannot read, and values kept aside, go to the table "unreadable", each
+    // under a row id of its own, before anything is written under their keys; takeNotes()
+    // tells of each.
+    // Blocks until the checkpoint thread is idle (tests and benchmarks).
+    void waitForCheckpoint();
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -41,6 +53,12 @@ private:
         void operator()(sqlite3_stmt* stmt) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    struct Unreadable {
+        std::string key;
+        std::string reason;
+        // Empty for a row that could not be read, which is copied from the table as it is.
+        std::optional<PrefValue> value;
+    };
 
     explicit SqliteStore(std::filesystem::path path);
     void connect();
@@ -48,21 +66,30 @@ private:
     Statement prepare(const char* sql, const char* what = "cannot prepare a statement");
     void exec(const char* sql, const char* what);
     void run(sqlite3_stmt* stmt, const char* what);
+    void keepUnreadableAside();
     void writePending();
     [[noreturn]] void fail(const char* what) const;
+    static int afterCommit(void* self, sqlite3* db, const char* name, int logPages);
 
     void recordSet(const std::string& key, const PrefValue& value) override;
     void recordDelete(const std::string& key) override;
     void recordDeleteAll() override;
+    void recordKeepAside(const std::string& key, const PrefValue& value,
+                         const std::string& reason) override;
     void commit();
 
     std::filesystem::path path_;
     // Declared before the statements so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
-    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_,
+        keepValueAside_;
     // What the next commit writes: the latest value of each changed key, or nothing to delete it.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool eraseAllPending_ = false;
+    // What the next commit moves aside before anything else.
+    std::vector<Unreadable> unreadable_;
+    // Declared last: it stops before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class UiPointer {
 public:
     explicit UiPointer(World& world) : world_(&world) {}
 
+    World& world() const { return *world_; }
+
     // Each returns whether a UI object took the event. A click is a release over the object the
     // press went to; a slider follows the pointer from the press until the release.
     bool down(CanvasPoint p);

@@ -25,7 +25,8 @@ void applyHeroHit(playerFSM& hero, engine::GameObject& target, HeroHitKind kind)
 
 // The hero's damage before the target's own rules: (attack + attacktemp) x damage, doubled by
 // a critical; the life steal of that hit is applied to the hero. Saturates instead of wrapping.
-int32_t heroHitDamage(playerFSM& hero);
+// `critical`, when given, learns whether the hit was doubled.
+int32_t heroHitDamage(playerFSM& hero, bool* critical = nullptr);
 
 // An attacker of attack D hits the hero. `attacker` is the object carrying the shooter's FSM
 // or BossFSM, which a reflection strikes back with D; a shooter that is gone is not struck.

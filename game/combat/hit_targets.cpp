@@ -19,7 +19,7 @@ engine::Ref<gamecontrol> findRunControl(engine::World& world) {
 
 float speedFactor(RunControlRef& run, engine::World& world) {
     gamecontrol* gc = run.get(world);
-    return gc ? static_cast<float>(gc->Multiplier) : 1.0f;
+    return gc ? gc->stepFactor() : 1.0f;
 }
 
 }  // namespace leaf

@@ -72,7 +72,8 @@ private:
 using HeroRef = KeptRef<playerFSM, findHero>;
 using RunControlRef = KeptRef<gamecontrol, findRunControl>;
 
-// The run's speed factor, 1 while no run controller is there to set it.
+// The run's speed factor as a step applies it (gamecontrol::stepFactor), 1 while no run
+// controller is there to set it.
 float speedFactor(RunControlRef& run, engine::World& world);
 
 }  // namespace leaf

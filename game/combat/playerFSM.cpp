@@ -274,9 +274,9 @@ engine::Animator* playerFSM::animatorOf() const {
     return parameter.animator.get();
 }
 
-int32_t playerFSM::multiplier() const {
+float playerFSM::multiplier() const {
     const gamecontrol* run = run_.get();
-    return run ? run->Multiplier : 1;
+    return run ? run->stepFactor() : 1.0f;
 }
 
 bool playerFSM::targetInReach() const {

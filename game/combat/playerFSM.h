@@ -115,7 +115,8 @@ public:
 
     // What the states read of the run around the hero.
     engine::Animator* animatorOf() const;
-    int32_t multiplier() const;
+    // The run's speed factor as a step applies it (gamecontrol::stepFactor), 1 without a run.
+    float multiplier() const;
     // Whether anything on the target layers is within reach of the attack point.
     bool targetInReach() const;
     // The attack clip for the current reach and weapon.
@@ -150,6 +151,7 @@ private:
     void tickTemporaryAttack();
     void holdWeapon();
     void rescaleBar();
+    void showHealing(int64_t before, int32_t life);
     void spawnArrow(const engine::TemplateRef& tpl);
 
     // The parts of one tool slot, found once.

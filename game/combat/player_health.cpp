@@ -1,5 +1,6 @@
 // The hero's health: the hits it takes after its damage reduction, healing, the health bar and
 // the floating numbers.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.h"
@@ -9,6 +10,12 @@
 #include "game/combat/stat_math.h"
 
 namespace leaf {
+
+namespace {
+
+constexpr float kHealNumberShift = 0.45f;  // world units left of the hero
+
+}  // namespace
 
 // `damage` has already passed the defence; 0 is a dodge, and the minimum hit of 1 is not reduced.
 void playerFSM::behurt(int32_t damage) {
@@ -32,6 +39,8 @@ void playerFSM::behurt(int32_t damage) {
 
 // Healing also fills a dead hero's health; it does not bring the hero back.
 void playerFSM::addblood(int32_t life) {
+    const int64_t before = parameter.health;
+    showHealing(before, life);
     if (engine::satAdd(parameter.health, life) < parameter.maxhealth)
         addTo(parameter.health, life);
     else
@@ -39,6 +48,17 @@ void playerFSM::addblood(int32_t life) {
     world().log().line(std::to_string(parameter.health));
     if (parameter.health > parameter.maxhealth) parameter.health = parameter.maxhealth;
     rescaleBar();
+}
+
+// The number beside the hero says what a heal adds, at most what it lacked; a full hero shows
+// none. It rises on the hero's left, clear of the numbers of the hits it takes.
+void playerFSM::showHealing(int64_t before, int32_t life) {
+    const int64_t gained = std::min<int64_t>(life, int64_t{parameter.maxhealth} - before);
+    if (gained <= 0) return;
+    engine::Vec3 at = gameObject().position();
+    at.x -= kHealNumberShift;
+    const std::string text = "+" + std::to_string(gained);
+    spawnFloatingNumber(world(), floatpoint, at, &text, NumberKind::Heal);
 }
 
 void playerFSM::rescaleBar() {

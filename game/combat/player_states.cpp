@@ -31,7 +31,7 @@ playerStateBase::playerStateBase(playerFSM& machine)
     : manager(machine), parameter(machine.parameter) {}
 
 void playerIdleState::OnEnter() {
-    setSpeed(manager, static_cast<float>(manager.multiplier()));
+    setSpeed(manager, manager.multiplier());
     playClip(manager, "idle");
 }
 
@@ -40,8 +40,7 @@ void playerIdleState::OnUpdate() {
 }
 
 void playerAttackState::OnEnter() {
-    setSpeed(manager, static_cast<float>(parameter.attackspeed) / 100.0f *
-                          static_cast<float>(manager.multiplier()));
+    setSpeed(manager, static_cast<float>(parameter.attackspeed) / 100.0f * manager.multiplier());
     playClip(manager, manager.attackAnimation());
     parameter.move = false;
 }
@@ -63,7 +62,7 @@ void playerRunState::OnEnter() {
 }
 
 void playerRunState::OnUpdate() {
-    setSpeed(manager, static_cast<float>(manager.multiplier()));
+    setSpeed(manager, manager.multiplier());
     if (enterDeathIfDead(manager, parameter)) return;
     if (manager.targetInReach()) {
         manager.world().log().line("playero");

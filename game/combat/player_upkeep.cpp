@@ -213,8 +213,8 @@ void playerFSM::convertStats() {
 // The interval shrinks with the speed factor, so a faster game also heals faster.
 void playerFSM::regenerate() {
     if (parameter.reply <= 0) return;
-    int32_t m = multiplier();
-    float interval = m > 0 ? 1.0f / static_cast<float>(m) : std::numeric_limits<float>::infinity();
+    const float m = multiplier();
+    float interval = m > 0 ? 1.0f / m : std::numeric_limits<float>::infinity();
     if (replytime < interval) return;
     addblood(parameter.reply);
     replytime = 0;

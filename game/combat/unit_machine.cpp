@@ -95,7 +95,7 @@ gamecontrol* UnitMachine::run() {
 
 float UnitMachine::speedFactor() {
     gamecontrol* g = run();
-    return g ? static_cast<float>(g->Multiplier) : 1.0f;
+    return g ? g->stepFactor() : 1.0f;
 }
 
 void UnitMachine::log(std::string_view line) {
@@ -276,6 +276,7 @@ void UnitMachine::chaseHero(engine::GameObject& mover, float xOffset) {
 }
 
 void UnitMachine::grantKillRewards(bool feedsDefenceTalent) {
+    if (gamecontrol* g = run()) addTo(g->kills, 1);
     playerFSM* h = hero();
     if (!h) return;
     playerParameter& p = h->parameter;

@@ -58,7 +58,8 @@ public:
     bool targetInReach();
     // Moves `mover` toward the hero's point shifted `xOffset` right, at chaseSpeed x 4.
     void chaseHero(engine::GameObject& mover, float xOffset);
-    // Talent 8 (enemies only), the kill-tool counters, kill healing and the extra health.
+    // The run's kill count, talent 8 (enemies only), the kill-tool counters, kill healing and
+    // the extra health.
     void grantKillRewards(bool feedsDefenceTalent);
 
 protected:

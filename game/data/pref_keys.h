@@ -9,8 +9,8 @@ namespace leaf::prefkey {
 
 // The run save: the JSON of PlayerSave::SaveData; absent when no run can be continued.
 inline constexpr std::string_view PlayData = "PlayData";
-// A run save that could not be read is moved here instead of being deleted, so that a player's
-// bytes survive for a bug report while the hub stops offering the broken run.
+// Where earlier versions kept a refused run save (the store now keeps each refusal aside on its
+// own); still reserved, since players' stores may hold one.
 inline constexpr std::string_view PlayDataRefused = "PlayData.refused";
 
 inline constexpr std::string_view gold_leaf = "gold_leaf";

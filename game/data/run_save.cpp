@@ -171,12 +171,12 @@ std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, 
         return parseRunSave(*text);
     } catch (const engine::DataError& e) {
         log.line(std::string("run save refused: ") + e.what());
-        store.setString(prefkey::PlayDataRefused, *text);
-        store.deleteKey(prefkey::PlayData);
+        // Each refused text keeps a place of its own, so a later refusal never replaces it.
+        store.keepAside(prefkey::PlayData, e.what());
         try {
             store.flush();
         } catch (const engine::StoreError& flushError) {
-            // Both changes stay in memory and the end-of-frame commit tries again.
+            // The change stays in memory and the end-of-frame commit tries again.
             log.line(std::string("run save refused, flush failed: ") + flushError.what());
         }
         return std::nullopt;

@@ -26,8 +26,8 @@ inline constexpr int32_t kKillCounterCapacity = 500;
 PlayerSave::SaveData parseRunSave(std::string_view text);
 
 // The stored run save, or nothing when there is none. A save that cannot be read is refused:
-// the log gets "run save refused: " and the reason, and the text moves to "PlayData.refused",
-// kept for a bug report but never offered again.
+// the log gets "run save refused: " and the reason, and the store keeps the text aside (each
+// refusal on its own), for a bug report, but never offers it again.
 std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log);
 
 // The stored form of an inventory: the filled entries of each list and the counters. Entries past

@@ -9,8 +9,8 @@ class World;
 
 namespace leaf {
 
-// A flush the disk refuses leaves the values in the store's memory and the next commit retries,
-// so the page carries on; the refusal goes to the log under `who`.
+// A flush the disk refuses leaves the values in the store's memory and later frames retry, with
+// the store notice showing meanwhile, so the page carries on; the log says so under `who`.
 void flushStore(engine::World& world, std::string_view who);
 
 }  // namespace leaf

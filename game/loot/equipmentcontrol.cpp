@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
 #include "game/loot/equipping.h"
+#include "game/loot/quality_line.h"
 #include "game/loot/warehouse_lists.h"
 #include "game/loot/weaponsinfoshow.h"
 #include "game/run/gamecontrol.h"
@@ -51,7 +52,7 @@ void fill(const auto& card, const auto& panel, const Weaponsinfo* piece) {
     if (engine::UiImage* icon = panel.icon.get()) assign(icon->sprite, piece ? piece->icon : kNone);
     if (engine::UiText* t = panel.name.get()) assign(t->text, piece ? piece->itemName : kNone);
     if (engine::UiText* t = panel.info.get()) assign(t->text, piece ? piece->iteminfo : kNone);
-    if (engine::UiText* t = panel.shuxin.get()) assign(t->text, piece ? piece->iteminfos : kNone);
+    showStats(piece ? piece->iteminfos : kNone, panel.shuxin.get(), panel.quality.get());
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void equipmentcontrol::start() {
     const auto resolvePanel = [](engine::ObjectHandle panel) {
         return PanelParts{
             childRef<engine::UiImage>(panel, "icon"), childRef<engine::UiText>(panel, "name(text)"),
-            childRef<engine::UiText>(panel, "info"), childRef<engine::UiText>(panel, "shuxin")};
+            childRef<engine::UiText>(panel, "info"), childRef<engine::UiText>(panel, "shuxin"),
+            childRef<engine::UiText>(panel, "quality")};
     };
     for (int32_t s = 0; s < kSlots; ++s) {
         slotCards_[s] = resolveCard(playerequipment[s]);

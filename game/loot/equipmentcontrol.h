@@ -71,7 +71,7 @@ private:
     };
     struct PanelParts {
         engine::Ref<engine::UiImage> icon;
-        engine::Ref<engine::UiText> name, info, shuxin;
+        engine::Ref<engine::UiText> name, info, shuxin, quality;
     };
 
     gamecontrol* run() const { return run_.get(); }

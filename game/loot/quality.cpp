@@ -23,6 +23,12 @@ engine::Color qualityColor(int32_t quality) {
     return kQualityColors[static_cast<size_t>(std::clamp(quality, 0, kTopQuality))];
 }
 
+const char* qualityName(int32_t quality) {
+    static constexpr std::array<const char*, kQualityCount> kNames{"白色", "绿色", "蓝色", "紫色",
+                                                                   "金色"};
+    return kNames[static_cast<size_t>(std::clamp(quality, 0, kTopQuality))];
+}
+
 int32_t chestTier(int32_t levelNumber) {
     return levelNumber / 20 + 1;
 }

@@ -23,6 +23,10 @@ inline constexpr std::array<engine::Color, kQualityCount> kQualityColors{{
 // The colour of a quality; a quality outside 0..4 wears the nearest one.
 engine::Color qualityColor(int32_t quality);
 
+// The name players know a quality by, after its colour: "白色" to "金色"; a quality outside
+// 0..4 is called by the nearest one.
+const char* qualityName(int32_t quality);
+
 // Levels 0-19 are tier 1, 20-39 tier 2 and so on, without an upper end.
 int32_t chestTier(int32_t levelNumber);
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/elements.h"
+#include "game/loot/quality_line.h"
 
 namespace leaf {
 
@@ -30,6 +31,8 @@ void setText(engine::GameObject& parent, std::string_view child, const std::stri
 }  // namespace
 
 void fillCard(engine::GameObject& card, const Weaponsinfo& result) {
+    // The card's own frame wears the result's colour, as the bag's cards do.
+    if (auto* frame = card.get<engine::UiImage>()) frame->color = result.color;
     setSprite(card, "weapon", result.icon);
     if (auto* aura = card.getInChildren<engine::ParticleEffect>()) aura->startColor = result.color;
 }
@@ -38,7 +41,10 @@ void fillInfoPanel(engine::GameObject& panel, const Weaponsinfo& result) {
     setSprite(panel, "icon", result.icon);
     setText(panel, "name(text)", result.itemName);
     setText(panel, "info", result.iteminfo);
-    setText(panel, "shuxin", result.iteminfos);
+    engine::GameObject* stats = panel.findChild("shuxin");
+    engine::GameObject* quality = panel.findChild("quality");
+    showStats(result.iteminfos, stats ? stats->get<engine::UiText>() : nullptr,
+              quality ? quality->get<engine::UiText>() : nullptr);
 }
 
 void showOnlyPanel(const std::vector<engine::ObjectHandle>& panels, int index) {

@@ -10,12 +10,12 @@
 
 namespace leaf {
 
-// A card's child image "weapon" takes the result's picture and its aura effect the result's
-// colour as its start colour.
+// A card's child image "weapon" takes the result's picture, its frame and its aura effect the
+// result's colour.
 void fillCard(engine::GameObject& card, const Weaponsinfo& result);
 
 // A panel's children "icon", "name(text)", "info" and "shuxin" take the result's picture, name,
-// flavour text and stat lines.
+// flavour text and stat lines; "quality" takes the quality line, named in its colour.
 void fillInfoPanel(engine::GameObject& panel, const Weaponsinfo& result);
 
 // Shows the panel at `index` and hides every other one; an index outside the list hides all.

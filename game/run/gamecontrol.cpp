@@ -273,6 +273,15 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
     nowempty = spawned;
 }
 
+void gamecontrol::setSpeed(int32_t factor) {
+    Multiplier = factor;
+    world().setStepsPerFrame(factor);
+}
+
+float gamecontrol::stepFactor() const {
+    return static_cast<float>(Multiplier) / static_cast<float>(world().stepsPerFrame());
+}
+
 void gamecontrol::menuopen() {
     world().setTimeScale(0);
     setShown(menu, true);

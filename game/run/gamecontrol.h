@@ -45,6 +45,7 @@ public:
     int32_t addmaxhp = 0;
     engine::Ref<engine::UiText> coinnumber;
     int32_t coins = 0;
+    int32_t kills = 0;  // enemies and bosses felled this run, for the summary of a run
     engine::ObjectHandle LV;
     // The speed slider's factor; separate from the time scale, which only the menu changes.
     int32_t Multiplier = 1;
@@ -96,6 +97,13 @@ public:
     void nextgame();
     void returnhomepage();
     void Allend();
+
+    // The game speed: sets Multiplier and runs as many steps of the rules a frame, each step one
+    // frame at speed 1, so that a faster game plays the same steps (and the same fight) sooner.
+    void setSpeed(int32_t factor);
+    // The factor a step applies to movement, animation and regeneration: the part of Multiplier
+    // the world's extra steps do not already run, so 1 once setSpeed has set both.
+    float stepFactor() const;
 
     void setskill3use() { skill3use = true; }
     void setskill5use() { skill5use = true; }

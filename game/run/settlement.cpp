@@ -34,7 +34,7 @@ int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     store.setInt(prefkey::gold_leaf, balance);
     world.log().line("gold_leaf:" + std::to_string(balance));
     store.setInt(prefkey::maxlv, LvNumber);
-    store.flush();
+    world.flushStore();
     return gain;
 }
 

@@ -58,7 +58,7 @@ void ads::OnReward() {
     engine::PreferenceStore& store = world().store();
     store.setInt(prefkey::gold_leaf,
                  engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + kHubAdLeaves));
-    store.flush();
+    world().flushStore();
     h->gold_leafNumber = engine::clamp32(int64_t{h->gold_leafNumber} + kHubAdLeaves);
     store.setInt(prefkey::gg_leaf, 1);
 }

@@ -8,7 +8,15 @@ namespace leaf {
 
 void adsWindows::watch() {
     if (playerFSM* player = hero()) player->saveadv = 0;
+    viewAsked_ = true;
     show();
+}
+
+bool adsWindows::message(std::string_view name) {
+    if (name != "OnReward") return false;
+    if (viewAsked_) decline();
+    viewAsked_ = false;
+    return true;
 }
 
 void adsWindows::decline() {

@@ -13,13 +13,17 @@ public:
     engine::ObjectHandle AdsWindows;  // the window
     engine::ObjectHandle noAds;       // its close button
 
-    // The run's reward is paid by `playad` on the same object; this one only answers.
-    bool message(std::string_view name) override { return name == "OnReward"; }
+    // The run's reward is paid by `playad` on the same object; this one closes its window once
+    // the view it asked for has paid, so the player can buy with the coins at once.
+    bool message(std::string_view name) override;
     void decline();
 
 protected:
     void watch() override;
     void bindDecline() override;
+
+private:
+    bool viewAsked_ = false;  // a view asked for by this window has not paid yet
 };
 
 }  // namespace leaf

@@ -69,7 +69,8 @@ std::optional<LocalProfile> LocalAccount::profile() const {
 
 void LocalAccount::store(const LocalProfile& p) {
     world_.store().setString(kLocalProfileKey, engine::json::toJson(p));
-    world_.store().flush();
+    // A refused flush keeps the profile in memory for the retries; it never ends the game.
+    world_.flushStore();
 }
 
 engine::Answer<std::optional<engine::StoreUser>> LocalAccount::currentUser() {

@@ -61,7 +61,7 @@ void playad::OnReward() {
         const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
         store.setInt(prefkey::gold_leaf, balance);
         world().log().line("gold_leaf:" + std::to_string(balance));
-        store.flush();
+        world().flushStore();
         // A run ended from the paused menu must not leave the title frozen.
         world().setTimeScale(1);
         game->returnhomepage();

@@ -13,7 +13,7 @@ void multilayernumber::update() {
     engine::UiSlider* slider = mulSlider.get();
     if (!slider) return;
     const int32_t factor = engine::toInt(slider->value);
-    if (auto* run = world().findComponent<gamecontrol>("Main Camera")) run->Multiplier = factor;
+    if (auto* run = world().findComponent<gamecontrol>("Main Camera")) run->setSpeed(factor);
     if (engine::UiText* label = beishu.get()) label->text = "X" + std::to_string(factor);
 }
 

@@ -69,6 +69,33 @@ TEST_F(HubScene, ContinuingRestoresTheStoredRunWithoutTheTalentDraw) {
     EXPECT_EQ(scene.store->getInt(leaf::prefkey::trouble), 2);
 }
 
+// The difficulty buttons light the difficulty the last run was started at, and each note says
+// what its difficulty does, the easy one included.
+TEST_F(HubScene, TheDifficultyButtonsRememberTheLastChoice) {
+    struct Case {
+        int stored;  // 0: nothing stored yet
+        int lit;
+        const char* note;
+    };
+    const Case cases[] = {{0, 1, "敌人不减伤，结算金叶子 ×1"},
+                          {3, 3, "敌人极耐打，结算金叶子 ×4"},
+                          {2, 2, "敌人更耐打，结算金叶子 ×2"},
+                          {9, 1, "敌人不减伤，结算金叶子 ×1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored != 0) scene.store->setInt(leaf::prefkey::trouble, c.stored);
+        openHub();
+        scene.world.tick();
+        for (int d = 1; d <= 3; ++d) {
+            const std::string path = std::string(content::kDifficultyPathHead) + std::to_string(d);
+            EXPECT_EQ(scene.world.find(path)->get<engine::UiImage>()->sprite,
+                      d == c.lit ? "button" : "button_grey")
+                << path;
+        }
+        EXPECT_EQ(scene.world.find("Canvas (1)/panel/note")->get<engine::UiText>()->text, c.note);
+    }
+}
+
 TEST_F(HubScene, TheTitleShownAgainKeepsTheOneSave) {
     openHub();
     leaf::save* first = leaf::save::GameManagerInstance(scene.world);

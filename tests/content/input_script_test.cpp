@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/home/hub_scene.h"
 #include "content/input_script.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
@@ -35,6 +36,10 @@ TEST(InputScriptParse, ReadsEachFormOfAStep) {
          0},
         {"\t 0   clickat\t0 960  \r", 0, false, Kind::ClickAt, "", 0, 960},
         {"+0 clickat 540 0", 0, true, Kind::ClickAt, "", 540, 0},
+        {"1 click \"Canvas (1)/panel/startnewgame\"", 1, false, Kind::Click,
+         "Canvas (1)/panel/startnewgame", 0, 0},
+        {"1 click \"A  B\"\t", 1, false, Kind::Click, "A  B", 0, 0},
+        {"1 click \"Canvas\"", 1, false, Kind::Click, "Canvas", 0, 0},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,6 +80,9 @@ TEST(InputScriptParse, EachMistakeIsNamedByFileAndLine) {
         {"3 press A", "t.txt:1: unknown command \"press\"; the commands are click and clickat"},
         {"3 click", "t.txt:1: click takes one object path"},
         {"3 click A B", "t.txt:1: click takes one object path"},
+        {"3 click Canvas (1)/home", "t.txt:1: click takes one object path"},
+        {"3 click \"Canvas (1)/home", "t.txt:1: a quoted path has no closing quote"},
+        {"3 click \"Canvas (1)\"/home", "t.txt:1: a blank must follow the closing quote"},
         {"3 clickat 1", "t.txt:1: clickat takes two canvas coordinates"},
         {"3 clickat 1 x", "t.txt:1: y must be a number, found \"x\""},
         {"3 clickat 541 10", "t.txt:1: the point is outside the 540 x 960 canvas"},
@@ -145,6 +153,19 @@ TEST(InputScriptReplay, PicksTheSecondTalentAndLeavesTheShopOnTheRealRunScene) {
     scene.world.tick();
     EXPECT_EQ(player.pressed(), 2u);
     EXPECT_FALSE(scene.shopShown());
+}
+
+// Hub objects live under "Canvas (1)", so a script names them in quotes.
+TEST(InputScriptReplay, AQuotedPathPressesAHubButton) {
+    RunSceneWorld scene;
+    content::ScriptPlayer& player = content::startScript(
+        scene.world, content::parseInputScript(
+                         "0.1 click \"" + std::string(content::kNewRunPath) + "\"", "t.txt"));
+    scene.world.loadSceneNow(content::kHubScene);
+    for (int i = 0; i < 60 && scene.world.sceneName() == content::kHubScene; ++i)
+        scene.world.tick();
+    EXPECT_EQ(player.pressed(), 1u);
+    EXPECT_EQ(scene.world.sceneName(), content::kRunScene);
 }
 
 }  // namespace

@@ -151,6 +151,17 @@ TEST(RunContinue, ARunLeftAtTheShopComesBackInAFreshWorld) {
 
     EXPECT_NE(fresh.world.find(kRedBird), nullptr);
     EXPECT_EQ(fresh.world.find("Canvas/tianfu"), nullptr) << "no talent draw in a continued run";
+
+    // The transit label stands where the start banner would, for as long, then gives way to the
+    // level label.
+    const engine::GameObject* transit = fresh.world.find("Canvas/Lv");
+    ASSERT_NE(transit, nullptr);
+    EXPECT_EQ(transit->get<engine::UiText>()->text, "中转关卡");
+    for (int i = 0; i < 60 * 2 - 10; ++i) fresh.world.tick();
+    EXPECT_NE(fresh.world.find("Canvas/Lv"), nullptr) << "shown for two seconds";
+    for (int i = 0; i < 20; ++i) fresh.world.tick();
+    EXPECT_EQ(fresh.world.find("Canvas/Lv"), nullptr) << "hidden after two seconds";
+    EXPECT_NE(fresh.world.find("Canvas/lv"), nullptr) << "the level label takes its place";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "content/run/warehouse_page.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_format.h"
 #include "game/data/inventory_add.h"
+#include "game/loot/quality.h"
 #include "game/run/gamecontrol.h"
 #include "tests/content/run_scene_world.h"
 
@@ -90,6 +92,50 @@ TEST_F(WarehouseScene, TheCloseButtonHidesThePage) {
     ASSERT_TRUE(pointer.click(std::string(content::kWarehouseWindowPath) + "/close"));
     tick();
     EXPECT_EQ(world.find("Canvas/equipment"), nullptr);
+}
+
+}  // namespace
+}  // namespace leafroad_test
+
+namespace leafroad_test {
+namespace {
+
+// Recycling says on the hint line what it paid, and the piece's tooltip names its quality in
+// its colour instead of the stored number.
+TEST_F(WarehouseScene, RecyclingSaysWhatItPaidAndTooltipsNameTheQuality) {
+    leaf::Weaponsinfo helmet;
+    helmet.itemName = "旧头盔";
+    helmet.icon = "icon_helmet_1";
+    helmet.type = leaf::Weaponstype::Helmets;
+    helmet.Quality = 1;
+    helmet.iteminfos = "类型:头 等级3\r\n防御:12\r\n品质:1";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(leaf::addPiece(run->CequipData, helmet, run->coins).outcome,
+                  leaf::AddOutcome::Stored);
+    ASSERT_TRUE(pointer.click(content::kWarehouseOpenPath));
+    tick(2);
+
+    const std::string window = content::kWarehouseWindowPath;
+    // Pointing at the card brings its tooltip up.
+    pointer.move(engine::layoutOf(*world.find(content::warehouseCardPath(0))).centre());
+    tick();
+    const engine::GameObject* quality = world.find(window + "/cardinfo0/quality");
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->get<engine::UiText>()->text, "品质:绿色");
+    EXPECT_EQ(quality->get<engine::UiText>()->color, leaf::qualityColor(1));
+    EXPECT_EQ(world.find(window + "/cardinfo0/shuxin")->get<engine::UiText>()->text,
+              "类型:头 等级3\r\n防御:12");
+
+    const int32_t coins = run->coins;
+    ASSERT_TRUE(pointer.click(window + "/quality1"));
+    ASSERT_TRUE(pointer.click(window + "/callbackequipsure"));
+    tick();
+    const int32_t paid = run->coins - coins;
+    EXPECT_EQ(paid, 2 * leaf::recycleValue(1));
+    const engine::UiText& hint = *world.find(window + "/hint")->get<engine::UiText>();
+    EXPECT_EQ(hint.text, "+" + std::to_string(paid) + "金币");
+    tick(200);  // a few seconds on, the line reads as before
+    EXPECT_EQ(hint.text, "按住卡片查看属性，双击穿戴");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/store/sqlite_store.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/helpers/store_frame.h"
+#include "tests/helpers/store_integrity.h"
 
 extern char** environ;
 
@@ -69,21 +70,6 @@ private:
     int out_ = -1;
 };
 
-std::string integrityCheck(const std::filesystem::path& path) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-        result = sqlite3_step(stmt) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                     : sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return result;
-}
-
 TEST(SqliteStoreCrash, KilledWriterLeavesAWholeFrameAndNeverGoesBack) {
     leafroad_test::TempDir dir;
     const auto path = dir / "prefs.db";
@@ -99,7 +85,7 @@ TEST(SqliteStoreCrash, KilledWriterLeavesAWholeFrameAndNeverGoesBack) {
             usleep(static_cast<useconds_t>(runMicros(rng)));
             ASSERT_TRUE(writer.killAndReap()) << "the writer stopped before it was killed";
         }
-        ASSERT_EQ(integrityCheck(path), "ok");
+        ASSERT_EQ(leafroad_test::integrityCheck(path), "ok");
         auto store = engine::SqliteStore::open(path);
         ASSERT_EQ(leafroad_test::frameMismatch(*store), "");
         const int32_t n = store->getInt("n");

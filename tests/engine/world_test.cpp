@@ -236,5 +236,42 @@ TEST_F(WorldTest, TimeScaleSlowsGameTimeButNotUnscaledTime) {
     EXPECT_EQ(world.time().timeScale, 0.0f);
 }
 
+// Each step of a faster frame is a whole frame of the rules; the real clock still follows the
+// frames, a paused frame runs one step, and a new scene starts at one step a frame.
+TEST_F(WorldTest, AFasterGameRunsMoreWholeStepsAFrame) {
+    Recorder& r = spawn("A");
+    world.setStepsPerFrame(3);
+    world.tick();
+    EXPECT_EQ(events, (EventList{"A.awake", "A.start", "A.update", "A.update", "A.update"}));
+    EXPECT_EQ(world.time().frameCount, 3u);
+    EXPECT_NEAR(world.time().time, 3.0 / 60, 1e-6);
+    EXPECT_NEAR(world.time().unscaledTime, 1.0 / 60, 1e-6);
+    EXPECT_FLOAT_EQ(world.time().deltaTime, Time::kFixedStep);
+    EXPECT_FLOAT_EQ(world.time().stepSeconds, Time::kFixedStep);
+
+    // A change made by a step holds from the next frame on.
+    int updates = 0;
+    r.onUpdate = [&](Recorder&) {
+        if (++updates == 1) world.setStepsPerFrame(5);
+    };
+    world.tick();
+    EXPECT_EQ(updates, 3);
+    world.tick();
+    EXPECT_EQ(updates, 8);
+
+    world.setTimeScale(0);
+    world.tick();
+    EXPECT_EQ(updates, 9) << "a paused frame runs one step";
+    EXPECT_NEAR(world.time().unscaledTime, 4.0 / 60, 1e-6);
+    world.setTimeScale(1);
+
+    world.setStepsPerFrame(0);
+    EXPECT_EQ(world.stepsPerFrame(), 1);
+    world.setStepsPerFrame(4);
+    world.registerScene("next", [](World&) {});
+    world.loadSceneNow("next");
+    EXPECT_EQ(world.stepsPerFrame(), 1);
+}
+
 }  // namespace
 }  // namespace engine::test

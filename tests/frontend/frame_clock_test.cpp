@@ -2,6 +2,8 @@
 // the frame-time report. Times are given, never measured.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/frame_clock.h"
 #include "frontend/frame_stats.h"
 
@@ -52,6 +54,30 @@ TEST(FrameStats, ReportsPercentilesOfTheSamples) {
     EXPECT_DOUBLE_EQ(s.max(), 100);
     EXPECT_NE(s.report().find("p95 95.0 ms"), std::string::npos) << s.report();
     EXPECT_DOUBLE_EQ(frontend::FrameStats().percentile(0.5), 0);
+}
+
+// A frame on time, one that missed a display frame and one that missed two each sit well inside
+// a bucket of their own, so jitter of a millisecond either way does not split them.
+TEST(FrameStats, BucketsAreCentredOnWholeFrames) {
+    const double frame = 1000.0 / 60.0;
+    std::vector<size_t> seen;
+    for (double frames : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(frames);
+        const double centre = frames * frame;
+        const size_t b = frontend::FrameStats::bucketOf(centre);
+        EXPECT_EQ(frontend::FrameStats::bucketOf(centre - 1.5), b);
+        EXPECT_EQ(frontend::FrameStats::bucketOf(centre + 1.5), b);
+        ASSERT_GT(b, 0u);
+        const auto& e = frontend::FrameStats::edges();
+        EXPECT_NEAR((e[b - 1] + e[b]) / 2, centre, 1e-9);
+        seen.push_back(b);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    frontend::FrameStats s;
+    for (int i = 0; i < 10; ++i) s.add(i % 2 ? 16.2 : 17.1);
+    const std::string report = s.report();
+    EXPECT_NE(report.find("12.5 -  20.8 ms       10"), std::string::npos) << report;
 }
 
 }  // namespace

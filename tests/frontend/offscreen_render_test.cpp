@@ -136,3 +136,24 @@ TEST_F(OffscreenRender, GivenFontThatIsNotThereIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key hint is drawn along the canvas's bottom edge when the setup asks for it, and nowhere
+// else; without it the frame is the same.
+TEST_F(OffscreenRender, TheKeyHintShowsAlongTheBottomOnlyWhenAsked) {
+    world.create("Main Camera");
+    SurfacePtr bare = frontend::renderOffscreen(world, setup);
+    setup.keyHint = "Esc 设置  1-5 技能";
+    SurfacePtr hinted = frontend::renderOffscreen(world, setup);
+    int changedBelow = 0, changedAbove = 0;
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2) {
+            const bool changed = !same(pixelAt(bare.get(), x, y), pixelAt(hinted.get(), x, y));
+            (y >= 940 ? changedBelow : changedAbove) += changed;
+        }
+    EXPECT_GT(changedBelow, 0);
+    EXPECT_EQ(changedAbove, 0);
+}
+
+}  // namespace

@@ -21,12 +21,13 @@ namespace leafroad_test {
 
 inline constexpr float kOpeningSeconds = 0.5f;
 
-// Ten cards with a "weapon" picture and an aura, or ten panels with their four fields.
+// Ten cards with a frame, a "weapon" picture and an aura, or ten panels with their five fields.
 inline std::vector<engine::ObjectHandle> makeCards(engine::World& world, engine::GameObject& parent,
                                                    const std::string& prefix) {
     std::vector<engine::ObjectHandle> out;
     for (int i = 0; i < 10; ++i) {
         engine::GameObject& card = world.create(prefix + std::to_string(i), &parent);
+        card.add<engine::UiImage>();
         world.create("weapon", &card).add<engine::UiImage>();
         world.create("aura", &card).add<engine::ParticleEffect>();
         card.setActive(false);
@@ -42,7 +43,7 @@ inline std::vector<engine::ObjectHandle> makePanels(engine::World& world,
     for (int i = 0; i < 10; ++i) {
         engine::GameObject& panel = world.create(prefix + std::to_string(i), &parent);
         world.create("icon", &panel).add<engine::UiImage>();
-        for (const char* field : {"name(text)", "info", "shuxin"})
+        for (const char* field : {"name(text)", "info", "shuxin", "quality"})
             world.create(field, &panel).add<engine::UiText>();
         panel.setActive(false);
         out.push_back(panel.handle());

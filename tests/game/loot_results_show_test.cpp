@@ -8,6 +8,7 @@
 #include "game/loot/boxfontscontorl.h"
 #include "game/loot/destroytext.h"
 #include "game/loot/quality.h"
+#include "game/loot/quality_line.h"
 #include "tests/game/loot_chest_fixture.h"
 
 namespace leafroad_test {
@@ -53,7 +54,12 @@ TEST(ShowOpenResult, ThePageShowsUpToTenCardsOfTheBatch) {
         EXPECT_EQ(card.findChild("weapon")->get<engine::UiImage>()->sprite, first.icon);
         EXPECT_EQ(card.getInChildren<engine::ParticleEffect>()->startColor, first.color);
         EXPECT_TRUE(w.shown(w.chests->windsshowinfo[0])) << "the first card's panel is up";
-        EXPECT_EQ(field(w.chests->windsshowinfo[0], "shuxin"), first.iteminfos);
+        // The stat lines without the stored quality line, which the quality label names.
+        EXPECT_EQ(field(w.chests->windsshowinfo[0], "shuxin"),
+                  leaf::splitQualityLine(first.iteminfos).lines);
+        EXPECT_EQ(field(w.chests->windsshowinfo[0], "quality"),
+                  leaf::qualityLabel(leaf::splitQualityLine(first.iteminfos).quality));
+        EXPECT_EQ(card.get<engine::UiImage>()->color, first.color);
         EXPECT_EQ(field(w.chests->windsshowinfo[0], "name(text)"), first.itemName);
         EXPECT_EQ(field(w.chests->windsshowinfo[0], "info"), first.iteminfo);
         EXPECT_EQ(w.pages->page, 1);
@@ -74,7 +80,8 @@ TEST(ShowOpenResult, ASecondBatchBeforeClosingShowsItsOwnCards) {
     EXPECT_EQ(w.run->weaponsNumber, 13);
     EXPECT_EQ(w.shownCards(w.chests->weapons), 3);
     EXPECT_EQ(w.chests->weapitem[0], w.listed()[10]);
-    EXPECT_EQ(field(w.chests->windsshowinfo[0], "shuxin"), w.listed()[10].iteminfos);
+    EXPECT_EQ(field(w.chests->windsshowinfo[0], "shuxin"),
+              leaf::splitQualityLine(w.listed()[10].iteminfos).lines);
 }
 
 TEST(CloseOpenResult, StartsANewListAndBringsTheChestBack) {

@@ -163,10 +163,35 @@ TEST(SceneryTimers, ACarrierEveryTenSecondsAndACampfireEveryNineWhileSwitchedOn)
     EXPECT_EQ(count("Scarecrow(Clone)"), 1);
     EXPECT_EQ(count("campfire(Clone)"), 1);
     spawner.start_switch();
+    carrier->setPosition({11, -2.9f, 0});  // the road has carried it on
     road.ticks(10 * kSecond - 10);
     EXPECT_EQ(count("Scarecrow(Clone)"), 1);
     road.ticks(15);
     EXPECT_EQ(count("Scarecrow(Clone)"), 2);
+}
+
+// While the road stands, a carrier or campfire due while the last one still stands where it was
+// made is left out: a minute's wait and an hour's leave the same scenery and the same chests.
+TEST(SceneryTimers, NothingPilesUpAtTheSpawnPointWhileTheRoadStands) {
+    RoadWorld road;
+    engine::World& w = road.rw.world;
+    auto& spawner = w.create("env").add<leaf::envcontrol>();
+    spawner.Scarecrow = propNamed("Scarecrow");
+    spawner.campfire = propNamed("campfire");
+    auto count = [&](const char* name) { return countNamed(w, name); };
+
+    road.ticks(10 * kSecond + 5);
+    ASSERT_EQ(count("Scarecrow(Clone)"), 1);
+    ASSERT_EQ(count("campfire(Clone)"), 1);
+    road.ticks(60 * kSecond);
+    EXPECT_EQ(count("Scarecrow(Clone)"), 1);
+    EXPECT_EQ(count("campfire(Clone)"), 1);
+
+    // Once the waiting one has moved on, the next comes at its time.
+    w.find("Scarecrow(Clone)")->setPosition({11, -2.9f, 0});
+    road.ticks(10 * kSecond);
+    EXPECT_EQ(count("Scarecrow(Clone)"), 2);
+    EXPECT_EQ(count("campfire(Clone)"), 1);
 }
 
 TEST(LoopingStrip, StepsEveryFrameAndJumpsBackPastItsEnd) {

@@ -1,5 +1,6 @@
 // Run saves that cannot be trusted: each is refused with a log line naming the place, set aside
-// under "PlayData.refused", never offered for continuing, and a continue starts clean instead.
+// by the store (each refusal on its own), never offered for continuing, and a continue starts clean
+// instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -178,7 +179,9 @@ protected:
 
     void expectSetAside() {
         EXPECT_FALSE(rw.store->hasKey(leaf::prefkey::PlayData));
-        EXPECT_EQ(rw.store->getString(leaf::prefkey::PlayDataRefused), text);
+        ASSERT_EQ(rw.store->keptAside().size(), 1u);
+        EXPECT_EQ(rw.store->keptAside()[0].key, leaf::prefkey::PlayData);
+        EXPECT_EQ(std::get<std::string>(rw.store->keptAside()[0].value), text);
         bool logged = false;
         for (const std::string& line : rw.world.log().captured())
             logged |= line.starts_with("run save refused: PlayData: ") &&
@@ -195,7 +198,13 @@ TEST_P(RefusedSave, IsNotOfferedAndIsKeptAside) {
     expectSetAside();
     // Asking again finds nothing to continue and keeps the refused text.
     EXPECT_FALSE(leaf::PlayerSave::continuable(*rw.store, rw.world.log()));
-    EXPECT_EQ(rw.store->getString(leaf::prefkey::PlayDataRefused), text);
+    ASSERT_EQ(rw.store->keptAside().size(), 1u);
+    // A second refused save is kept beside the first, not over it.
+    rw.store->setString(leaf::prefkey::PlayData, text + " ");
+    EXPECT_FALSE(leaf::PlayerSave::continuable(*rw.store, rw.world.log()));
+    ASSERT_EQ(rw.store->keptAside().size(), 2u);
+    EXPECT_EQ(std::get<std::string>(rw.store->keptAside()[0].value), text);
+    EXPECT_EQ(std::get<std::string>(rw.store->keptAside()[1].value), text + " ");
 }
 
 TEST_P(RefusedSave, ContinuingStartsACleanRun) {

@@ -111,6 +111,16 @@ protected:
         scene.load();
     }
 
+    // At the first shop with no coins, a press on a price opens the coins-short window.
+    void openShortOfCoins() {
+        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+        scene.world.tick();
+        ASSERT_TRUE(scene.playToShop(5, 60));
+        scene.run().coins = 0;
+        ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
+        ASSERT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
+    }
+
     void watch(const char* button) {
         ASSERT_TRUE(pointer.click(button));
         for (int i = 0; i < kVideoFrames - 1; ++i) scene.world.tick();
@@ -133,18 +143,23 @@ TEST_F(NewRunAdverts, TheTalentRedrawComesWithTheEndOfTheView) {
 }
 
 TEST_F(NewRunAdverts, TheCoinsShortWindowPaysTwoSkillPrices) {
-    ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
-    scene.world.tick();
-    ASSERT_TRUE(scene.playToShop(5, 60));
-    scene.run().coins = 0;
-    ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
-    ASSERT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
+    openShortOfCoins();
     scene.store->deleteKey(leaf::prefkey::PlayData);
     watch(content::kCoinsWatchPath);
     EXPECT_EQ(scene.run().coins, 0);
     scene.world.tick();
     EXPECT_EQ(scene.run().coins, 4 * scene.run().LvNumber + 176);
     EXPECT_TRUE(scene.store->hasKey(leaf::prefkey::PlayData));
+    EXPECT_EQ(scene.world.find(content::kShortOfCoinsPath), nullptr) << "closed once it paid";
+}
+
+TEST_F(NewRunAdverts, TheCoinsShortWindowStaysWhileItsViewHasNotPaid) {
+    openShortOfCoins();
+    watch(content::kCoinsWatchPath);
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));  // a moment before the end
+    for (int i = 0; i < kVideoFrames; ++i) scene.world.tick();
+    EXPECT_EQ(scene.run().coins, 0);
+    EXPECT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
 }
 
 TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {

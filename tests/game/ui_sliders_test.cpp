@@ -55,6 +55,8 @@ TEST_F(Sliders, SpeedIsTheSettingCutToAWholeNumber) {
         speed.mulSlider->value = c.setting;
         world.tick();
         EXPECT_EQ(run->Multiplier, static_cast<int32_t>(c.written)) << c.setting;
+        EXPECT_EQ(world.stepsPerFrame(), static_cast<int>(c.written)) << "as many steps a frame";
+        EXPECT_FLOAT_EQ(run->stepFactor(), 1) << "each step at the speed of X1";
         EXPECT_EQ(speed.beishu->text, c.shown) << c.setting;
     }
 }

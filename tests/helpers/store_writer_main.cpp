@@ -1,9 +1,11 @@
-// A child process for the store crash test: commits consistent frames until it is killed.
-// It says "ready" on stdout once its first frame is on disk, so that every kill lands after
-// progress was made.
+// A child process for the store crash test and the kill campaign: commits consistent frames
+// until it is killed. It says "ready" on stdout once its first frame is on disk, so that every
+// kill lands after progress was made; with --report it then prints the number of every frame
+// it committed, so that the campaign can tell whether a committed frame was lost.
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
@@ -17,8 +19,9 @@ constexpr int kFramesPerCheckpoint = 64;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s STORE_PATH\n", argv[0]);
+    const bool report = argc == 3 && std::string(argv[2]) == "--report";
+    if (argc != 2 && !report) {
+        std::fprintf(stderr, "usage: %s STORE_PATH [--report]\n", argv[0]);
         return 2;
     }
     try {
@@ -33,6 +36,10 @@ int main(int argc, char** argv) {
                 std::fputs("ready\n", stdout);
                 std::fflush(stdout);
                 announced = true;
+            }
+            if (report) {
+                std::printf("%d\n", n);
+                std::fflush(stdout);
             }
             if (n % kFramesPerCheckpoint == 0) store->checkpoint();
         }

@@ -1,0 +1,179 @@
+// How long the frame thread stands still for checkpoints: the same run of frames (a small
+// commit every frame, a run-save-sized commit every twentieth) with the write-ahead log folded
+// back on the store's worker thread, and with the fold done on the frame thread right after
+// each save, side by side, each as a share of a 60 Hz frame. The two take turns several times
+// and the least disturbed turn of each counts, as the other benchmarks keep their fastest run.
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store_keeper.h"
+#include "engine/util/log.h"
+
+namespace {
+
+constexpr int kFrames = 1200;
+constexpr int kFramesPerSave = 20;
+// About the size of a run save with today's inventory arrays.
+constexpr size_t kSaveBytes = 1600 * 1024;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+std::string saveText(std::mt19937& rng) {
+    std::string text(kSaveBytes, ' ');
+    for (char& c : text) c = static_cast<char>('a' + rng() % 26);
+    return text;
+}
+
+struct Result {
+    double longestQuiet = 0;  // the store's part of a frame without a save
+    double longestFold = 0;   // a checkpoint run on the frame thread
+    double longestSave = 0;   // the commit of a save, which is no checkpoint
+
+    void keepBest(const Result& o) {
+        longestQuiet = std::min(longestQuiet, o.longestQuiet);
+        longestFold = std::min(longestFold, o.longestFold);
+        longestSave = std::min(longestSave, o.longestSave);
+    }
+};
+
+// The same frames written the way the store writes them, on one connection of the frame
+// thread's own that also folds the log after each save, as the store did at scene loads before
+// the worker took the folding over.
+class FrameThreadStore {
+public:
+    explicit FrameThreadStore(const std::filesystem::path& path) {
+        engine::SqliteStore::open(path);  // the file, its schema and WAL mode
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr,
+                     nullptr, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) ON "
+                           "CONFLICT(key) DO UPDATE SET type = excluded.type, value = "
+                           "excluded.value",
+                           -1, &upsert_, nullptr);
+    }
+    ~FrameThreadStore() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
+    }
+    void commit(int frame, const std::string* save) {
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        put("frame", 0, frame, nullptr);
+        if (save) put("PlayData", 2, 0, save);
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    void fold() {
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+
+private:
+    void put(const char* key, int type, int number, const std::string* text) {
+        sqlite3_bind_text(upsert_, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, type);
+        if (text)
+            sqlite3_bind_text(upsert_, 3, text->data(), static_cast<int>(text->size()),
+                              SQLITE_STATIC);
+        else
+            sqlite3_bind_int(upsert_, 3, number);
+        sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+Result play(bool foldOnFrameThread) {
+    char pattern[] = "/tmp/leafroad-bench-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+    const std::filesystem::path dir = pattern;
+    const auto path = dir / "prefs.sqlite";
+    std::mt19937 rng(7);
+    const std::string texts[2] = {saveText(rng), saveText(rng)};
+    Result r;
+    if (foldOnFrameThread) {
+        FrameThreadStore store(path);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const bool saves = frame % kFramesPerSave == 0;
+            const Clock::time_point start = Clock::now();
+            store.commit(frame, saves ? &texts[frame / kFramesPerSave % 2] : nullptr);
+            const double commit = msSince(start);
+            if (!saves) {
+                r.longestQuiet = std::max(r.longestQuiet, commit);
+                continue;
+            }
+            r.longestSave = std::max(r.longestSave, commit);
+            const Clock::time_point fold = Clock::now();
+            store.fold();
+            r.longestFold = std::max(r.longestFold, msSince(fold));
+        }
+    } else {
+        auto store = engine::SqliteStore::open(path);
+        engine::StoreKeeper keeper;
+        engine::Log log;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const bool saves = frame % kFramesPerSave == 0;
+            store->setInt("frame", frame);
+            if (saves) store->setString("PlayData", texts[frame / kFramesPerSave % 2]);
+            const Clock::time_point start = Clock::now();
+            keeper.endFrame(*store, frame / 60.0, log);
+            const double commit = msSince(start);
+            if (saves)
+                r.longestSave = std::max(r.longestSave, commit);
+            else
+                r.longestQuiet = std::max(r.longestQuiet, commit);
+        }
+        if (keeper.troubled()) throw std::runtime_error(keeper.problem());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return r;
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kTurns = 5;
+    Result worker{1e9, 1e9, 1e9}, frame{1e9, 1e9, 1e9};
+    for (int turn = 0; turn < kTurns; ++turn) {
+        worker.keepBest(play(false));
+        frame.keepBest(play(true));
+    }
+    // The frame thread stands still for the checkpoint during the quiet frames that the worker's
+    // fold overlaps, beyond what quiet frames cost with no fold under way at all.
+    const double workerStall = worker.longestQuiet;
+    std::printf("%d frames, a %zu-byte save every %d, best of %d turns\n", kFrames, kSaveBytes,
+                kFramesPerSave, kTurns);
+    std::printf(
+        "longest quiet frame, checkpoint on the worker: %.3f ms = %.3f of a %.1f ms "
+        "frame%s\n",
+        workerStall, workerStall / kFrameMs, kFrameMs,
+        workerStall < 2 ? " (under 2 ms)" : " (OVER 2 ms)");
+    std::printf(
+        "longest quiet frame, checkpoint on the frame thread (none under way): %.3f ms = "
+        "%.3f of a frame\n",
+        frame.longestQuiet, frame.longestQuiet / kFrameMs);
+    std::printf("checkpoint on the frame thread: %.3f ms = %.3f of a frame\n", frame.longestFold,
+                frame.longestFold / kFrameMs);
+    std::printf("worker stall / frame-thread checkpoint: %.3f\n", workerStall / frame.longestFold);
+    std::printf(
+        "longest save commit (not a checkpoint): %.3f ms = %.3f of a frame, %.3f ms on "
+        "the frame thread's own connection\n",
+        worker.longestSave, worker.longestSave / kFrameMs, frame.longestSave);
+}

@@ -1,0 +1,106 @@
+// Reading and writing the window's remembered place.
+#include "frontend/window_place.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+namespace frontend {
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 256;  // the line is a few dozen characters
+
+WindowPlaceRead refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+// The next whitespace-separated word, or an empty view at the end.
+std::string_view nextWord(std::string_view& text) {
+    std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    std::size_t end = text.find_first_of(" \t\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+}  // namespace
+
+WindowPlaceRead parseWindowPlace(std::string_view text) {
+    constexpr std::array<const char*, 5> kNames{"x", "y", "width", "height", "fullscreen"};
+    std::array<long long, 5> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::string_view word = nextWord(text);
+        if (word.empty())
+            return refused(std::string("the ") + kNames[i] +
+                           " is missing; expected a line \"x y width height fullscreen\"");
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v[i]);
+        if (ec != std::errc() || end != word.data() + word.size())
+            return refused(std::string("the ") + kNames[i] + " \"" + std::string(word) +
+                           "\" is not a whole number");
+    }
+    if (!nextWord(text).empty()) return refused("more than five numbers on the line");
+    for (std::size_t i = 0; i < 2; ++i)
+        if (v[i] < -kMaxWindowOffset || v[i] > kMaxWindowOffset)
+            return refused(std::string("the ") + kNames[i] + " " + std::to_string(v[i]) +
+                           " is outside -" + std::to_string(kMaxWindowOffset) + " to " +
+                           std::to_string(kMaxWindowOffset));
+    for (std::size_t i = 2; i < 4; ++i)
+        if (v[i] < kMinWindowSide || v[i] > kMaxWindowSide)
+            return refused(std::string("the ") + kNames[i] + " " + std::to_string(v[i]) +
+                           " is outside " + std::to_string(kMinWindowSide) + " to " +
+                           std::to_string(kMaxWindowSide));
+    if (v[4] != 0 && v[4] != 1)
+        return refused("the fullscreen flag " + std::to_string(v[4]) + " is neither 0 nor 1");
+    WindowPlace p;
+    p.x = static_cast<int>(v[0]);
+    p.y = static_cast<int>(v[1]);
+    p.width = static_cast<int>(v[2]);
+    p.height = static_cast<int>(v[3]);
+    p.fullscreen = v[4] == 1;
+    return {p, {}};
+}
+
+std::string formatWindowPlace(const WindowPlace& p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.width) + " " +
+           std::to_string(p.height) + " " + (p.fullscreen ? "1" : "0") + "\n";
+}
+
+WindowPlaceRead readWindowPlace(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    const std::string name = file.string() + ": ";
+    if (!std::filesystem::is_regular_file(file, ec)) return refused(name + "not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return refused(name + "cannot be read");
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes)
+        return refused(name + "longer than " + std::to_string(kMaxFileBytes) + " bytes");
+    WindowPlaceRead read = parseWindowPlace(text);
+    if (!read.place) read.problem = name + read.problem;
+    return read;
+}
+
+std::string writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place) {
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << formatWindowPlace(place);
+        if (!out.flush()) return "cannot write " + temporary.string();
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) return "cannot replace " + file.string() + ": " + ec.message();
+    return {};
+}
+
+}  // namespace frontend
