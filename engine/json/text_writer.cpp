@@ -17,9 +17,27 @@ void TextWriter::separate() {
     hasElement_.back() = true;
 }
 
+namespace {
+
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = utf8SequenceLength(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool TextWriter::key(std::string_view name) {
+    if (!validUtf8(name)) return false;
     separate();
-    if (!quoted(name)) return false;
+    quoted(name);
     out_ += ':';
     afterKey_ = true;
     return true;
@@ -38,31 +56,22 @@ void TextWriter::unsignedInteger(uint64_t v) {
 }
 
 bool TextWriter::string(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8SequenceLength(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
+    if (!validUtf8(s)) return false;
     separate();
-    return quoted(s);
+    quoted(s);
+    return true;
 }
 
-bool TextWriter::quoted(std::string_view s) {
+// Runs of characters that need no escape are copied whole.
+void TextWriter::quoted(std::string_view s) {
     constexpr char kHex[] = "0123456789ABCDEF";
-    const std::size_t mark = out_.size();
     out_ += '"';
+    std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            const std::size_t n = utf8SequenceLength(s, i);
-            if (n == 0) {
-                out_.resize(mark);
-                return false;
-            }
-            out_.append(s.substr(i, n));
-            i += n - 1;
-            continue;
-        }
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out_.append(s.substr(run, i - run));
+        run = i + 1;
         switch (c) {
             case '"':
                 out_ += "\\\"";
@@ -86,17 +95,13 @@ bool TextWriter::quoted(std::string_view s) {
                 out_ += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    out_ += "\\u00";
-                    out_ += kHex[c >> 4];
-                    out_ += kHex[c & 0xF];
-                } else {
-                    out_ += static_cast<char>(c);
-                }
+                out_ += "\\u00";
+                out_ += kHex[c >> 4];
+                out_ += kHex[c & 0xF];
         }
     }
+    out_.append(s.substr(run));
     out_ += '"';
-    return true;
 }
 
 }  // namespace engine::json

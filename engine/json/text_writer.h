@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::json {
@@ -30,6 +31,8 @@ public:
     bool string(std::string_view s);
 
     const std::string& text() const { return out_; }
+    // The text, leaving the writer empty.
+    std::string take() { return std::move(out_); }
 
 private:
     void separate();
@@ -42,7 +45,8 @@ private:
         hasElement_.pop_back();
         out_ += c;
     }
-    bool quoted(std::string_view s);
+    // `s` is known to be valid UTF-8.
+    void quoted(std::string_view s);
 
     std::string out_;
     std::vector<bool> hasElement_;  // per open array or object

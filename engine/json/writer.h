@@ -76,7 +76,7 @@ template <class T>
 std::string toJson(const T& value) {
     TextWriter writer;
     detail::writeValue(writer, value);
-    return writer.text();
+    return writer.take();
 }
 
 }  // namespace engine::json
