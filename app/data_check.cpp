@@ -15,6 +15,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
+#include "engine/json/document.h"
 #include "engine/render/sprite_references.h"
 #include "frontend/font_locator.h"
 #include "frontend/frontend_error.h"
@@ -32,6 +33,7 @@ bool namesSprite(std::string_view member) {
     return member == "icon" || member == "itempicture" || member == "skills";
 }
 
+// The parser bounds the nesting of a document, and so the depth of this walk.
 void walkJson(const rapidjson::Value& v, const std::string& pointer,
               std::vector<engine::SpriteReference>& out) {
     if (v.IsObject()) {
@@ -69,12 +71,12 @@ void checkDataAssets(const engine::Resources& res, const engine::SpriteCatalogue
         rapidjson::Document doc;
         try {
             std::string text = res.readText(rel);
-            doc.Parse(text.data(), text.size());
+            // A text that does not parse is named by content's own check.
+            if (engine::json::tryParseDocument(doc, text)) continue;
         } catch (const engine::DataError& e) {
             out.push_back(e.what());
             continue;
         }
-        if (doc.HasParseError()) continue;  // content's own check names the place
         std::vector<engine::SpriteReference> refs;
         walkJson(doc, "", refs);
         for (auto& m : engine::missingSprites(refs, sprites, rel)) out.push_back(std::move(m));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/data_check.h"
@@ -150,9 +151,28 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     return 0;
 }
 
-}  // namespace
+// The one line that tells why the program stops, for the exception being handled.
+std::string whyItFailed() {
+    try {
+        throw;
+    } catch (const engine::StoreError& e) {
+        return std::string("the save store failed: ") + e.what();
+    } catch (const engine::DataError& e) {
+        return std::string("a data file is wrong: ") + e.what();
+    } catch (const frontend::FrontendError& e) {
+        return e.what();
+    } catch (const content::InputScriptError& e) {
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& e) {
+        return std::string("unexpected error: ") + e.what();
+    } catch (...) {
+        return "unexpected error of an unknown kind";
+    }
+}
 
-int launch(int argc, char** argv) {
+int launchWorld(int argc, char** argv) {
     // Outlives the world, so that the store's last commit still happens under it.
     std::optional<engine::InstanceLock> lock;
     engine::World world;
@@ -163,16 +183,19 @@ int launch(int argc, char** argv) {
     const Options& o = std::get<Options>(parsed);
     if (o.checkData) return checkDataOnly(o);
     if (o.simulate) return simulateCommand(*o.simulate, o.font);
+    return start(world, o, scenes, lock);
+}
+
+}  // namespace
+
+int launch(int argc, char** argv) {
     try {
-        return start(world, o, scenes, lock);
-    } catch (const engine::StoreError& e) {
-        tell(std::string("the save store failed: ") + e.what());
-    } catch (const engine::DataError& e) {
-        tell(std::string("a data file is wrong: ") + e.what());
-    } catch (const frontend::FrontendError& e) {
-        tell(e.what());
-    } catch (const content::InputScriptError& e) {
-        tell(e.what());
+        return launchWorld(argc, argv);
+    } catch (...) {
+        std::string why = whyItFailed();
+        for (char& c : why)
+            if (c == '\n' || c == '\r') c = ' ';
+        tell(why);
     }
     return 1;
 }

@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
         double a = reporter.seconds(ours) * 1e3, b = reporter.seconds(plain) * 1e3;
         if (a <= 0 || b <= 0) return;
         std::printf(
-            "%s: %.2f ms against %.2f ms for the plain file, ratio %.2f; %s one frame (%.1f ms)\n",
-            what, a, b, a / b, a < kFrameMs ? "within" : "OVER", kFrameMs);
+            "%s: %.2f ms against %.2f ms for the plain file, ratio %.2f; %.3f of a %.1f ms frame "
+            "(%s)\n",
+            what, a, b, a / b, a / kFrameMs, kFrameMs, a < kFrameMs ? "within" : "OVER");
     };
     std::printf("run save of %zu bytes\n", savedRun().text.size());
     line("save (JSON + SQLite write + flush) vs write + fsync", "BM_SaveRun", "BM_FileWriteFsync");

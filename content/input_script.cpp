@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/ui/elements.h"
+#include "engine/util/file_text.h"
 
 namespace content {
 
@@ -126,11 +125,16 @@ InputScript parseInputScript(std::string_view text, std::string fileName) {
 }
 
 InputScript readInputScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError(file.string() + ": cannot read the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseInputScript(text.str(), file.string());
+    // A script is a few kilobytes of text; anything near the bound is not a script.
+    constexpr std::size_t kMaxScriptBytes = 4u << 20;
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxScriptBytes);
+    } catch (const engine::FileReadError& e) {
+        throw InputScriptError(file.string() + ": cannot read the input script (" + e.reason() +
+                               ")");
+    }
+    return parseInputScript(text, file.string());
 }
 
 }  // namespace content

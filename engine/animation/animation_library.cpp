@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/resources.h"
+#include "engine/json/document.h"
 #include "engine/json/reader.h"
 
 namespace engine {
@@ -173,7 +174,7 @@ AnimatorController readController(const Value& v, ReadContext& c, std::string na
 
 AnimationLibrary AnimationLibrary::parse(std::string_view text, std::string_view source) {
     rapidjson::Document doc;
-    json::detail::parse(doc, text, source);
+    json::parseDocument(doc, text, source);
     json::ReadOptions options;
     ReadContext c(source, options);
     requireShape(doc, c, {"controllers"});

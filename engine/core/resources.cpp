@@ -1,12 +1,10 @@
 // Where data assets are found and how a file's text is read.
 #include "engine/core/resources.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/core/data_root.h"
+#include "engine/util/file_text.h"
 
 namespace engine {
 
@@ -16,10 +14,6 @@ std::filesystem::path defaultRoot() {
     if (const char* env = std::getenv("LEAFROAD_ASSETS"); env && *env) return env;
     return dataRoot() / "assets";
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -37,19 +31,14 @@ std::string Resources::fileName(std::string_view path) {
 }
 
 std::string Resources::readText(std::string_view file) const {
-    std::filesystem::path full = root_ / std::filesystem::path(file);
-    auto fail = [&](int err) {
-        return DataError(std::string(file), "",
-                         "cannot open file " + full.string() + " (" + std::strerror(err) + ")");
-    };
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(full.c_str(), "rb"));
-    if (!f) throw fail(errno);
-    std::string text;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
-    if (std::ferror(f.get())) throw fail(errno);
-    return text;
+    // Names of files come from data files and scenes too; none may reach outside the folder.
+    if (!isPlainRelativePath(file))
+        throw DataError(std::string(file), "", "expected a path inside the assets folder");
+    try {
+        return readFileText(root_ / std::filesystem::path(file));
+    } catch (const FileReadError& e) {
+        throw DataError(std::string(file), "", e.what());
+    }
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 // Parsing, value checks and error messages of the JSON reader.
 #include "engine/json/reader.h"
 
-#include <rapidjson/error/en.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -11,12 +9,6 @@
 namespace engine::json::detail {
 
 namespace {
-
-// Full precision is not optional: the default number parser loses the last bit of some doubles.
-// Iterative parsing keeps deeply nested hostile input from exhausting the stack.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag |
-    rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
 
 constexpr std::size_t kShownStringBytes = 40;
 
@@ -43,10 +35,9 @@ std::string describe(const Value& v) {
         case rapidjson::kStringType: {
             std::string_view s(v.GetString(), v.GetStringLength());
             std::string_view shown = clip(s);
-            rapidjson::StringBuffer buffer;
-            RapidWriter w(buffer);
-            w.String(shown.data(), static_cast<rapidjson::SizeType>(shown.size()));
-            std::string out(buffer.GetString(), buffer.GetSize());
+            TextWriter w;
+            if (!w.string(shown)) return "a string that is not UTF-8";
+            std::string out = w.text();
             if (shown.size() < s.size()) out.insert(out.size() - 1, "...");
             return out;
         }
@@ -55,10 +46,9 @@ std::string describe(const Value& v) {
     }
     if (v.IsInt64()) return std::to_string(v.GetInt64());
     if (v.IsUint64()) return std::to_string(v.GetUint64());
-    rapidjson::StringBuffer buffer;
-    RapidWriter w(buffer);
+    TextWriter w;
     writeDouble(w, v.GetDouble());
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return w.text();
 }
 
 void appendEscaped(std::string& out, std::string_view name) {
@@ -96,19 +86,6 @@ void ReadContext::expected(std::string_view what, const Value& found) const {
 
 void ReadContext::fail(std::string detail) const {
     throw DataError(std::string(source_), pointer(), std::move(detail));
-}
-
-void parse(rapidjson::Document& doc, std::string_view text, std::string_view source) {
-    // Editors on some systems start UTF-8 files with a byte order mark; it carries no data.
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    std::size_t skipped = 0;
-    if (text.substr(0, kBom.size()) == kBom) skipped = kBom.size();
-    doc.Parse<kParseFlags>(text.data() + skipped, text.size() - skipped);
-    if (doc.HasParseError()) {
-        throw DataError(std::string(source), "",
-                        "syntax error at byte " + std::to_string(doc.GetErrorOffset() + skipped) +
-                            ": " + rapidjson::GetParseError_En(doc.GetParseError()));
-    }
 }
 
 int64_t readSigned(const Value& v, const ReadContext& c, int64_t lo, int64_t hi) {

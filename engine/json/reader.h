@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/json/data_error.h"
+#include "engine/json/document.h"
 #include "engine/json/fields.h"
 
 namespace engine::json {
@@ -24,6 +25,8 @@ struct ReadOptions {
     bool keepMissing = false;
     // Longest array accepted, so that a hostile text cannot make the reader allocate without bound.
     std::size_t maxArrayLength = 1'000'000;
+    // Longest text and deepest nesting accepted.
+    ParseLimits limits;
 };
 
 namespace detail {
@@ -72,7 +75,6 @@ private:
     ReadContext& c_;
 };
 
-void parse(rapidjson::Document& doc, std::string_view text, std::string_view source);
 int64_t readSigned(const Value& v, const ReadContext& c, int64_t lo, int64_t hi);
 uint64_t readUnsigned(const Value& v, const ReadContext& c, uint64_t hi);
 double readDouble(const Value& v, const ReadContext& c);
@@ -183,7 +185,7 @@ template <class T>
 void fromJson(std::string_view text, std::string_view source, T& out,
               const ReadOptions& options = {}) {
     rapidjson::Document doc;
-    detail::parse(doc, text, source);
+    parseDocument(doc, text, source, options.limits);
     detail::ReadContext context(source, options);
     detail::readValue(doc, context, out);
 }

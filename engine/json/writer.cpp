@@ -12,7 +12,7 @@ namespace engine::json::detail {
 namespace {
 
 // Names the reader parses back; JSON itself has no spelling for them.
-bool writeSpecial(RapidWriter& w, double v) {
+bool writeSpecial(TextWriter& w, double v) {
     std::string_view text;
     if (std::isnan(v))
         text = "NaN";
@@ -22,24 +22,24 @@ bool writeSpecial(RapidWriter& w, double v) {
         text = "-0.0";  // "-0" would read back as the integer 0 and lose the sign
     else
         return false;
-    w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+    w.raw(text);
     return true;
 }
 
 template <class F>
-void writeShortest(RapidWriter& w, F v) {
+void writeShortest(TextWriter& w, F v) {
     char buf[64];
     auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+    w.raw(std::string_view(buf, static_cast<size_t>(end - buf)));
 }
 
 }  // namespace
 
-void writeDouble(RapidWriter& w, double v) {
+void writeDouble(TextWriter& w, double v) {
     if (!writeSpecial(w, v)) writeShortest(w, v);
 }
 
-void writeFloat(RapidWriter& w, float v) {
+void writeFloat(TextWriter& w, float v) {
     if (writeSpecial(w, v)) return;
     // The reader turns the text into the nearest double and then into a float. For a handful of
     // floats the shortest float digits sit so close to a rounding midpoint that this double
@@ -49,14 +49,13 @@ void writeFloat(RapidWriter& w, float v) {
     double back = 0;
     std::from_chars(buf, end, back);
     if (std::bit_cast<uint32_t>(static_cast<float>(back)) == std::bit_cast<uint32_t>(v))
-        w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+        w.raw(std::string_view(buf, static_cast<size_t>(end - buf)));
     else
         writeShortest(w, static_cast<double>(v));
 }
 
-void writeString(RapidWriter& w, std::string_view v) {
-    if (!w.String(v.data(), static_cast<rapidjson::SizeType>(v.size()), true))
-        throw DataError("JSON writer", "", "text is not valid UTF-8");
+void writeString(TextWriter& w, std::string_view v) {
+    if (!w.string(v)) throw DataError("JSON writer", "", "text is not valid UTF-8");
 }
 
 }  // namespace engine::json::detail

@@ -1,58 +1,49 @@
 // The one JSON writer of plain records: fields in declared order, numbers that read back exactly.
 #pragma once
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
 #include "engine/json/fields.h"
+#include "engine/json/text_writer.h"
 
 namespace engine::json {
 
 namespace detail {
 
-// Invalid UTF-8 would make the text unreadable by our own reader, so the writer refuses it.
-using RapidWriter =
-    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
-                      rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
-
-void writeFloat(RapidWriter& w, float v);
-void writeDouble(RapidWriter& w, double v);
-void writeString(RapidWriter& w, std::string_view v);
+void writeFloat(TextWriter& w, float v);
+void writeDouble(TextWriter& w, double v);
+void writeString(TextWriter& w, std::string_view v);
 
 template <class T>
-void writeValue(RapidWriter& w, const T& v);
+void writeValue(TextWriter& w, const T& v);
 
 template <class T>
-void writeRecord(RapidWriter& w, const T& record) {
-    w.StartObject();
+void writeRecord(TextWriter& w, const T& record) {
+    w.startObject();
     std::apply(
         [&](const auto&... field) {
-            ((w.Key(field.name.data(), static_cast<rapidjson::SizeType>(field.name.size())),
-              writeValue(w, record.*(field.member))),
-             ...);
+            ((w.key(field.name), writeValue(w, record.*(field.member))), ...);
         },
         jsonFields(Tag<T>{}));
-    w.EndObject();
+    w.endObject();
 }
 
 template <class T>
-void writeValue(RapidWriter& w, const T& v) {
+void writeValue(TextWriter& w, const T& v) {
     if constexpr (kNotStored<T>) {
-        w.Null();
+        w.null();
     } else if constexpr (std::is_same_v<T, bool>) {
-        w.Bool(v);
+        w.boolean(v);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(RangedEnum<T>, "declare the enum's values with LEAFROAD_ENUM_RANGE");
-        w.Int64(static_cast<int64_t>(v));
+        w.integer(static_cast<int64_t>(v));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        w.Int64(v);
+        w.integer(v);
     } else if constexpr (std::is_integral_v<T>) {
-        w.Uint64(v);
+        w.unsignedInteger(v);
     } else if constexpr (std::is_same_v<T, float>) {
         writeFloat(w, v);
     } else if constexpr (std::is_same_v<T, double>) {
@@ -63,12 +54,12 @@ void writeValue(RapidWriter& w, const T& v) {
         if (v)
             writeValue(w, *v);
         else
-            w.Null();
+            w.null();
     } else if constexpr (IsVector<T>::value) {
         static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<uint8_t>");
-        w.StartArray();
+        w.startArray();
         for (const auto& e : v) writeValue(w, e);
-        w.EndArray();
+        w.endArray();
     } else if constexpr (Record<T>) {
         writeRecord(w, v);
     } else {
@@ -83,10 +74,9 @@ void writeValue(RapidWriter& w, const T& v) {
 // Throws DataError when a string is not valid UTF-8.
 template <class T>
 std::string toJson(const T& value) {
-    rapidjson::StringBuffer buffer;
-    detail::RapidWriter writer(buffer);
+    TextWriter writer;
     detail::writeValue(writer, value);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return writer.take();
 }
 
 }  // namespace engine::json

@@ -2,7 +2,6 @@
 #include "engine/render/sprite_catalogue.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <set>
 
 #include "engine/json/data_error.h"
+#include "engine/json/document.h"
+#include "engine/util/file_text.h"
 
 namespace engine {
 
@@ -38,10 +39,6 @@ std::optional<uint32_t> parseHexColour(std::string_view hex) {
         v = v * 16 + static_cast<uint32_t>(d);
     }
     return hex.size() == 6 ? (v << 8) | 0xFF : v;
-}
-
-std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
 }
 
 // Splits into lines, each with its 1-based number, dropping a UTF-8 byte order mark.
@@ -73,7 +70,7 @@ public:
             bool skip = l.empty() || l.front() == '#';
             if (part == Part::Start) {
                 if (skip) continue;
-                if (l != "palette") fail("expected 'palette', found " + quoted(l));
+                if (l != "palette") fail("expected 'palette' before anything but comments");
                 part = Part::Palette;
             } else if (part == Part::Palette) {
                 if (skip) continue;
@@ -92,7 +89,7 @@ public:
             line_ = n + 1;
             std::string_view l = trim(ls[n]);
             if (!l.empty() && l.front() != '#')
-                fail("expected the end of the file after a blank line, found " + quoted(l));
+                fail("expected the end of the file after a blank line");
         }
         line_ = ls.size();
         if (part != Part::Rows) fail("expected 'pixels' and rows of pixels, found the end");
@@ -110,8 +107,7 @@ private:
         char c = l.front();
         auto colour = parseHexColour(hex);
         if (l.size() < 3 || (l[1] != ' ' && l[1] != '\t') || !colour)
-            fail("expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels', found " +
-                 quoted(l));
+            fail("expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels'");
         if (c == '.') fail("'.' is transparent and cannot be given a colour");
         unsigned char k = static_cast<unsigned char>(c);
         if (definedOn_[k])
@@ -198,8 +194,10 @@ SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::str
     }
     d.kind = SpriteDef::Kind::Pixels;
     const auto& p = v["pixels"];
-    if (!p.IsString() || p.GetStringLength() == 0)
-        throw fail("pixels", "expected the path of a pixel file, such as \"sprites/road.txt\"");
+    if (!p.IsString() || !isPlainRelativePath(std::string_view(p.GetString(), p.GetStringLength())))
+        throw fail("pixels",
+                   "expected the path of a pixel file inside the assets folder, such as "
+                   "\"sprites/road.txt\"");
     if (v.HasMember("size"))
         throw fail("size", "a pixel sprite takes its size from its file; remove \"size\"");
     d.file.assign(p.GetString(), p.GetStringLength());
@@ -215,20 +213,6 @@ SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::str
     return d;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::string readWhole(const std::filesystem::path& full, std::string_view shown) {
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(full.c_str(), "rb"));
-    if (!f) throw DataError(std::string(shown), "", "cannot open file " + full.string());
-    std::string text;
-    char buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
-    return text;
-}
-
 }  // namespace
 
 PixelArt parsePixelArt(std::string_view text, std::string_view source) {
@@ -236,7 +220,16 @@ PixelArt parsePixelArt(std::string_view text, std::string_view source) {
 }
 
 std::vector<std::string> SpriteCatalogue::load(const std::filesystem::path& root) {
-    FileReader read = [&](std::string_view file) { return readWhole(root / file, file); };
+    FileReader read = [&](std::string_view file) {
+        // A link inside the folder may still point out of it.
+        if (!resolvesInside(root, file))
+            throw DataError(std::string(file), "", "expected a file inside the assets folder");
+        try {
+            return readFileText(root / file);
+        } catch (const FileReadError& e) {
+            throw DataError(std::string(file), "", e.what());
+        }
+    };
     try {
         return parse(read("sprites.json"), "sprites.json", read);
     } catch (const DataError& e) {
@@ -248,13 +241,10 @@ std::vector<std::string> SpriteCatalogue::parse(std::string_view json, std::stri
                                                 const FileReader& read) {
     std::vector<std::string> errors;
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
-    if (doc.HasParseError()) {
-        size_t off = doc.GetErrorOffset();
+    if (auto failure = json::tryParseDocument(doc, json)) {
         size_t line = 1;
-        for (size_t i = 0; i < off && i < json.size(); ++i) line += json[i] == '\n';
-        errors.push_back(std::string(source) + ":" + std::to_string(line) + ": " +
-                         rapidjson::GetParseError_En(doc.GetParseError()));
+        for (size_t i = 0; i < failure->offset && i < json.size(); ++i) line += json[i] == '\n';
+        errors.push_back(std::string(source) + ":" + std::to_string(line) + ": " + failure->reason);
         return errors;
     }
     if (!doc.IsObject()) {

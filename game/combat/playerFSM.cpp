@@ -15,6 +15,7 @@
 #include "game/combat/stat_math.h"
 #include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
@@ -23,7 +24,6 @@ namespace leaf {
 
 namespace {
 
-constexpr int32_t kKillCounterEntries = 500;
 // Projectiles leave from the hero's chest, turned to fly right along the road.
 constexpr float kShotRise = 0.35f;
 constexpr engine::Vec3 kShotEuler{0, -180.0f, 134.12f};
@@ -104,7 +104,7 @@ void playerFSM::start() {
 
     for (auto* counters : {&parameter.killAdddamageNumber, &parameter.killAddbooldNumber,
                            &parameter.killNumber, &parameter.killAddDefNumber})
-        counters->assign(kKillCounterEntries, 0);
+        counters->assign(kKillCounterCapacity, 0);
 
     if (engine::GameObject* bar = blood.get()) bloodlen = barScaleX(*bar);
 

@@ -35,7 +35,7 @@ std::string percent(int64_t v) {
 template <class Stat>
 bool followBase(float bonus, Stat& stat, int32_t& added) {
     if (bonus == 0) return false;
-    addTo(stat, -int64_t{added});
+    takeFrom(stat, added);
     added = engine::toInt(bonus * static_cast<float>(stat) / 100.0f);
     addTo(stat, added);
     return true;
@@ -64,7 +64,7 @@ void convert(int32_t stacks, int64_t source, int64_t perPoint, int64_t cap, int6
     if (stacks == 0) return;
     amount = std::min(source / perPoint, cap);
     if (stacks == applied) return;
-    addTo(target, -satMul(amount, applied));
+    takeFrom(target, satMul(amount, applied));
     addTo(target, satMul(amount, stacks));
     applied = stacks;
 }

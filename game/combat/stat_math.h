@@ -16,6 +16,19 @@ inline void addTo(int32_t& stat, int64_t amount) {
     stat = engine::clamp32(engine::satAdd(stat, amount));
 }
 
+// Takes `amount` away without wrapping, also when `amount` is the most negative value.
+inline void takeFrom(int64_t& stat, int64_t amount) {
+    int64_t r;
+    if (__builtin_sub_overflow(stat, amount, &r))
+        r = amount < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    stat = r;
+}
+inline void takeFrom(int32_t& stat, int64_t amount) {
+    int64_t wide = stat;
+    takeFrom(wide, amount);
+    stat = engine::clamp32(wide);
+}
+
 inline int64_t satMul(int64_t a, int64_t b) {
     int64_t r;
     if (__builtin_mul_overflow(a, b, &r))

@@ -110,10 +110,11 @@ bool PlayerSave::Save() {
     // 1.
     SaveData data;
     data.player = hero->parameter;
+    dropUnusedKillCounters(data.player);
     log.line("save player attack:" + std::to_string(data.player.attack));
     // 2.
     for (const Carried& c : kCarried) data.*(c.stored) = run->*(c.live);
-    data.CequipData = run->CequipData;
+    data.CequipData = filledPart(run->CequipData);
     // 3.
     data.skills = hero->skills;
     log.line("save success! skills:" + firstSkillName(data.skills));

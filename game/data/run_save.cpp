@@ -1,6 +1,8 @@
 // The checks of a stored run save and the refusal of one that fails them.
 #include "game/data/run_save.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/util/log.h"
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_save_ranges.h"
 
 namespace leaf {
 
@@ -35,10 +38,6 @@ void checkWithin(int64_t value, int64_t lo, int64_t hi, const std::string& point
     if (value < lo || value > hi)
         refuse(pointer, "expected " + std::to_string(lo) + " to " + std::to_string(hi) +
                             ", found " + std::to_string(value));
-}
-
-void checkQuality(const Weaponsinfo& piece, const std::string& pointer) {
-    checkWithin(piece.Quality, 0, 4, pointer + "/Quality");
 }
 
 struct House {
@@ -74,7 +73,8 @@ void checkInventory(allequipData& inv) {
         const int32_t count = inv.*(h.count);
         checkWithin(count, 0, static_cast<int64_t>(entries.size()), base + h.counter);
         for (int32_t i = 0; i < count; ++i)
-            checkQuality(entries[static_cast<size_t>(i)], base + h.name + "/" + std::to_string(i));
+            checkPieceRanges(entries[static_cast<size_t>(i)],
+                             base + h.name + "/" + std::to_string(i));
         // Later appends index up to the capacity, whatever length the text stored.
         entries.resize(static_cast<size_t>(h.capacity));
     }
@@ -85,7 +85,7 @@ void checkInventory(allequipData& inv) {
         {"shose", &w.shose},     {"neck", &w.neck},       {"cuff", &w.cuff},
     };
     for (const auto& [name, slot] : slots)
-        if (*slot) checkQuality(**slot, worn + name);
+        if (*slot) checkPieceRanges(**slot, worn + name);
 }
 
 struct KillTool {
@@ -106,15 +106,41 @@ constexpr KillTool kKillTools[] = {
      &playerParameter::killAddDefNumber},
 };
 
-void checkPlayer(const playerParameter& p) {
+void checkPlayer(playerParameter& p) {
     for (const KillTool& t : kKillTools) {
         checkWithin(p.*(t.number), 0, kKillCounterCapacity, std::string("/player/") + t.count);
-        checkLength((p.*(t.array)).size(), kKillCounterCapacity,
-                    std::string("/player/") + t.counters);
+        const std::vector<int32_t>& counters = p.*(t.array);
+        const std::string at = std::string("/player/") + t.counters;
+        checkLength(counters.size(), kKillCounterCapacity, at);
+        for (size_t i = 0; i < counters.size(); ++i)
+            checkWithin(counters[i], 0, INT32_MAX, at + "/" + std::to_string(i));
+        // Tools taken after the restore find their counters, whatever length the text stored.
+        (p.*(t.array)).resize(kKillCounterCapacity);
     }
 }
 
 }  // namespace
+
+allequipData filledPart(const allequipData& inventory) {
+    allequipData stored;
+    stored.playerWea = inventory.playerWea;
+    for (const House& h : kHouses) {
+        const std::vector<Weaponsinfo>& from = inventory.*(h.entries);
+        const int32_t count = inventory.*(h.count);
+        const size_t n = std::min(from.size(), static_cast<size_t>(std::max(count, 0)));
+        (stored.*(h.entries)).assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n));
+        stored.*(h.count) = count;
+    }
+    return stored;
+}
+
+void dropUnusedKillCounters(playerParameter& hero) {
+    for (const KillTool& t : kKillTools) {
+        std::vector<int32_t>& counters = hero.*(t.array);
+        counters.resize(
+            std::min(counters.size(), static_cast<size_t>(std::max(hero.*(t.number), 0))));
+    }
+}
 
 void dropUnnamedSlots(playerweapons& worn) {
     for (auto* slot :
@@ -128,12 +154,12 @@ PlayerSave::SaveData parseRunSave(std::string_view text) {
     // is allocated.
     options.maxArrayLength = kWarehouseCapacity;
     auto data = engine::json::fromJson<PlayerSave::SaveData>(text, kSource, options);
-    checkWithin(data.LvNumber, 0, INT32_MAX, "/LvNumber");
     checkPlayer(data.player);
     checkInventory(data.CequipData);
     if (data.skills.size() != static_cast<size_t>(kSkillCount))
         refuse("/skills", "expected " + std::to_string(kSkillCount) + " entries, found " +
                               std::to_string(data.skills.size()));
+    checkRunSaveRanges(data);
     dropUnnamedSlots(data.CequipData.playerWea);
     return data;
 }

@@ -3,14 +3,13 @@
 #include "game/home/redemption.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
 #include "engine/json/reader.h"
 #include "engine/store/preference_store.h"
+#include "engine/util/file_text.h"
 #include "game/data/pref_keys.h"
 #include "game/home/CpetInfo.h"
 
@@ -136,16 +135,24 @@ bool redemptionUsed(const RedemptionConfig& config, int rule,
     return !marker.empty() && store.getInt(marker) == 1;
 }
 
-RedemptionConfig readRedemptionConfig(const std::filesystem::path& file) {
-    const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::DataError(source, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+RedemptionConfig parseRedemptionConfig(std::string_view text, const std::string& source) {
     RedemptionConfig config;
-    engine::json::fromJson(text.str(), source, config);
+    engine::json::fromJson(text, source, config);
     checkConfig(config, source);
     return config;
+}
+
+RedemptionConfig readRedemptionConfig(const std::filesystem::path& file) {
+    const std::string source = file.string();
+    // Eleven codes take a few hundred bytes; the bound keeps a device file from being read forever.
+    constexpr std::size_t kMaxConfigBytes = 1u << 20;
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxConfigBytes);
+    } catch (const engine::FileReadError& e) {
+        throw engine::DataError(source, "", e.withoutFile());
+    }
+    return parseRedemptionConfig(text, source);
 }
 
 RedemptionConfig loadRedemptionConfig() {

@@ -71,6 +71,9 @@ inline constexpr const char* kRedemptionConfigEnv = "LEAFROAD_REDEMPTION_CONFIG"
 // engine::DataError naming the file and the member.
 RedemptionConfig readRedemptionConfig(const std::filesystem::path& file);
 
+// The same read and checks on the text of such a file; `source` names it in errors.
+RedemptionConfig parseRedemptionConfig(std::string_view text, const std::string& source);
+
 // The installed config/redemption.json, or the file $LEAFROAD_REDEMPTION_CONFIG names.
 // Throws engine::DataError.
 RedemptionConfig loadRedemptionConfig();

@@ -158,7 +158,8 @@ void gamecontrol::startLevel(int32_t L) {
         p.mokang += 2.0f;
     }
     alreadshop = false;
-    LvNumber = L + 1;
+    // The level number stops at the top of its width rather than wrapping to a negative one.
+    LvNumber = engine::clamp32(int64_t{L} + 1);
 }
 
 void gamecontrol::UpdateShop() {

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
 #include "engine/json/reader.h"
+#include "engine/util/file_text.h"
 
 namespace leaf {
 
@@ -59,20 +58,28 @@ void checkPlatformConfig(const std::string& source, const PlatformConfig& c) {
             "/playTime/dailyMinutes", "minutes from 0 (no limit) to 1440");
 }
 
-void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into) {
-    const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::DataError(source, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+void parsePlatformConfig(std::string_view text, const std::string& source, PlatformConfig& into) {
     engine::json::ReadOptions options;
     options.keepMissing = true;
     try {
-        engine::json::fromJson(text.str(), source, into, options);
+        engine::json::fromJson(text, source, into, options);
     } catch (const engine::DataError& e) {
         throw engine::DataError(e.source(), e.pointer(), withoutValue(e.detail()));
     }
     checkPlatformConfig(source, into);
+}
+
+void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into) {
+    const std::string source = file.string();
+    // The configuration is a few lines; the bound keeps a device file from being read forever.
+    constexpr std::size_t kMaxConfigBytes = 1u << 20;
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxConfigBytes);
+    } catch (const engine::FileReadError& e) {
+        throw engine::DataError(source, "", e.withoutFile());
+    }
+    parsePlatformConfig(text, source, into);
 }
 
 PlatformConfig loadPlatformConfig() {

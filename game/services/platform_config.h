@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/json/fields.h"
 
@@ -69,6 +70,10 @@ constexpr auto jsonFields(engine::json::Tag<PlatformConfig>) {
 
 // Names the user's own file, whose members replace those of the installed defaults.
 inline constexpr const char* kPlatformConfigEnv = "LEAFROAD_PLATFORM_CONFIG";
+
+// Reads the text of a configuration over `into`, as readPlatformConfig does with a file's text;
+// `source` names it in errors.
+void parsePlatformConfig(std::string_view text, const std::string& source, PlatformConfig& into);
 
 // Reads `file` over `into`: members the file leaves out keep their values. Throws
 // engine::DataError naming the file and the member when it cannot be read or a value does not

@@ -107,7 +107,27 @@ TEST(InputScriptRead, AMissingFileIsNamed) {
         content::readInputScript(missing);
         ADD_FAILURE() << "no error";
     } catch (const content::InputScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), missing.string() + ": cannot read the input script");
+        EXPECT_EQ(std::string(e.what()),
+                  missing.string() + ": cannot read the input script (No such file or directory)");
+    }
+}
+
+TEST(InputScriptRead, AFolderOrAnEndlessDeviceIsNotAScript) {
+    TempDir dir;
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {{dir.path(), "(it is a folder, not a file)"},
+                          {"/dev/zero", "(it is longer than 4194304 bytes)"}};
+    for (const Case& c : cases) {
+        try {
+            content::readInputScript(c.file);
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const content::InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      c.file.string() + ": cannot read the input script " + c.reason);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/json/data_error.h"
 #include "engine/render/sprite_catalogue.h"
+#include "tests/helpers/asset_dir.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ TEST(PixelArt, ErrorsNameTheLineAndWhatWasExpected) {
         const char* message;
     };
     const Case cases[] = {
-        {"no palette header", "pixels\n..\n", "s.txt:1: expected 'palette', found \"pixels\""},
+        {"no palette header", "pixels\n..\n",
+         "s.txt:1: expected 'palette' before anything but comments"},
         {"a colour that is not hex", "palette\nk 12345z\npixels\nk\n",
-         "s.txt:2: expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels', found "
-         "\"k 12345z\""},
+         "s.txt:2: expected a palette entry 'c RRGGBB' or 'c RRGGBBAA', or 'pixels'"},
         {"a character defined twice", "palette\nk 000000\nk ffffff\npixels\nk\n",
          "s.txt:3: palette character 'k' is defined twice (first on line 2)"},
         {"'.' given a colour", "palette\n. 000000\npixels\n.\n",
@@ -69,6 +70,7 @@ class SpriteCatalogueTest : public ::testing::Test {
 protected:
     std::vector<std::string> parse(const char* json) {
         return catalogue.parse(json, "sprites.json", [this](std::string_view file) {
+            opened.emplace_back(file);
             auto it = files.find(std::string(file));
             if (it == files.end())
                 throw engine::DataError(std::string(file), "", "cannot open file");
@@ -76,6 +78,7 @@ protected:
         });
     }
     SpriteCatalogue catalogue;
+    std::vector<std::string> opened;
     std::map<std::string, std::string> files{{"sprites/chest.txt", kChest},
                                              {"sprites/bad.txt", "palette\npixels\nq\n"}};
 };
@@ -138,6 +141,44 @@ TEST_F(SpriteCatalogueTest, SyntaxErrorNamesTheLine) {
     auto errors = parse("{\n  \"a\": {\"emoji\": \"x\"},\n  \"b\": {\"emoji\" \"y\"}\n}");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("sprites.json:3: ", 0), 0u) << errors[0];
+}
+
+// A pixel file is named relative to the assets folder; a path that leaves it is refused before
+// anything is opened, so no system file's text can reach a message.
+TEST_F(SpriteCatalogueTest, PixelPathsLeavingTheAssetsFolderAreNotOpened) {
+    for (const char* path :
+         {"/etc/passwd", "../../../../etc/passwd", "sprites/../../secret.txt", "sprites/..", ""}) {
+        SCOPED_TRACE(path);
+        opened.clear();
+        auto errors = parse(("{\"x\": {\"pixels\": \"" + std::string(path) + "\"}}").c_str());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(
+            errors[0].rfind("sprites.json: /x/pixels: expected the path of a pixel file inside "
+                            "the assets folder",
+                            0),
+            0u)
+            << errors[0];
+        EXPECT_TRUE(opened.empty());
+    }
+}
+
+TEST_F(SpriteCatalogueTest, DeepNestingIsRefusedWithTheLine) {
+    auto errors = parse(("{\n\"a\": " + std::string(100'000, '[')).c_str());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "sprites.json:2: arrays and objects nest deeper than 64 levels");
+}
+
+TEST(SpriteCatalogueLoad, ALinkLeadingOutOfTheAssetsFolderIsNotRead) {
+    leafroad_test::AssetDir outside, assets;
+    outside.write("secret.txt", "palette\nk 000000\npixels\nTOP-SECRET\n");
+    assets.write("sprites.json", R"({"x": {"pixels": "sprites/link.txt"}})");
+    std::filesystem::create_directories(assets / "sprites");
+    std::filesystem::create_symlink(outside / "secret.txt", assets / "sprites/link.txt");
+    SpriteCatalogue catalogue;
+    auto errors = catalogue.load(assets.path());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "sprites/link.txt: expected a file inside the assets folder");
+    EXPECT_FALSE(catalogue.has("x"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "game/data/pref_keys.h"
 #include "tests/game/combat_fixture.h"
@@ -69,6 +70,24 @@ TEST(CombatHeroStats, PerFrameBoundsAndConversions) {
         EXPECT_EQ(p.miss, c.miss);
         EXPECT_FLOAT_EQ(p.damageFree, c.damageFree);
     }
+}
+
+// A pet stack taken while its base stat sits near the bottom of its range takes back a bonus at
+// the bottom of the 64-bit range; the stat saturates instead of overflowing (the sanitizer build
+// reports the negation that used to wrap), and the next frame's bound lifts it to 1 again.
+TEST(CombatHeroStats, PetStacksOnAStatNearItsBottomSaturate) {
+    CombatWorld w;
+    w.begin();
+    playerParameter& p = w.hero->parameter;
+    p.Defensive = -9'000'000'000'000'000'000;
+    p.panda = 1000;
+    w.tick(1);
+    ++p.panda;
+    w.tick(1);
+    EXPECT_EQ(p.attackspeed, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(p.pandaaddnumberpre, 1001);
+    w.tick(1);
+    EXPECT_EQ(p.attackspeed, 1);
 }
 
 TEST(CombatHeroStats, KillToolCounterResetsWhenItPays) {

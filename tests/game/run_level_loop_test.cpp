@@ -102,6 +102,16 @@ TEST_F(LevelLoop, LevelGrowthIsSixtyFourBitAndSaturates) {
     }
 }
 
+// A level number at the top of its width (a long run, or a save that says so) stays there.
+TEST_F(LevelLoop, TheLevelNumberStopsAtTheTopOfItsWidth) {
+    rw.run().EmptyNum = 0;
+    rw.run().nowempty = 0;
+    rw.run().LvNumber = kMax32;
+    rw.world.tick();
+    EXPECT_EQ(rw.run().LvNumber, kMax32);
+    EXPECT_EQ(rw.stats().lv, kMax32);
+}
+
 TEST_F(LevelLoop, WavesGrowToTenAndEveryTenthLevelNumberIsABoss) {
     playTo(1);
     struct Expect {

@@ -3,7 +3,9 @@
 // instead.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/json/writer.h"
@@ -109,6 +111,61 @@ const Broken kBroken[] = {
      },
      "/CequipData/playerWea/cuff/Quality"},
     {"level_negative", [] { return edited([](SaveData& d) { d.LvNumber = -5; }); }, "/LvNumber"},
+    // A number whose digits once overran the number parser.
+    {"level_of_crafted_digits",
+     [] {
+         return replaced(goodText(), "\"LvNumber\":21",
+                         "\"LvNumber\":100000000000000.0000000007777777111110000000004e-370");
+     },
+     "/LvNumber"},
+    // The whole of a 69-byte save that once crashed every start of the hub; it parses now and
+    // lacks the rest of the record.
+    {"crafted_digits_alone",
+     [] {
+         return std::string(R"({"LvNumber":100000000000000.0000000007777777111110000000004e-370})");
+     },
+     "missing field \"player\""},
+    {"nested_past_the_bound",
+     [] { return replaced(goodText(), "\"coins\":0", "\"coins\":" + std::string(100'000, '[')); },
+     "nest deeper"},
+    // Each value outside the range play can reach, where arithmetic on it would overflow.
+    {"defence_far_below_zero",
+     [] { return edited([](SaveData& d) { d.player.Defensive = -9'000'000'000'000'000'000; }); },
+     "/player/Defensive"},
+    {"health_below_zero", [] { return edited([](SaveData& d) { d.player.health = -1; }); },
+     "/player/health"},
+    {"pet_stacks_negative", [] { return edited([](SaveData& d) { d.player.panda = -3; }); },
+     "/player/panda"},
+    {"pet_bonus_past_its_cap",
+     [] { return edited([](SaveData& d) { d.player.dogaddnumber = 101; }); },
+     "/player/dogaddnumber"},
+    {"damage_not_a_number",
+     [] { return edited([](SaveData& d) { d.player.damage = std::nanf(""); }); }, "/player/damage"},
+    {"resistance_infinite",
+     [] {
+         return edited(
+             [](SaveData& d) { d.player.mokang = std::numeric_limits<float>::infinity(); });
+     },
+     "/player/mokang"},
+    {"kill_counter_negative",
+     [] { return edited([](SaveData& d) { d.player.killNumber.assign(3, -1); }); },
+     "/player/killNumber/0"},
+    {"coins_negative", [] { return edited([](SaveData& d) { d.coins = -10; }); }, "/coins"},
+    {"chest_counter_negative", [] { return edited([](SaveData& d) { d.tenBoxN = -1; }); },
+     "/tenBoxN"},
+    {"piece_attack_negative",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse[0].attack = -7; }); },
+     "/CequipData/Warehouse/0/attack"},
+    {"piece_reduction_above_one",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse[0].damageFree = 1.5f; }); },
+     "/CequipData/Warehouse/0/damageFree"},
+    {"piece_colour_out_of_range",
+     [] { return edited([](SaveData& d) { d.CequipData.Warehouse[0].color.g = 3; }); },
+     "/CequipData/Warehouse/0/color/g"},
+    {"skill_level_negative", [] { return edited([](SaveData& d) { d.skills[3].skillLV = -1; }); },
+     "/skills/3/skillLV"},
+    {"skill_id_past_the_catalogue",
+     [] { return edited([](SaveData& d) { d.skills[3].itemId = 41; }); }, "/skills/3/itemId"},
 };
 
 class RefusedSave : public ::testing::TestWithParam<Broken> {
@@ -178,6 +235,21 @@ TEST(RunSaveLimits, CountsAtTheirArraysEndAndFullArraysAreAccepted) {
     SaveData back = leaf::parseRunSave(engine::json::toJson(d));
     EXPECT_EQ(back.CequipData, d.CequipData);
     EXPECT_EQ(back.player.killtoolsNumber, 500);
+}
+
+// Zeros with large exponents read as zero: an older number parser made a hero of 6.54e296
+// damage of the first and a negative resistance of the second.
+TEST(RunSaveLimits, ZerosWithLargeExponentsReadAsZero) {
+    std::string text = edited([](SaveData& d) {
+        d.player.damage = 0;
+        d.player.mokang = 0;
+    });
+    text = replaced(replaced(text, "\"damage\":0", "\"damage\":0e99"), "\"mokang\":0",
+                    "\"mokang\":0E-91");
+    SaveData back = leaf::parseRunSave(text);
+    EXPECT_EQ(back.player.damage, 0.0f);
+    EXPECT_EQ(back.player.mokang, 0.0f);
+    EXPECT_FALSE(std::signbit(back.player.mokang));
 }
 
 TEST(RunSaveLimits, ShortArraysReadBackAtTheirFullCapacity) {

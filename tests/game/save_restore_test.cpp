@@ -230,6 +230,46 @@ TEST_F(SaveRestore, TheHubOffersToContinueOnlyPastTheFirstLevel) {
     }
 }
 
+// The stored run holds the filled entries of each list and the counters of the owned kill tools;
+// the older form, which stored every empty entry, restores to the same run.
+TEST_F(SaveRestore, OnlyFilledEntriesAreStoredAndTheFullerOlderFormReadsAlike) {
+    leaf::allequipData& inv = rw.run().CequipData;
+    inv = leaf::makeEquipData();
+    for (int i = 0; i < 3; ++i) inv.Warehouse[i] = samplePiece(i, leaf::Weaponstype::Weapons);
+    inv.itemsNumber = 3;
+    inv.Weaphouse[0] = inv.Warehouse[0];
+    inv.WeapitemsNumber = 1;
+    rw.run().LvNumber = 11;
+    rw.stats().lv = 10;
+    rw.stats().killtoolsNumber = 2;
+    rw.stats().killNumber.assign(leaf::kKillCounterCapacity, 0);
+    rw.stats().killNumber[1] = 42;
+    const leaf::allequipData inventory = inv;
+    const leaf::playerParameter stats = rw.stats();
+    ASSERT_TRUE(rw.restore().Save());
+    const std::string compact = *rw.store->getString(leaf::prefkey::PlayData);
+
+    const auto stored = engine::json::fromJson<SaveData>(compact, "PlayData");
+    EXPECT_EQ(stored.CequipData.Warehouse.size(), 3u);
+    EXPECT_EQ(stored.CequipData.Weaphouse.size(), 1u);
+    EXPECT_TRUE(stored.CequipData.Cuffhouse.empty());
+    EXPECT_EQ(stored.player.killNumber, (std::vector<int32_t>{0, 42}));
+
+    SaveData older = stored;
+    older.CequipData = inventory;
+    older.player = stats;
+    const std::string full = engine::json::toJson(older);
+    ASSERT_GT(full.size(), 10 * compact.size());
+
+    for (const std::string* text : {&compact, &full}) {
+        rw.store->setString(leaf::prefkey::PlayData, *text);
+        continueRun();
+        EXPECT_EQ(rw.run().CequipData, inventory);
+        EXPECT_EQ(rw.stats().killNumber, stats.killNumber);
+        EXPECT_EQ(rw.run().LvNumber, 11);
+    }
+}
+
 TEST_F(SaveRestore, SavingFlushesTheStore) {
     const int before = rw.store->commits();
     ASSERT_TRUE(rw.restore().Save());

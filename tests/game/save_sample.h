@@ -8,6 +8,7 @@
 
 #include "game/combat/playerFSM.h"
 #include "game/data/Weaponsinfo.h"
+#include "game/data/run_save.h"
 #include "game/run/gamecontrol.h"
 
 namespace leafroad_test {
@@ -92,7 +93,10 @@ inline void fillRun(leaf::gamecontrol& run, leaf::playerFSM& hero) {
     p.damageFree = 0.33f;
     p.bowattack = 0.07f;
     p.killtoolsNumber = 2;
-    p.killNumber.assign(500, 0);
+    // The hero starts every run with all four counter lists at their capacity.
+    for (auto* counters :
+         {&p.killNumber, &p.killAddbooldNumber, &p.killAdddamageNumber, &p.killAddDefNumber})
+        counters->assign(leaf::kKillCounterCapacity, 0);
     p.killNumber[0] = 17;
     p.killNumber[1] = 99;
     p.lifebook = 2;

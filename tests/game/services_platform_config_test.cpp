@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/json/data_error.h"
 #include "game/services/platform_config.h"
@@ -70,6 +71,7 @@ TEST(PlatformConfig, AUserFileReplacesOnlyTheMembersItHas) {
 }
 
 TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
+    static const std::string kDeep = "{\"ads\": " + std::string(100'000, '[');
     struct Case {
         const char* text;  // null: no file at all
         const char* pointer;
@@ -79,6 +81,9 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         {R"({"ads": {"appId": "12a"}})", "/ads/appId"},
         {R"({"ads": {"placementId": ""}})", "/ads/placementId"},
         {R"({"ads": {"appId": 5}})", "/ads/appId"},
+        {R"({"ads": {"appId": 100000000000000.0000000007777777111110000000004e-370}})",
+         "/ads/appId"},
+        {kDeep.c_str(), ""},
         {"{", ""},
         {R"({"ads": {"channel": "two words"}})", "/ads/channel"},
         {R"({"account": {"clientId": ""}})", "/account/clientId"},
@@ -102,6 +107,26 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
         } catch (const engine::DataError& e) {
             EXPECT_EQ(e.source(), file.string());
             EXPECT_EQ(e.pointer(), c.pointer);
+        }
+    }
+}
+
+// A device that never ends and a folder are refused with the reason, before anything is parsed.
+TEST(PlatformConfig, AFileThatIsNotARegularTextIsRefusedWithTheReason) {
+    TempDir dir;
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {{"/dev/zero", "it is longer than"}, {dir.path(), "it is a folder"}};
+    for (const Case& c : cases) {
+        leaf::PlatformConfig config = valid();
+        try {
+            leaf::readPlatformConfig(c.file, config);
+            ADD_FAILURE() << c.file << " read without an error";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.source(), c.file.string());
+            EXPECT_NE(e.detail().find(c.reason), std::string::npos) << e.what();
         }
     }
 }

@@ -1,0 +1,176 @@
+// The ranges of the run save's numbers, one table per record.
+#include "game/data/run_save_ranges.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/json/data_error.h"
+#include "engine/json/writer.h"
+#include "game/data/data_assets.h"
+
+namespace leaf {
+
+namespace {
+
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+// Times one skill can have been taken; a run of a million levels stays far below it.
+constexpr int64_t kMaxTakes = 10'000'000;
+// Fractions, multipliers and resistances grow by small steps each level; none gets near this.
+constexpr double kFloatStatMax = 1e12;
+
+template <class R, class M>
+struct Range {
+    const char* name;
+    M R::*member;
+    // Integers compare as 64-bit, floats as double.
+    std::conditional_t<std::is_floating_point_v<M>, double, int64_t> lo, hi;
+};
+
+using P = playerParameter;
+
+// Counters, percentages and stats that only grow stay at or above 0; 64-bit stats saturate at
+// the top, so their top is the type's own. A pet's bonus is at most its cap, and below 0 only
+// while its base stat is.
+constexpr Range<P, int32_t> kHeroInts[] = {
+    {"attackspeedbook", &P::attackspeedbook, 0, kMaxTakes},
+    {"attackbook", &P::attackbook, 0, kMaxTakes},
+    {"lifebook", &P::lifebook, 0, kMaxTakes},
+    {"panda", &P::panda, 0, kMaxTakes},
+    {"pandaaddnumberpre", &P::pandaaddnumberpre, 0, kMaxTakes},
+    {"hema", &P::hema, 0, kMaxTakes},
+    {"dog", &P::dog, 0, kMaxTakes},
+    {"reply", &P::reply, 0, kInt32Max},
+    {"killReply", &P::killReply, 0, kInt32Max},
+    {"behurt", &P::behurt, 0, kInt32Max},
+    {"lv", &P::lv, 0, kInt32Max},
+    {"miss", &P::miss, 0, kInt32Max},
+    {"vampire", &P::vampire, 0, kInt32Max},
+    {"attackspeed", &P::attackspeed, 0, kInt32Max},
+    {"execution", &P::execution, 0, kInt32Max},
+    {"boxnumber", &P::boxnumber, 0, kInt32Max},
+    {"attacktemp", &P::attacktemp, 0, kInt32Max},
+    {"callattackadd", &P::callattackadd, 0, kInt32Max},
+    {"callattackspeed", &P::callattackspeed, 0, kInt32Max},
+};
+
+constexpr Range<P, int64_t> kHeroLongs[] = {
+    {"pandaaddnumber", &P::pandaaddnumber, -kInt64Max / 400, 10},
+    {"hemaaddnumber", &P::hemaaddnumber, -kInt64Max / 500, 50},
+    {"hemaaddnumberpre", &P::hemaaddnumberpre, 0, kMaxTakes},
+    {"dogaddnumber", &P::dogaddnumber, -kInt64Max / 1000, 100},
+    {"dogaddnumberpre", &P::dogaddnumberpre, 0, kMaxTakes},
+    {"attack", &P::attack, 0, kInt64Max},
+    {"Defensive", &P::Defensive, 0, kInt64Max},
+    {"maxhealth", &P::maxhealth, 0, kInt64Max},
+    {"health", &P::health, 0, kInt64Max},
+};
+
+// The temporary attack's clock runs a frame below 0 before it stops; designer values may be
+// anything finite.
+constexpr Range<P, float> kHeroFloats[] = {
+    {"damage", &P::damage, 0, kFloatStatMax},
+    {"bowattack", &P::bowattack, 0, kFloatStatMax},
+    {"damageFree", &P::damageFree, 0, kFloatStatMax},
+    {"mokang", &P::mokang, 0, kFloatStatMax},
+    {"attacktemptime", &P::attacktemptime, -kFloatStatMax, kFloatStatMax},
+    {"movespeed", &P::movespeed, -kFloatStatMax, kFloatStatMax},
+    {"chaseSpeed", &P::chaseSpeed, -kFloatStatMax, kFloatStatMax},
+    {"idleTime", &P::idleTime, -kFloatStatMax, kFloatStatMax},
+    {"attackArea", &P::attackArea, -kFloatStatMax, kFloatStatMax},
+};
+
+using S = PlayerSave::SaveData;
+
+// The run controller's level, chest and talent counters, and the coins of the shop.
+constexpr Range<S, int32_t> kRunInts[] = {
+    {"LvNumber", &S::LvNumber, 0, kInt32Max},
+    {"boxGod", &S::boxGod, 0, kInt32Max},
+    {"Guarantee", &S::Guarantee, 0, kInt32Max},
+    {"GuaranteeBoxN", &S::GuaranteeBoxN, 0, kInt32Max},
+    {"drop", &S::drop, 0, kInt32Max},
+    {"tennext", &S::tennext, 0, kInt32Max},
+    {"tenBoxN", &S::tenBoxN, 0, kInt32Max},
+    {"richT", &S::richT, 0, kInt32Max},
+    {"richTN", &S::richTN, 0, kInt32Max},
+    {"Invisible", &S::Invisible, 0, kInt32Max},
+    {"Thorns", &S::Thorns, 0, kInt32Max},
+    {"Bats", &S::Bats, 0, kInt32Max},
+    {"Robust", &S::Robust, 0, kInt32Max},
+    {"cool", &S::cool, 0, kInt32Max},
+    {"shoperaddblood", &S::shoperaddblood, 0, kInt32Max},
+    {"addmaxhp", &S::addmaxhp, 0, kInt32Max},
+    {"coins", &S::coins, 0, kInt32Max},
+};
+
+using W = Weaponsinfo;
+
+// Rolled pieces carry the rolled stats, all at or above 0, and a quality from 0 to 4.
+constexpr Range<W, int32_t> kPieceInts[] = {
+    {"attack", &W::attack, 0, kInt32Max},       {"Quality", &W::Quality, 0, 4},
+    {"addblood", &W::addblood, 0, kInt32Max},   {"behurt", &W::behurt, 0, kInt32Max},
+    {"bowattack", &W::bowattack, 0, kInt32Max}, {"reply", &W::reply, 0, kInt32Max},
+    {"killReply", &W::killReply, 0, kInt32Max}, {"execution", &W::execution, 0, kInt32Max},
+};
+
+constexpr Range<W, float> kPieceFloats[] = {
+    {"damageFree", &W::damageFree, 0, 1},
+};
+
+constexpr Range<engine::Color, float> kColour[] = {
+    {"r", &engine::Color::r, 0, 1},
+    {"g", &engine::Color::g, 0, 1},
+    {"b", &engine::Color::b, 0, 1},
+    {"a", &engine::Color::a, 0, 1},
+};
+
+std::string shown(int64_t v) {
+    return std::to_string(v);
+}
+
+std::string shown(double v) {
+    return engine::json::toJson(v);
+}
+
+template <class R, class M, std::size_t N>
+void check(const R& record, const Range<R, M> (&ranges)[N], const std::string& base) {
+    for (const auto& r : ranges) {
+        const auto v = static_cast<decltype(r.lo)>(record.*(r.member));
+        // NaN fails both comparisons, and so is outside every range.
+        if (v >= r.lo && v <= r.hi) continue;
+        throw engine::DataError(
+            "PlayData", base + "/" + r.name,
+            "expected " + shown(r.lo) + " to " + shown(r.hi) + ", found " + shown(v));
+    }
+}
+
+}  // namespace
+
+void checkPieceRanges(const Weaponsinfo& piece, const std::string& pointer) {
+    check(piece, kPieceInts, pointer);
+    check(piece, kPieceFloats, pointer);
+    check(piece.color, kColour, pointer + "/color");
+}
+
+void checkRunSaveRanges(const PlayerSave::SaveData& data) {
+    check(data, kRunInts, "");
+    check(data.player, kHeroInts, "/player");
+    check(data.player, kHeroLongs, "/player");
+    check(data.player, kHeroFloats, "/player");
+    for (std::size_t i = 0; i < data.skills.size(); ++i) {
+        const SkillItem& skill = data.skills[i];
+        const std::string at = "/skills/" + std::to_string(i);
+        if (skill.skillLV < 0 || int64_t{skill.skillLV} > kMaxTakes)
+            throw engine::DataError(
+                "PlayData", at + "/skillLV",
+                "expected 0 to " + shown(kMaxTakes) + ", found " + shown(int64_t{skill.skillLV}));
+        if (skill.itemId >= static_cast<uint32_t>(kSkillCount))
+            throw engine::DataError("PlayData", at + "/itemId",
+                                    "expected 0 to " + shown(int64_t{kSkillCount - 1}) +
+                                        ", found " + shown(int64_t{skill.itemId}));
+    }
+}
+
+}  // namespace leaf

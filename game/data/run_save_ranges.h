@@ -1,0 +1,18 @@
+// The range of every number a run save stores. A value outside its range cannot come from play
+// and would make later arithmetic overflow or index out of bounds, so it refuses the save.
+#pragma once
+
+#include <string>
+
+#include "game/data/PlayerSave.h"
+
+namespace leaf {
+
+// Throws engine::DataError naming "PlayData", the place and the range of the first value that
+// is outside its range: the hero's stats, the run controller's counters and every skill.
+void checkRunSaveRanges(const PlayerSave::SaveData& data);
+
+// The same for one stored piece of equipment at `pointer`.
+void checkPieceRanges(const Weaponsinfo& piece, const std::string& pointer);
+
+}  // namespace leaf
