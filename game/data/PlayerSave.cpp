@@ -70,7 +70,7 @@ void setShown(engine::ObjectHandle h, bool shown) {
 void PlayerSave::awake() {
     gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
     save* carried = save::GameManagerInstance(world());
-    // 1. The run scene entered without the hub: a bare new run.
+    // The run scene entered without the hub: a bare new run.
     if (!carried) {
         if (!run) return;
         run->loadEmptyItems();
@@ -82,7 +82,7 @@ void PlayerSave::awake() {
         run->allocateInventory();
         return;
     }
-    // 2. A continued run.
+    // A continued run.
     if (carried->number == 1) {
         world().log().line("load success");
         if (!Load()) {
@@ -99,7 +99,7 @@ void PlayerSave::awake() {
             label->setActive(true);
         }
     }
-    // 3. A new run: nothing to do here.
+    // A new run: nothing to do here.
 }
 
 bool PlayerSave::Save() {
@@ -107,20 +107,18 @@ bool PlayerSave::Save() {
     gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
     if (!hero || !run) return false;
     engine::Log& log = world().log();
-    // 1.
+    // The hero's record, the run's counters and filled inventory, then the skills.
     SaveData data;
     data.player = hero->parameter;
     dropUnusedKillCounters(data.player);
     log.line("save player attack:" + std::to_string(data.player.attack));
-    // 2.
     for (const Carried& c : kCarried) data.*(c.stored) = run->*(c.live);
     data.CequipData = filledPart(run->CequipData);
-    // 3.
     data.skills = hero->skills;
     log.line("save success! skills:" + firstSkillName(data.skills));
     log.line("save success! coins:" + std::to_string(data.coins) + "CequipData:allnumber" +
              std::to_string(data.CequipData.itemsNumber));
-    // 4.
+    // A save the writer or the store refuses is logged; the run goes on unsaved.
     try {
         SaveSystem::save(world().store(), prefkey::PlayData, data);
     } catch (const engine::DataError& e) {
@@ -137,24 +135,20 @@ bool PlayerSave::Load() {
     playerFSM* hero = world().findComponent<playerFSM>("3/UnitRoot");
     gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
     if (!hero || !run) return false;
-    // 1.
     std::optional<SaveData> data = readRunSave(world().store(), world().log());
     if (!data) return false;
-    // 2. The stored engine handles are empty; the hero binds its own at its first frame.
+    // The stored engine handles are empty; the hero binds its own at its first frame.
     hero->parameter = std::move(data->player);
-    // 3.
     for (const Carried& c : kCarried) run->*(c.live) = (*data).*(c.stored);
     run->CequipData = std::move(data->CequipData);
     run->test = 1;
     world().log().line("test:" + std::to_string(run->test));
-    // 4.
     hero->skills = std::move(data->skills);
-    // 5. Each bird takes its damage from its own skill's level.
+    // Each bird takes its damage from its own skill's level.
     if (hero->skills[kRedBirdSkill].skillLV > 0 && birde_red)
         world().instantiate(birde_red, kRedBirdAt);
     if (hero->skills[kBlueBirdSkill].skillLV > 0 && birde_blue)
         world().instantiate(birde_blue, kBlueBirdAt);
-    // 6.
     world().log().line("LOAD success! coins:" + std::to_string(run->coins) + "skills" +
                        firstSkillName(hero->skills));
     world().log().line("CequipData: allnumber" + std::to_string(run->CequipData.itemsNumber));

@@ -29,9 +29,7 @@ std::string petPicture(engine::GameObject* page, int32_t number) {
 }  // namespace
 
 void FirstPageControl::start() {
-    // 1.
     judgenextgame();
-    // 2.
     gold_leafNumber = world().store().getInt(prefkey::gold_leaf);
     world().log().line("gold_leafNumber:" + std::to_string(gold_leafNumber));
 }
@@ -60,28 +58,24 @@ void FirstPageControl::choosepets(int32_t number) {
 void FirstPageControl::startnewgame() {
     engine::PreferenceStore& store = world().store();
     if (save* carried = save::GameManagerInstance(world())) {
-        // 1.
+        // The carry-over starts a new run dressed as the hub's preview.
         carried->number = 0;
         carried->startgame = 1;
-        // 2.
         if (const engine::CharacterUnit* shown = outfitOf(POBJ.get()))
             copyOutfit(*shown, *carried, {kWholeOutfit, 0});
     }
-    // 3.
+    // A negative skin reads as none.
     if (store.getInt(prefkey::skin) <= 0) store.setInt(prefkey::skin, 0);
-    // 4.
     store.setInt(prefkey::trouble, trobule);
     flushStore(world(), "hub");
-    // 5.
     world().loadScene(kRunScene);
 }
 
 void FirstPageControl::nextgame() {
     engine::PreferenceStore& store = world().store();
-    // 1.
     const int32_t s = store.getInt(prefkey::skin);
     world().log().line("SKINS:" + std::to_string(s));
-    // 2.
+    // The carry-over continues the stored run with its pet and skin.
     if (save* carried = save::GameManagerInstance(world())) {
         carried->number = 1;
         carried->startgame = 1;
@@ -89,7 +83,7 @@ void FirstPageControl::nextgame() {
         // grade takes a point off every bonus.
         const int32_t pet = store.getInt(prefkey::savepetsnumber);
         carried->petsnumber = pet >= 1 && pet <= prefkey::kPetCount ? pet : 0;
-        // 3. The difficulty stays as stored when the run was started.
+        // The difficulty stays as stored when the run was started.
         const OutfitCopy how = skinOutfitCopy(s);
         if (how.copied != 0) {
             const engine::GameObject* model = skins[static_cast<size_t>(s - 1)].get();
@@ -97,7 +91,6 @@ void FirstPageControl::nextgame() {
                 copyOutfit(*shown, *carried, how);
         }
     }
-    // 4.
     world().loadScene(kRunScene);
 }
 

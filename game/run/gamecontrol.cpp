@@ -112,22 +112,21 @@ playerFSM* gamecontrol::hero() {
 }
 
 void gamecontrol::update() {
-    // 1. A rewarded advert asked for the shop page.
+    // A rewarded advert asked for the shop page.
     if (showshop == 1) {
         setShown(shoppage, true);
         if (engine::GameObject* page = shoppage.get()) page->sendMessage("UpdateTianFu");
         showshop = 0;
     }
-    // 2.
     setText(coinnumber, std::to_string(coins));
-    // 3. Shop stop after every fifth level, once per level number.
+    // Shop stop after every fifth level, once per level number.
     const int32_t L = LvNumber;
     if (L % 5 == 1 && !pausegame && EmptyNum <= 0 && !alreadshop && nowempty <= 0) {
         pausegame = true;
         alreadshop = true;
         UpdateShop();
     }
-    // 4. Run start.
+    // Run start.
     bool levelStartDue = LvNumber > 0;
     if (startgame && LvNumber == 0) {
         if (engine::UiText* banner = begingame.get()) banner->gameObject().setActive(true);
@@ -135,9 +134,9 @@ void gamecontrol::update() {
         startgame = false;
         levelStartDue = true;
     }
-    // 5. Level start.
+    // Level start.
     if (levelStartDue && EmptyNum <= 0 && !pausegame && nowempty <= 0) startLevel(LvNumber);
-    // 6. Wave spawn, in the same frame as the level start that asked for it.
+    // Wave spawn, in the same frame as the level start that asked for it.
     if (EmptyNum > 0 && nowempty <= 0) {
         world().log().line("EmptyNum:" + std::to_string(EmptyNum) +
                            ",nowempty:" + std::to_string(nowempty));
@@ -173,12 +172,11 @@ void gamecontrol::UpdateEmpty(int32_t L) {
     engine::Random& random = world().random();
     if (playerFSM* h = hero()) {
         playerParameter& p = h->parameter;
-        // 1. to 3.
+        // The books bought in the shop roll their stat at each level start.
         rollBook(p.lifebook, random, p.maxhealth, 100, -50);
         rollBook(p.attackbook, random, p.attack, 20, -10);
         rollBook(p.attackspeedbook, random, p.attackspeed, 4, -2);
     }
-    // 4.
     EmptyNum = std::min(L, kMaxWave);
 }
 
@@ -194,10 +192,9 @@ void gamecontrol::emptycome() {
 // Boss stats are computed in 64 bits: 2800 x N x 50 passes the 32-bit range long before N
 // does, and the stored record keeps the nearest value it can hold.
 void gamecontrol::spawnBoss(int32_t N, int32_t D) {
-    // 1.
     if (!Boss) return;
     engine::GameObject& unit = world().instantiate(Boss, kBossSpawn, kBossTurn);
-    // 2. and 3.
+    // Health and attack grow with the level, faster from level 100.
     const int64_t n = N;
     int64_t maxhealth = 800 * n;
     if (N >= 100) maxhealth += 1000 * n;
@@ -206,7 +203,7 @@ void gamecontrol::spawnBoss(int32_t N, int32_t D) {
         maxhealth += 1000 * n;
         attack += 50 * n;
     }
-    // 4.
+    // Harder difficulties multiply both.
     if (D == 2) {
         maxhealth *= 10;
         attack *= 3;
@@ -214,7 +211,6 @@ void gamecontrol::spawnBoss(int32_t N, int32_t D) {
         maxhealth *= 50;
         attack *= 10;
     }
-    // 5.
     if (BossFSM* boss = unit.getInChildren<BossFSM>()) {
         boss->parameter.maxhealth = engine::clamp32(maxhealth);
         boss->parameter.attack = engine::clamp32(attack);
@@ -225,14 +221,13 @@ void gamecontrol::spawnBoss(int32_t N, int32_t D) {
 }
 
 void gamecontrol::spawnWave(int32_t N, int32_t D) {
-    // 1. The wave draws from the run's generator (see UpdateEmpty).
+    // The wave draws from the run's generator (see UpdateEmpty).
     engine::Random& random = world().random();
-    // 2.
     world().log().line("EmptyNum" + std::to_string(EmptyNum));
     if (!emptyitem) loadEmptyItems();
     if (!emptyitem || emptyitem->dataArray.empty()) return;
     world().log().line(emptyitem->dataArray[0].emptyobject);
-    // 3.
+    // Growth per level comes in bands of levels and difficulties.
     const int64_t n = N;
     const Growth* growth = nullptr;
     if (N >= 100)
@@ -242,13 +237,12 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
     int32_t spawned = 0;
     const int32_t count = std::min(EmptyNum, kMaxWave);
     for (int32_t i = 0; i < count; ++i) {
-        // 3.1
+        // One of the table's first four kinds of enemy.
         const int k = random.range(1, 5);
         const size_t row =
             std::min<size_t>(static_cast<size_t>(k - 1), emptyitem->dataArray.size() - 1);
         auto tpl = emptyobjects.find(emptyitem->dataArray[row].emptyobject);
         if (tpl == emptyobjects.end() || !tpl->second) continue;
-        // 3.2
         engine::GameObject& unit =
             world().instantiate(tpl->second, {kWaveFirstX + static_cast<float>(i), kWaveY, 0});
         ++spawned;
@@ -256,20 +250,17 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
         FSM* enemy = root ? root->get<FSM>() : unit.getInChildren<FSM>();
         if (!enemy) continue;
         Parameter& p = enemy->parameter;
-        // 3.3
+        // Health and attack grow with the level, and faster in the higher bands.
         int64_t health = int64_t{p.health} + 70 * (n - 1);
         int64_t attack = 10 * n + 10;
-        // 3.4
         if (growth) {
             health += growth->healthPerLevel * (n - 1);
             attack += growth->attackPerLevel * n + growth->attackOffset;
         }
-        // 3.5
         p.health = engine::clamp32(health);
         p.attack = engine::clamp32(attack);
         p.maxhealth = p.health;
     }
-    // 4.
     nowempty = spawned;
 }
 

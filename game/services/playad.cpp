@@ -39,20 +39,20 @@ void playad::OnReward() {
     playerFSM* player = hero();
     gamecontrol* game = run();
     if (!player || !game) return;
-    // 1. At level 1 every advert redraws the talents.
+    // At level 1 every advert redraws the talents.
     if (player->parameter.lv < 2) {
         engine::GameObject* draw = tianfu.get();
         if (auto* talents = draw ? draw->get<rooltianfu>() : nullptr) talents->updateTalent();
         return;
     }
-    // 2. The continue offer; the flag stays, so a later unfinished offer still pays this way.
+    // The continue offer; the flag stays, so a later unfinished offer still pays this way.
     if (player->saveadv == 1) {
         game->coins = engine::clamp32(int64_t{game->coins} + shopAdCoins(game->LvNumber));
         game->showshop = 1;
         saveRun(world());
         return;
     }
-    // 3. The death page: the run is over and not saved.
+    // The death page: the run is over and not saved.
     if (player->deadads == 1) {
         player->deadads = 0;
         engine::PreferenceStore& store = world().store();
@@ -67,7 +67,7 @@ void playad::OnReward() {
         game->returnhomepage();
         return;
     }
-    // 4. The coins-short window.
+    // The coins-short window.
     game->coins = engine::clamp32(int64_t{game->coins} + coinAdCoins(game->LvNumber));
     saveRun(world());
 }
