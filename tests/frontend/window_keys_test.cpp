@@ -15,9 +15,12 @@
 #include "frontend/window_front_end.h"
 #include "render_fixture.h"
 #include "tests/content/run_scene_world.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 // One way of pressing: a click on an object, a key, a pad button, or the right trigger pulled.
 struct Click {
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"pad_b_twice", Pad{SDL_CONTROLLER_BUTTON_B}, Pad{SDL_CONTROLLER_BUTTON_B}},
         MenuCase{"pad_start_then_a", Pad{SDL_CONTROLLER_BUTTON_START},
                  Pad{SDL_CONTROLLER_BUTTON_A}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 // Firing one skill button, each way: its rest starts and its shade shows.
 struct SkillCase {
@@ -163,29 +166,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SkillCase{"pad_left_shoulder", Pad{SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, 3},
                       SkillCase{"pad_right_shoulder", Pad{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}, 4},
                       SkillCase{"pad_right_trigger", Trigger{}, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    leafroad_test::CaseName());
 
 // The shop's main button is its leave button; the chest page's back button closes it.
-class ShopKeys : public WindowKeys, public ::testing::WithParamInterface<Input> {};
+struct ShopCase {
+    const char* name;
+    Input press;
+};
+
+class ShopKeys : public WindowKeys, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(ShopKeys, MainButtonLeavesTheShop) {
     ASSERT_TRUE(scene.playToShop(1, 120));
-    send(GetParam());
+    send(GetParam().press);
     EXPECT_FALSE(scene.shopShown());
     EXPECT_FALSE(scene.run().pausegame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShopKeys,
-                         ::testing::Values(Input{Click{"Canvas/shoppage/leave"}},
-                                           Input{Key{SDLK_SPACE}}, Input{Key{SDLK_RETURN}},
-                                           Input{Key{SDLK_KP_ENTER}},
-                                           Input{Pad{SDL_CONTROLLER_BUTTON_A}}),
-                         [](const auto& info) {
-                             std::string name = describe(info.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         ::testing::Values(ShopCase{"click_leave", Click{"Canvas/shoppage/leave"}},
+                                           ShopCase{"key_space", Key{SDLK_SPACE}},
+                                           ShopCase{"key_return", Key{SDLK_RETURN}},
+                                           ShopCase{"keypad_enter", Key{SDLK_KP_ENTER}},
+                                           ShopCase{"pad_a", Pad{SDL_CONTROLLER_BUTTON_A}}),
+                         leafroad_test::CaseName());
 
 TEST_F(WindowKeys, EscapeClosesTheChestPageBeforeItOpensTheMenu) {
     ASSERT_TRUE(scene.playToShop(1, 120));

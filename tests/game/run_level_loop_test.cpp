@@ -159,12 +159,21 @@ TEST_F(LevelLoop, TheShopStopsOnceAfterLevelFiveAndLevelSixFollowsWithoutASecond
     EXPECT_EQ(roadUnits(rw.world).size(), 6u);
 }
 
+// Level and difficulty name a spawn case, in test names and in what ctest prints.
+std::string levelCaseName(int32_t level, int32_t trouble) {
+    return "level" + std::to_string(level) + "_difficulty" + std::to_string(trouble);
+}
+
 struct BossCase {
     int32_t N;
     int32_t trouble;
     int32_t maxhealth;
     int32_t attack;
 };
+
+void PrintTo(const BossCase& c, std::ostream* os) {
+    *os << levelCaseName(c.N, c.trouble);
+}
 
 class BossSpawn : public LevelLoop, public ::testing::WithParamInterface<BossCase> {};
 
@@ -193,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BossCase{10, 4, 8000, 250}, BossCase{90, 1, 72000, 1050},
                       BossCase{100, 1, 280000, 6150}, BossCase{100, 3, 14000000, 61500},
                       // 2800 x N x 50 leaves the 32-bit range; the record keeps the top.
-                      BossCase{20000, 3, kMax32, 12001500}));
+                      BossCase{20000, 3, kMax32, 12001500}),
+    [](const auto& info) { return levelCaseName(info.param.N, info.param.trouble); });
 
 struct GrowthCase {
     int32_t N;
@@ -201,6 +211,10 @@ struct GrowthCase {
     int32_t health;
     int32_t attack;
 };
+
+void PrintTo(const GrowthCase& c, std::ostream* os) {
+    *os << levelCaseName(c.N, c.trouble);
+}
 
 class EnemyGrowth : public LevelLoop, public ::testing::WithParamInterface<GrowthCase> {};
 
@@ -230,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{151, 1, 25600, 6620}, GrowthCase{151, 2, 160600, 14270},
                       GrowthCase{151, 3, 1510600, 25490},
                       // 10000 x (N - 1) leaves the 32-bit range; the record keeps the top.
-                      GrowthCase{300001, 3, kMax32, 143953490}));
+                      GrowthCase{300001, 3, kMax32, 143953490}),
+    [](const auto& info) { return levelCaseName(info.param.N, info.param.trouble); });
 
 TEST_F(LevelLoop, AWaveHasAtMostTenEnemiesInARowAlongTheRoad) {
     leaf::gamecontrol& run = rw.run();
@@ -250,6 +265,17 @@ struct BookCase {
     int64_t maxhealth, attack;
     int32_t attackspeed;
 };
+
+// The book and the draw name a roll case.
+std::string bookCaseName(const BookCase& c) {
+    const char* book = c.book == &leaf::playerParameter::lifebook     ? "life"
+                       : c.book == &leaf::playerParameter::attackbook ? "attack"
+                                                                      : "speed";
+    return std::string(book) + "_book_draw" + std::to_string(c.draw);
+}
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << bookCaseName(c);
+}
 
 class BookRolls : public LevelLoop, public ::testing::WithParamInterface<BookCase> {};
 
@@ -279,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BookCase{kLife, 90, 1000, 20, 100}, BookCase{kAttack, 59, 1000, 40, 100},
                       BookCase{kAttack, 60, 1000, 10, 100}, BookCase{kAttack, 99, 1000, 20, 100},
                       BookCase{kSpeed, 0, 1000, 20, 104}, BookCase{kSpeed, 89, 1000, 20, 98},
-                      BookCase{kSpeed, 90, 1000, 20, 100}));
+                      BookCase{kSpeed, 90, 1000, 20, 100}),
+    [](const auto& info) { return bookCaseName(info.param); });
 
 TEST_F(LevelLoop, MenuButtonsSetTheTimeScaleAndLeaveTheSpeedFactor) {
     leaf::gamecontrol& run = rw.run();

@@ -13,9 +13,12 @@
 #include "game/data/run_save.h"
 #include "tests/game/run_world.h"
 #include "tests/game/save_sample.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using SaveData = leaf::PlayerSave::SaveData;
 
@@ -224,7 +227,7 @@ TEST_P(RefusedSave, ContinuingStartsACleanRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedSave, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 // The edge of each check: exactly at the capacity and at the array's end is a good save.
 TEST(RunSaveLimits, CountsAtTheirArraysEndAndFullArraysAreAccepted) {

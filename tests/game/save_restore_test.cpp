@@ -13,9 +13,12 @@
 #include "tests/game/run_waves.h"
 #include "tests/game/run_world.h"
 #include "tests/game/save_sample.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
+
+using leafroad_test::PrintTo;
 
 using SaveData = leaf::PlayerSave::SaveData;
 
@@ -217,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SceneEntry,
                                            // Nothing to continue: a clean run with the talent draw.
                                            EntryCase{"nothing", Entry::ContinueWithoutSave, 0, true,
                                                      0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         leafroad_test::CaseName());
 
 TEST_F(SaveRestore, TheHubOffersToContinueOnlyPastTheFirstLevel) {
     engine::Log& log = rw.world.log();
