@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/loot/equipping.h"
+
 namespace content {
 
 int64_t pieceScore(const leaf::Weaponsinfo& p) {
@@ -13,28 +15,6 @@ int64_t pieceScore(const leaf::Weaponsinfo& p) {
            p.addblood / 5 + 10 * points + static_cast<int64_t>(1000.0 * p.damageFree);
 }
 
-const std::optional<leaf::Weaponsinfo>* wornSlot(const leaf::playerweapons& worn,
-                                                 leaf::Weaponstype type) {
-    using leaf::Weaponstype;
-    switch (type) {
-        case Weaponstype::Weapons:
-            return &worn.weapons;
-        case Weaponstype::Shields:
-            return &worn.shields;
-        case Weaponstype::Helmets:
-            return &worn.helmets;
-        case Weaponstype::Shoes:
-            return &worn.shose;
-        case Weaponstype::Necklaces:
-            return &worn.neck;
-        case Weaponstype::Cufflinks:
-            return &worn.cuff;
-        case Weaponstype::Coin:
-            break;
-    }
-    return nullptr;
-}
-
 int bestUpgrade(const std::vector<leaf::Weaponsinfo>& list, int count,
                 const leaf::playerweapons& worn) {
     int best = -1;
@@ -42,7 +22,7 @@ int bestUpgrade(const std::vector<leaf::Weaponsinfo>& list, int count,
     const int n = std::min(count, static_cast<int>(list.size()));
     for (int i = 0; i < n; ++i) {
         const leaf::Weaponsinfo& piece = list[static_cast<size_t>(i)];
-        const auto* slot = wornSlot(worn, piece.type);
+        const auto* slot = leaf::slotOf(worn, piece.type);
         if (!slot || piece.itemName.empty()) continue;
         const int64_t against =
             *slot ? pieceScore(**slot) : std::numeric_limits<int64_t>::min() / 2;

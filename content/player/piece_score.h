@@ -14,11 +14,6 @@ namespace content {
 // kill healing and execution ten, and the damage reduction (a fraction) a thousand times.
 int64_t pieceScore(const leaf::Weaponsinfo& piece);
 
-// The worn piece in the slot a piece of `type` goes to; nullptr for an empty slot or a kind that
-// is not worn (coins).
-const std::optional<leaf::Weaponsinfo>* wornSlot(const leaf::playerweapons& worn,
-                                                 leaf::Weaponstype type);
-
 // Among the first `count` entries of `list`, the one whose score beats the piece worn in its slot
 // (any piece beats an empty slot) by the most; -1 when none does. Ties go to the earlier entry.
 int bestUpgrade(const std::vector<leaf::Weaponsinfo>& list, int count,

@@ -119,6 +119,10 @@ std::optional<Weaponsinfo>* slotOf(playerweapons& worn, Weaponstype kind) {
     return nullptr;
 }
 
+const std::optional<Weaponsinfo>* slotOf(const playerweapons& worn, Weaponstype kind) {
+    return slotOf(const_cast<playerweapons&>(worn), kind);
+}
+
 void putOn(playerParameter& hero, const Weaponsinfo& piece, const EquipTalents& talents) {
     moveStats(hero, piece, +1, Gate::Positive);
     moveTalentBonuses(hero, piece, talents, +1);

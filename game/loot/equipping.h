@@ -26,6 +26,7 @@ EquipTalents talentsOf(const gamecontrol& run);
 
 // The worn slot of a kind; coins have none.
 std::optional<Weaponsinfo>* slotOf(playerweapons& worn, Weaponstype kind);
+const std::optional<Weaponsinfo>* slotOf(const playerweapons& worn, Weaponstype kind);
 
 // Puts `piece` into its empty slot and adds its stats and talent bonuses to the hero.
 void putOn(playerParameter& hero, const Weaponsinfo& piece, const EquipTalents& talents);
