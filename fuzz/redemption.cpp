@@ -1,7 +1,7 @@
 // config/redemption.json, the codes the hub's dialog pays out for.
+#include "game/home/redemption.h"
 #include "engine/json/data_error.h"
 #include "fuzz/fuzz_target.h"
-#include "game/home/redemption.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -8,8 +8,12 @@
 
 namespace engine {
 
-World& Component::world() const { return object_->world(); }
-ObjectHandle Component::handle() const { return object_->handle(); }
+World& Component::world() const {
+    return object_->world();
+}
+ObjectHandle Component::handle() const {
+    return object_->handle();
+}
 
 GameObject::GameObject(World& world, ObjectHandle self, std::string name)
     : world_(&world), self_(self), name_(std::move(name)) {}
@@ -34,7 +38,9 @@ void GameObject::setActive(bool active) {
     if (active) world_->awakePending();
 }
 
-GameObject* GameObject::parent() const { return parent_.get(); }
+GameObject* GameObject::parent() const {
+    return parent_.get();
+}
 
 void GameObject::setParent(GameObject* parent) {
     if (GameObject* old = parent_.get()) {

@@ -74,7 +74,9 @@ inline detail::WaitAwaiter waitSeconds(float s) {
 inline detail::WaitAwaiter waitSecondsUnscaled(float s) {
     return {{RoutineWait::Kind::UnscaledSeconds, 0, s, {}}};
 }
-inline detail::WaitAwaiter nextFrame() { return {{RoutineWait::Kind::NextFrame, 0, 0, {}}}; }
+inline detail::WaitAwaiter nextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, 0, {}}};
+}
 // Resumes at the first routine step at which `ready` answers true (an SDK answer, say).
 inline detail::WaitAwaiter waitUntil(std::function<bool()> ready) {
     return {{RoutineWait::Kind::Until, 0, 0, std::move(ready)}};
