@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/PlayerSave.h"
+#include "game/data/scene_paths.h"
 
 namespace content {
 
@@ -63,12 +64,12 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
     const HeroTuning& t = tuning.hero;
     const CombatTuning& c = tuning.combat;
 
-    engine::GameObject& hero = world.create("3");
+    engine::GameObject& hero = world.create(std::string(leaf::scenepath::kHeroRoot));
     hero.tag = kHeroTag;
     hero.layer = t.layer;
     hero.transform.localPosition = {t.position.x, t.position.y, 0};
 
-    engine::GameObject& unitRoot = world.create("UnitRoot", &hero);
+    engine::GameObject& unitRoot = world.create(std::string(leaf::scenepath::kUnitBody), &hero);
     unitRoot.tag = kHeroTag;
     unitRoot.layer = t.layer;
     auto& trigger = unitRoot.add<engine::Collider>();

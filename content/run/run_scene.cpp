@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "game/data/data_assets.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace content {
@@ -53,7 +54,7 @@ void buildRunScene(engine::World& world) {
     for (const auto& pair : tuning->combat.layersApart)
         if (pair.size() == 2) world.physics().setLayersCollide(pair[0], pair[1], false);
 
-    engine::GameObject& camera = world.create("Main Camera");
+    engine::GameObject& camera = world.create(std::string(leaf::scenepath::kRunControl));
     camera.transform.localPosition = {tuning->camera.x, tuning->camera.y, kCameraZ};
     auto& run = camera.add<leaf::gamecontrol>();
 

@@ -18,6 +18,7 @@
 #include "game/combat/FSM.h"
 #include "game/combat/emptyattackcontrol.h"
 #include "game/combat/emptymove.h"
+#include "game/data/scene_paths.h"
 
 namespace content {
 
@@ -140,7 +141,8 @@ engine::TemplateRef enemyTemplate(const UnitTuning& unit) {
         auto& walk = root.add<leaf::emptymove>();
         walk.chaseSpeed = unit.walkSpeed;
         walk.box = kit.chest;
-        engine::GameObject& body = root.world().create("UnitRoot", &root);
+        engine::GameObject& body =
+            root.world().create(std::string(leaf::scenepath::kUnitBody), &root);
         buildFighter<leaf::FSM, leaf::emptyattackcontrol>(body, unit, kit, kEnemyRig, -1);
     });
 }

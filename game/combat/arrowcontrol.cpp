@@ -7,6 +7,7 @@
 #include "game/combat/hit_rules.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/shot_flight.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -43,7 +44,7 @@ std::optional<std::string> arrowReflectionLine(const playerParameter& hero, int3
 }
 
 void arrowcontrol::start() {
-    if (engine::GameObject* hero = world().find("3")) player = hero->handle();
+    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
 }
 
 void arrowcontrol::update() {

@@ -3,17 +3,18 @@
 
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
 
 engine::Ref<playerFSM> findHero(engine::World& world) {
-    engine::GameObject* unit = world.find("3/UnitRoot");
+    engine::GameObject* unit = world.find(scenepath::kHeroBody);
     return unit ? unit->ref<playerFSM>() : engine::Ref<playerFSM>();
 }
 
 engine::Ref<gamecontrol> findRunControl(engine::World& world) {
-    engine::GameObject* camera = world.find("Main Camera");
+    engine::GameObject* camera = world.find(scenepath::kRunControl);
     return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
 
@@ -90,7 +91,8 @@ void playerFSM::dress() {
 }
 
 void playerFSM::start() {
-    if (engine::GameObject* cam = world().find("Main Camera")) run_ = cam->ref<gamecontrol>();
+    if (engine::GameObject* cam = world().find(scenepath::kRunControl))
+        run_ = cam->ref<gamecontrol>();
 
     parameter.animator = findAnimator(gameObject());
     parameter.attackpoint = findAttackPoint(gameObject());

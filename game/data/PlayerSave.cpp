@@ -17,6 +17,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/equipmentcontrol.h"
 #include "game/run/gamecontrol.h"
 
@@ -68,7 +69,7 @@ void setShown(engine::ObjectHandle h, bool shown) {
 }  // namespace
 
 void PlayerSave::awake() {
-    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
     save* carried = save::GameManagerInstance(world());
     // The run scene entered without the hub: a bare new run.
     if (!carried) {
@@ -103,8 +104,8 @@ void PlayerSave::awake() {
 }
 
 bool PlayerSave::Save() {
-    playerFSM* hero = world().findComponent<playerFSM>("3/UnitRoot");
-    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
+    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
     if (!hero || !run) return false;
     engine::Log& log = world().log();
     // The hero's record, the run's counters and filled inventory, then the skills.
@@ -132,8 +133,8 @@ bool PlayerSave::Save() {
 }
 
 bool PlayerSave::Load() {
-    playerFSM* hero = world().findComponent<playerFSM>("3/UnitRoot");
-    gamecontrol* run = world().findComponent<gamecontrol>("Main Camera");
+    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
+    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
     if (!hero || !run) return false;
     std::optional<SaveData> data = readRunSave(world().store(), world().log());
     if (!data) return false;

@@ -4,13 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/home/wheel_prizes.h"
 
 namespace leaf {
 
 namespace {
 constexpr const char* kHubScene = "Firstpage";
-constexpr const char* kHero = "3";
+constexpr std::string_view kHero = scenepath::kHeroRoot;
 }  // namespace
 
 void startgame::start() {

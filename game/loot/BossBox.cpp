@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -16,7 +17,7 @@ constexpr float kDriftReach = 10;
 }  // namespace
 
 void BossBox::start() {
-    if (engine::GameObject* hero = world().find("3")) player = hero->handle();
+    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
 }
 
 void BossBox::update() {

@@ -10,6 +10,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/data_assets.h"
 #include "game/data/inventory_add.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/equipment_roll.h"
 #include "game/loot/quality.h"
 #include "game/loot/result_cards.h"
@@ -34,9 +35,9 @@ void addTo(int32_t& counter, int64_t amount) {
 }  // namespace
 
 void boxcontrol::start() {
-    if (engine::GameObject* hero = world().find("3")) player = hero->handle();
+    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
     weapitem.assign(kLargeBatch, Weaponsinfo{});
-    if (engine::GameObject* camera = world().find("Main Camera")) game = camera->handle();
+    if (engine::GameObject* camera = world().find(scenepath::kRunControl)) game = camera->handle();
     if (gamecontrol* r = run()) r->weaponsNumber = 0;
     try {
         weap = loadWeaponsItems(world().resources());
@@ -87,7 +88,7 @@ gamecontrol* boxcontrol::run() const {
 
 playerFSM* boxcontrol::hero() const {
     engine::GameObject* hero = player.get();
-    engine::GameObject* root = hero ? hero->findChild("UnitRoot") : nullptr;
+    engine::GameObject* root = hero ? hero->findChild(scenepath::kUnitBody) : nullptr;
     return root ? root->get<playerFSM>() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/equipping.h"
 #include "game/loot/quality_line.h"
 #include "game/loot/warehouse_lists.h"
@@ -60,11 +61,12 @@ void fill(const auto& card, const auto& panel, const Weaponsinfo* piece) {
 void equipmentcontrol::start() {
     hoursnumber = 1;
     page = 1;
-    if (engine::GameObject* cam = world().find("Main Camera")) {
+    if (engine::GameObject* cam = world().find(scenepath::kRunControl)) {
         game = cam->handle();
         run_ = cam->ref<gamecontrol>();
     }
-    if (engine::GameObject* hero = world().find("3/UnitRoot")) hero_ = hero->ref<playerFSM>();
+    if (engine::GameObject* hero = world().find(scenepath::kHeroBody))
+        hero_ = hero->ref<playerFSM>();
 
     const auto resolveCard = [](engine::ObjectHandle card) {
         engine::Ref<engine::UiImage> picture = childRef<engine::UiImage>(card, "Image");

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/result_cards.h"
 #include "game/loot/result_list.h"
 #include "game/run/gamecontrol.h"
@@ -13,7 +14,7 @@
 namespace leaf {
 
 gamecontrol* openresult::run() const {
-    return world().findComponent<gamecontrol>("Main Camera");
+    return world().findComponent<gamecontrol>(scenepath::kRunControl);
 }
 
 void openresult::start() {

@@ -17,6 +17,7 @@
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/run/settlement.h"
 
 namespace leaf {
@@ -89,7 +90,7 @@ void gamecontrol::start() {
     CequipData.playerWea = playerweapons{};
     const save* carried = save::GameManagerInstance(world());
     if (carried && carried->number == 1) {
-        if (auto* restore = world().findComponent<PlayerSave>("3/UnitRoot"))
+        if (auto* restore = world().findComponent<PlayerSave>(scenepath::kHeroBody))
             CequipData.playerWea = restore->LoadCequipData(CequipData.playerWea);
         dropUnnamedSlots(CequipData.playerWea);
     }
@@ -106,7 +107,8 @@ void gamecontrol::loadEmptyItems() {
 
 playerFSM* gamecontrol::hero() {
     if (!hero_) {
-        if (engine::GameObject* root = world().find("3/UnitRoot")) hero_ = root->ref<playerFSM>();
+        if (engine::GameObject* root = world().find(scenepath::kHeroBody))
+            hero_ = root->ref<playerFSM>();
     }
     return hero_.get();
 }
@@ -246,7 +248,7 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
         engine::GameObject& unit =
             world().instantiate(tpl->second, {kWaveFirstX + static_cast<float>(i), kWaveY, 0});
         ++spawned;
-        engine::GameObject* root = unit.findChild("UnitRoot");
+        engine::GameObject* root = unit.findChild(scenepath::kUnitBody);
         FSM* enemy = root ? root->get<FSM>() : unit.getInChildren<FSM>();
         if (!enemy) continue;
         Parameter& p = enemy->parameter;

@@ -3,14 +3,15 @@
 
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
 void HeroLink::find(engine::World& world) {
     looked_ = true;
-    engine::GameObject* hero = world.find("3");
+    engine::GameObject* hero = world.find(scenepath::kHeroRoot);
     object_ = hero ? hero->handle() : engine::ObjectHandle();
-    engine::GameObject* root = hero ? hero->findChild("UnitRoot") : nullptr;
+    engine::GameObject* root = hero ? hero->findChild(scenepath::kUnitBody) : nullptr;
     machine_ = root ? root->ref<playerFSM>() : engine::Ref<playerFSM>();
 }
 

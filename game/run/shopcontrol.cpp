@@ -5,6 +5,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/PlayerSave.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -77,7 +78,7 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
 
 void shopcontrol::ShopBuyEnd() {
     world().log().line("leave shop");
-    if (auto* store = world().findComponent<PlayerSave>("3/UnitRoot")) store->Save();
+    if (auto* store = world().findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
     bindRun();
     setShown(shoppage, false);
     player.setWalking(world(), true);

@@ -9,6 +9,7 @@
 #include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/ad_rewards.h"
 #include "game/skills/rooltianfu.h"
@@ -18,7 +19,7 @@ namespace leaf {
 namespace {
 
 void saveRun(engine::World& world) {
-    if (auto* store = world.findComponent<PlayerSave>("3/UnitRoot")) store->Save();
+    if (auto* store = world.findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/elements.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/playad.h"
 
@@ -51,11 +52,11 @@ void RunAdOffer::bind(engine::ObjectHandle button, std::function<void()> action)
 }
 
 playerFSM* RunAdOffer::hero() {
-    return world().findComponent<playerFSM>("3/UnitRoot");
+    return world().findComponent<playerFSM>(scenepath::kHeroBody);
 }
 
 gamecontrol* RunAdOffer::run() {
-    return world().findComponent<gamecontrol>("Main Camera");
+    return world().findComponent<gamecontrol>(scenepath::kRunControl);
 }
 
 }  // namespace leaf

@@ -8,6 +8,7 @@
 #include "engine/json/data_error.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/data_assets.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -86,9 +87,9 @@ void rooltianfu::ChooseTalent(int32_t number) {
     if (n < 1 || n > kTalentCount) return;
     // One talent is a stat of the hero; the others are flags of the run.
     if (n == kDamageFreeTalent) {
-        if (auto* hero = world().findComponent<playerFSM>("3/UnitRoot"))
+        if (auto* hero = world().findComponent<playerFSM>(scenepath::kHeroBody))
             hero->parameter.damageFree += kTalent11DamageFree;
-    } else if (auto* run = world().findComponent<gamecontrol>("Main Camera")) {
+    } else if (auto* run = world().findComponent<gamecontrol>(scenepath::kRunControl)) {
         run->*kTalentFlags[n - 1] = 1;
     }
     // Choosing starts the run, shows the choice in the HUD and closes the offer.

@@ -11,6 +11,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
 #include "game/data/PlayerSave.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skill_effects.h"
 
@@ -92,7 +93,7 @@ int32_t skillManager::offerPrice() {
 
 void skillManager::start() {
     UpdateTianFu();
-    if (engine::GameObject* h = world().find("3")) player = h->handle();
+    if (engine::GameObject* h = world().find(scenepath::kHeroRoot)) player = h->handle();
 }
 
 void skillManager::update() {
@@ -235,7 +236,7 @@ void skillManager::nextgame() {
 
 void skillManager::gonext() {
     gameObject().setActive(false);
-    if (auto* save = world().findComponent<PlayerSave>("3/UnitRoot")) save->Save();
+    if (auto* save = world().findComponent<PlayerSave>(scenepath::kHeroBody)) save->Save();
     nextgame();
 }
 
