@@ -7,9 +7,9 @@
 
 #include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
+#include "engine/json/data_file.h"
 #include "engine/json/reader.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/file_text.h"
 #include "game/data/pref_keys.h"
 #include "game/home/CpetInfo.h"
 
@@ -143,16 +143,9 @@ RedemptionConfig parseRedemptionConfig(std::string_view text, const std::string&
 }
 
 RedemptionConfig readRedemptionConfig(const std::filesystem::path& file) {
-    const std::string source = file.string();
     // Eleven codes take a few hundred bytes; the bound keeps a device file from being read forever.
     constexpr std::size_t kMaxConfigBytes = 1u << 20;
-    std::string text;
-    try {
-        text = engine::readFileText(file, kMaxConfigBytes);
-    } catch (const engine::FileReadError& e) {
-        throw engine::DataError(source, "", e.withoutFile());
-    }
-    return parseRedemptionConfig(text, source);
+    return parseRedemptionConfig(engine::readDataFileText(file, kMaxConfigBytes), file.string());
 }
 
 RedemptionConfig loadRedemptionConfig() {

@@ -7,8 +7,8 @@
 
 #include "engine/core/data_root.h"
 #include "engine/json/data_error.h"
+#include "engine/json/data_file.h"
 #include "engine/json/reader.h"
-#include "engine/util/file_text.h"
 
 namespace leaf {
 
@@ -70,16 +70,9 @@ void parsePlatformConfig(std::string_view text, const std::string& source, Platf
 }
 
 void readPlatformConfig(const std::filesystem::path& file, PlatformConfig& into) {
-    const std::string source = file.string();
     // The configuration is a few lines; the bound keeps a device file from being read forever.
     constexpr std::size_t kMaxConfigBytes = 1u << 20;
-    std::string text;
-    try {
-        text = engine::readFileText(file, kMaxConfigBytes);
-    } catch (const engine::FileReadError& e) {
-        throw engine::DataError(source, "", e.withoutFile());
-    }
-    parsePlatformConfig(text, source, into);
+    parsePlatformConfig(engine::readDataFileText(file, kMaxConfigBytes), file.string(), into);
 }
 
 PlatformConfig loadPlatformConfig() {
