@@ -11,6 +11,9 @@ class GameObject;
 
 class ObjectHandle {
 public:
+    // Means nothing outside the running world: a stored record keeps null in its place.
+    static constexpr bool kRuntimeOnly = true;
+
     ObjectHandle() = default;
     ObjectHandle(World* world, uint32_t index, uint32_t generation)
         : world_(world), index_(index), generation_(generation) {}
@@ -35,6 +38,8 @@ private:
 template <class T>
 class Ref {
 public:
+    static constexpr bool kRuntimeOnly = true;
+
     Ref() = default;
     Ref(ObjectHandle owner, T* ptr) : owner_(owner), ptr_(ptr) {}
     template <class U>

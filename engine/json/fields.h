@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/handle.h"
 #include "engine/util/math.h"
 
 namespace engine::json {
@@ -63,14 +62,13 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
-// Engine handles point into one running world and mean nothing in another process, so they are
-// written as null and always read back empty.
+// A type that means something only in the running process (an object handle points into one
+// world) declares `static constexpr bool kRuntimeOnly = true;`: it is written as null and always
+// read back empty.
 template <class T>
-struct IsNotStored : std::false_type {};
-template <>
-struct IsNotStored<ObjectHandle> : std::true_type {};
-template <class T>
-struct IsNotStored<Ref<T>> : std::true_type {};
+    struct IsNotStored : std::bool_constant < requires {
+    requires T::kRuntimeOnly;
+} > {};
 template <class T>
 struct IsNotStored<std::vector<T>> : IsNotStored<T> {};
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/json/reader.h"
 #include "engine/json/writer.h"
 
