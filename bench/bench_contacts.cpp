@@ -35,9 +35,9 @@ void BM_ContactStep(benchmark::State& state) {
     for (auto _ : state) {
         float dx = (frame++ % 2 == 0) ? 0.3f : -0.3f;
         for (size_t i = 0; i < objects.size(); i += 2) objects[i]->transform.localPosition.x += dx;
-        world.physics().step();
+        world.system<engine::PhysicsWorld>().step();
     }
-    state.counters["contacts"] = double(world.physics().contactCount());
+    state.counters["contacts"] = double(world.system<engine::PhysicsWorld>().contactCount());
 }
 BENCHMARK(BM_ContactStep)
     ->Apply([](benchmark::internal::Benchmark* b) {

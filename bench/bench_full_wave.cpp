@@ -83,7 +83,8 @@ void BM_FullWaveTick(benchmark::State& state) {
     FullWave scene(static_cast<int>(state.range(0)));
     for (auto _ : state) scene.world.tick();
     state.counters["objects"] = static_cast<double>(scene.world.objectCount());
-    state.counters["contacts"] = static_cast<double>(scene.world.physics().contactCount());
+    state.counters["contacts"] =
+        static_cast<double>(scene.world.system<engine::PhysicsWorld>().contactCount());
 }
 BENCHMARK(BM_FullWaveTick)
     ->Arg(kShots[0])
@@ -93,9 +94,11 @@ BENCHMARK(BM_FullWaveTick)
 
 void BM_ContactStep(benchmark::State& state) {
     FullWave scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) scene.world.physics().step();
-    state.counters["colliders"] = static_cast<double>(scene.world.physics().colliderCount());
-    state.counters["contacts"] = static_cast<double>(scene.world.physics().contactCount());
+    for (auto _ : state) scene.world.system<engine::PhysicsWorld>().step();
+    state.counters["colliders"] =
+        static_cast<double>(scene.world.system<engine::PhysicsWorld>().colliderCount());
+    state.counters["contacts"] =
+        static_cast<double>(scene.world.system<engine::PhysicsWorld>().contactCount());
 }
 BENCHMARK(BM_ContactStep)
     ->Arg(kShots[0])

@@ -100,12 +100,13 @@ int main() {
             return 1;
         }
         const double first = w.secondsFor(kMeasured);
-        const size_t collidersFirst = w.world.physics().colliderCount();
+        const size_t collidersFirst = w.world.system<engine::PhysicsWorld>().colliderCount();
         w.secondsFor(kWait - 2 * kMeasured);
         const double last = w.secondsFor(kMeasured);
         const double ratio = last / first;
         std::printf("%-17s %14.1f %14.1f %7.2f %4zu -> %zu\n", place.name, first * 1000,
-                    last * 1000, ratio, collidersFirst, w.world.physics().colliderCount());
+                    last * 1000, ratio, collidersFirst,
+                    w.world.system<engine::PhysicsWorld>().colliderCount());
         flat = flat && ratio <= 1.2;
     }
     std::printf(flat ? "flat: the last 10,000 ticks cost no more than 1.2 x the first\n"

@@ -37,7 +37,7 @@ constexpr float kFlameReach = 1.4f;
 void ParticleReach::update() {
     engine::GameObject& self = gameObject();
     for (engine::GameObject* other :
-         world().physics().overlapCircleAll(self.position(), radius, mask)) {
+         world().system<engine::PhysicsWorld>().overlapCircleAll(self.position(), radius, mask)) {
         if (self.destroyed()) return;
         if (std::ranges::find(reached_, other->handle()) != reached_.end()) continue;
         reached_.push_back(other->handle());

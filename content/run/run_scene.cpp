@@ -52,7 +52,8 @@ void buildRunScene(engine::World& world) {
     // The run controller comes first: its creation hook allocates the inventory that the
     // hero's run save may then replace with a stored one.
     for (const auto& pair : tuning->combat.layersApart)
-        if (pair.size() == 2) world.physics().setLayersCollide(pair[0], pair[1], false);
+        if (pair.size() == 2)
+            world.system<engine::PhysicsWorld>().setLayersCollide(pair[0], pair[1], false);
 
     engine::GameObject& camera = world.create(std::string(leaf::scenepath::kRunControl));
     camera.transform.localPosition = {tuning->camera.x, tuning->camera.y, kCameraZ};

@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -149,16 +148,18 @@ void Animator::fireEvents(const AnimationClip& clip, double from, double to) {
 }
 
 void Animator::showFrame(const AnimationClip& clip) {
-    if (!spriteLooked_) {
-        sprite_ = gameObject().get<SpriteRenderer>();
-        spriteLooked_ = true;
+    if (!displayLooked_) {
+        gameObject().forEachComponent([&](Component& c) {
+            if (!display_) display_ = dynamic_cast<FrameDisplay*>(&c);
+        });
+        displayLooked_ = true;
     }
-    if (!sprite_ || clip.frames.empty()) return;
+    if (!display_ || clip.frames.empty()) return;
     double n = normalized(clip, elapsed_);
     double within = clip.loop ? n - std::floor(n) : n;
     size_t count = clip.frames.size();
     size_t index = std::min(static_cast<size_t>(within * double(count)), count - 1);
-    if (sprite_->sprite != clip.frames[index]) sprite_->sprite = clip.frames[index];
+    display_->showFrame(clip.frames[index]);
 }
 
 }  // namespace engine

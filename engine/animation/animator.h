@@ -1,5 +1,5 @@
 // The animator: plays named states of a controller whose clips come from assets/animations.json,
-// fires the clips' events as named messages, and shows the current frame on the sprite.
+// fires the clips' events as named messages, and shows the current frame on its object.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animators.h"
+#include "engine/animation/frame_display.h"
 #include "engine/core/component.h"
 #include "engine/core/time.h"
 
 namespace engine {
-
-class SpriteRenderer;
 
 struct AnimationEvent {
     float time = 0;        // normalized time in the clip, 0 to 1
@@ -49,6 +49,8 @@ struct AnimatorController {
 
 class Animator : public Component {
 public:
+    using RunBy = Animators;
+
     struct StateInfo {
         std::string name;
         float normalizedTime = 0;  // grows past 1 as a looping clip repeats
@@ -71,8 +73,8 @@ public:
     int getInteger(std::string_view name) const;
     StateInfo currentState() const;
 
-    // Called by the world once a frame: take a transition if one holds, advance the clip, fire
-    // the events whose time was crossed and show the current frame.
+    // Called once a frame at the animation step: take a transition if one holds, advance the clip,
+    // fire the events whose time was crossed and show the current frame.
     void advance(const Time& time);
 
 private:
@@ -94,8 +96,8 @@ private:
     uint64_t entries_ = 0;  // counts state entries, so a handler's play() is noticed
     std::map<std::string, int, std::less<>> integers_;
     std::vector<std::string> triggers_;
-    SpriteRenderer* sprite_ = nullptr;
-    bool spriteLooked_ = false;
+    FrameDisplay* display_ = nullptr;
+    bool displayLooked_ = false;
 };
 
 }  // namespace engine

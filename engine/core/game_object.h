@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/frame_system.h"
 #include "engine/core/handle.h"
 #include "engine/util/math.h"
 
@@ -55,7 +56,7 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c), typeid(T));
+        attach(std::move(c), typeid(T), runBy<T>());
         return ref;
     }
     // The first component of type T (or derived from it), or nullptr. The answer for each asked
@@ -108,8 +109,16 @@ private:
     struct Entry {
         std::type_index type;
         std::unique_ptr<Component> ptr;
+        FrameSystem* system;  // the part of the engine that runs it, if any
     };
-    void attach(std::unique_ptr<Component> c, std::type_index type);
+    void attach(std::unique_ptr<Component> c, std::type_index type, const SystemKind* runBy);
+    template <class T>
+    static const SystemKind* runBy() {
+        if constexpr (requires { typename T::RunBy; })
+            return &T::RunBy::kKind;
+        else
+            return nullptr;
+    }
 
     // A small number for each type asked for; only the key of the lookup cache, so the order in
     // which types get theirs does not matter.

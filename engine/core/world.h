@@ -1,7 +1,9 @@
-// The world owns every object and runs the frame: time, start, update, animation, contacts,
-// routines and messages, removals, then a requested scene load, in that order.
+// The world owns every object and runs the frame: time, start, update, the steps of the parts
+// built on top of it (animation, contacts), routines and messages, removals, then a requested
+// scene load, in that order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
@@ -22,8 +25,6 @@
 
 namespace engine {
 
-class Animator;
-class PhysicsWorld;
 class PreferenceStore;
 class Resources;
 struct Platform;
@@ -118,7 +119,12 @@ public:
     void flushStore() { storeKeeper_.flush(*store_, time_.unscaledTime, *log_); }
     Resources& resources() { return *resources_; }
     void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
-    PhysicsWorld& physics() { return *physics_; }
+    // The part of the engine that runs at step S::kKind.step of the frame (the contacts, the
+    // animators), made on first use: by the first component it runs, or by this call.
+    template <class S>
+    S& system() {
+        return static_cast<S&>(systemFor(S::kKind));
+    }
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
 
@@ -143,7 +149,8 @@ public:
 
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
-    void registerComponent(GameObject& obj, Component& c);
+    // Answers the system that runs the component, if `runBy` names one.
+    FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy);
     void renamed(GameObject& obj, const std::string& oldName);
     void hierarchyChanged(GameObject& obj);
     bool activeInHierarchy(const GameObject& obj) const {
@@ -169,9 +176,9 @@ private:
         uint64_t armedFrame = 0;
     };
 
+    FrameSystem& systemFor(const SystemKind& kind);
     void runStarts();
     void runUpdates();
-    void runAnimators();
     void runRoutines();
     void deliverMessages();
     void deliverAnswers();
@@ -196,7 +203,6 @@ private:
     std::vector<Ticked> behaviours_;  // creation order
     std::vector<Behaviour*> toAwake_;
     std::vector<Behaviour*> toStart_;  // creation order
-    std::vector<Animator*> animators_;
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;
     std::vector<std::pair<uint64_t, std::function<void()>>> answers_;  // due frame, answer
@@ -218,7 +224,7 @@ private:
     std::shared_ptr<PreferenceStore> store_;
     StoreKeeper storeKeeper_;
     std::shared_ptr<Resources> resources_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::array<std::unique_ptr<FrameSystem>, kFrameSteps> systems_;  // by step
     Platform* platform_ = nullptr;
     std::unordered_map<std::type_index, Ref<Component>> instances_;
     bool quitRequested_ = false;

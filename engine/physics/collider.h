@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/physics/physics_world.h"
 #include "engine/util/math.h"
 
 namespace engine {
 
 class Collider : public Component {
 public:
+    using RunBy = PhysicsWorld;
+
     enum class Shape { Circle, Box };
     Shape shape = Shape::Circle;
     float radius = 0.5f;  // circle, in world units before the object's scale

@@ -25,6 +25,18 @@ constexpr auto byKey = [](const auto& p, const auto& q) { return p.key < q.key; 
 
 }  // namespace
 
+std::unique_ptr<FrameSystem> PhysicsWorld::make(World& world) {
+    return std::make_unique<PhysicsWorld>(world);
+}
+
+void PhysicsWorld::attached(Component& c) {
+    add(static_cast<Collider&>(c));
+}
+
+void PhysicsWorld::leaving(Component& c) {
+    remove(static_cast<Collider&>(c));
+}
+
 void PhysicsWorld::add(Collider& c) {
     c.id_ = nextId_++;
     c.slot_ = static_cast<uint32_t>(colliders_.size());

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/core/frame_system.h"
 #include "engine/core/handle.h"
 #include "engine/util/math.h"
 
@@ -16,8 +18,11 @@ class Collider;
 class GameObject;
 class World;
 
-class PhysicsWorld {
+// The world's contact step; rules reach it as world.system<PhysicsWorld>().
+class PhysicsWorld : public FrameSystem {
 public:
+    static std::unique_ptr<FrameSystem> make(World& world);
+    static constexpr SystemKind kKind{FrameStep::Contacts, &make};
     explicit PhysicsWorld(World& /*world*/) {}
 
     void add(Collider& c);
@@ -34,6 +39,13 @@ public:
     // An object destroyed before its turn gets no hook, and a contact with an object destroyed
     // earlier in the step does not begin.
     void step();
+
+    // The world's side: colliders join as they are attached and leave as their objects go; the
+    // step runs at the contact step of the frame.
+    void attached(Component& c) override;
+    void leaving(Component& c) override;
+    void leavingDone() override { endRemovedContacts(); }
+    void run(const Time& /*time*/) override { step(); }
 
     // Which pairs of layers can touch: every pair by default. Colliders on layers that do not
     // collide are never even compared, so a volley of shots that cannot hit one another costs

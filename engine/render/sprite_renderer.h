@@ -5,13 +5,15 @@
 #include <array>
 #include <string>
 
+#include "engine/animation/frame_display.h"
 #include "engine/core/component.h"
 #include "engine/util/math.h"
 
 namespace engine {
 
-// A sprite drawn at the object's position, one world unit being `pixelsPerUnit` sprite pixels.
-class SpriteRenderer : public Component {
+// A sprite drawn at the object's position, one world unit being `pixelsPerUnit` sprite pixels;
+// an animator on the object sets the sprite to its current frame.
+class SpriteRenderer : public Component, public FrameDisplay {
 public:
     std::string sprite;  // a name from assets/sprites.json; empty draws nothing
     Color color;
@@ -21,6 +23,10 @@ public:
     float uvOffsetX = 0;  // texture offset of a scrolling strip, in texture widths
     float uvOffsetY = 0;
     float tileX = 1;  // how many times the texture repeats across the sprite
+
+    void showFrame(const std::string& frame) override {
+        if (sprite != frame) sprite = frame;
+    }
 };
 
 // A character built from layers; the lists are indexed by outfit position.

@@ -284,8 +284,8 @@ float playerFSM::multiplier() const {
 bool playerFSM::targetInReach() const {
     engine::GameObject* point = parameter.attackpoint.get();
     if (!point) return false;
-    return world().physics().overlapCircle(point->position(), parameter.attackArea,
-                                           parameter.targetLayer);
+    return world().system<engine::PhysicsWorld>().overlapCircle(
+        point->position(), parameter.attackArea, parameter.targetLayer);
 }
 
 const Weaponsinfo* playerFSM::equippedWeapon() const {

@@ -265,7 +265,8 @@ bool UnitMachine::targetInReach() {
     const Parameter& p = record();
     engine::GameObject* point = p.attackpoint.get();
     engine::Vec3 centre = point ? point->position() : gameObject().position();
-    return world().physics().overlapCircle(centre, p.attackArea, p.targetLayer);
+    return world().system<engine::PhysicsWorld>().overlapCircle(centre, p.attackArea,
+                                                                p.targetLayer);
 }
 
 void UnitMachine::chaseHero(engine::GameObject& mover, float xOffset) {

@@ -24,8 +24,8 @@ Counts mostOver(engine::World& w, int ticks) {
     Counts most;
     for (int i = 0; i < ticks; ++i) {
         w.tick();
-        most.colliders = std::max(most.colliders, w.physics().colliderCount());
-        most.contacts = std::max(most.contacts, w.physics().contactCount());
+        most.colliders = std::max(most.colliders, w.system<engine::PhysicsWorld>().colliderCount());
+        most.contacts = std::max(most.contacts, w.system<engine::PhysicsWorld>().contactCount());
         most.objects = std::max(most.objects, w.objectCount());
     }
     return most;

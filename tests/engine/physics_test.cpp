@@ -104,7 +104,7 @@ TEST_F(PhysicsTest, ShapesOverlapAsTheirObjectsScaleAndMirrorThem) {
         make(w, "a", c.a);
         make(w, "b", c.b);
         w.tick();
-        EXPECT_EQ(w.physics().contactCount(), c.touch ? 1u : 0u) << c.name;
+        EXPECT_EQ(w.system<PhysicsWorld>().contactCount(), c.touch ? 1u : 0u) << c.name;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, AChildColliderSitsWhereItsParentPutsIt) {
     child.setParent(&parent);
     make(world, "probe", {.radius = 0.1f, .position = {8.05f, 0, 0}});
     world.tick();
-    EXPECT_EQ(world.physics().contactCount(), 1u);  // centre 7, radius 1
+    EXPECT_EQ(world.system<PhysicsWorld>().contactCount(), 1u);  // centre 7, radius 1
 }
 
 TEST_F(PhysicsTest, ContactsBeginAndEndOnBothSidesAsTriggerOrSolid) {
@@ -165,7 +165,7 @@ TEST_F(PhysicsTest, OnlyLayersThatCollideTouch) {
         SCOPED_TRACE(c.name);
         World w;
         EventList ev;
-        w.physics().setLayersCollide(c.layerA, c.layerB, c.collide);
+        w.system<PhysicsWorld>().setLayersCollide(c.layerA, c.layerB, c.collide);
         make(w, "A", {}).add<Recorder>(ev, "A");
         w.find("A")->layer = c.layerA;
         GameObject& b = make(w, "B", {.position = {c.bx, 0, 0}});
@@ -173,7 +173,7 @@ TEST_F(PhysicsTest, OnlyLayersThatCollideTouch) {
         b.add<Recorder>(ev, "B");
         w.tick();
         EXPECT_EQ(contactsIn(ev).size(), c.contacts);
-        EXPECT_EQ(w.physics().layersCollide(c.layerB, c.layerA), c.collide);
+        EXPECT_EQ(w.system<PhysicsWorld>().layersCollide(c.layerB, c.layerA), c.collide);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
     Recorder& a = body("A", {});
     a.gameObject().add<Collider>();
     world.tick();
-    EXPECT_EQ(world.physics().contactCount(), 0u);
+    EXPECT_EQ(world.system<PhysicsWorld>().contactCount(), 0u);
     body("B", {0.5f, 0, 0});
     world.tick();
     // One contact for each of A's colliders.
@@ -234,7 +234,7 @@ TEST_F(PhysicsTest, AContactEndsWhenOneSideStopsTakingPart) {
         ev.clear();
         w.tick();
         EXPECT_TRUE(contactsIn(ev).empty());
-        EXPECT_EQ(w.physics().contactCount(), 0u);
+        EXPECT_EQ(w.system<PhysicsWorld>().contactCount(), 0u);
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(PhysicsTest, AnObjectDestroyedInAContactHookTakesNoFurtherPart) {
     // E1 still hears of the hit that removed the arrow; E2's contact never begins.
     EXPECT_EQ(contactsIn(events), (EventList{"arrow.triggerEnter:E1", "E1.triggerEnter:arrow",
                                              "E1.triggerExit:arrow"}));
-    EXPECT_EQ(world.physics().colliderCount(), 2u);
+    EXPECT_EQ(world.system<PhysicsWorld>().colliderCount(), 2u);
 }
 
 TEST_F(PhysicsTest, ACollidingObjectMadeInAHookJoinsAtTheNextStep) {
@@ -294,10 +294,11 @@ TEST_F(PhysicsTest, TheCircleQueryFindsTakingPartCollidersOnTheMask) {
                  {0, {}}};
     for (const Case& c : cases) {
         std::vector<std::string> names;
-        for (GameObject* o : world.physics().overlapCircleAll({0, 0, 0}, 0.5f, c.mask))
+        for (GameObject* o : world.system<PhysicsWorld>().overlapCircleAll({0, 0, 0}, 0.5f, c.mask))
             names.push_back(o->name());
         EXPECT_EQ(names, c.found) << c.mask;
-        EXPECT_EQ(world.physics().overlapCircle({0, 0, 0}, 0.5f, c.mask), !c.found.empty())
+        EXPECT_EQ(world.system<PhysicsWorld>().overlapCircle({0, 0, 0}, 0.5f, c.mask),
+                  !c.found.empty())
             << c.mask;
     }
 }
