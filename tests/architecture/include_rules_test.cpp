@@ -12,7 +12,10 @@ namespace fs = std::filesystem;
 
 // The project's rules, as docs/ARCHITECTURE.md states them.
 IncludeRules projectRules() {
-    return {{"engine", "game", "content", "frontend", "app"}, {}};
+    return {{"engine", "game", "content", "frontend", "app"},
+            {{"engine",
+              {"util", "json", "store", "core", "physics", "animation", "ui", "render", "audio",
+               "platform"}}}};
 }
 
 TEST(IncludeRules, TheTreeKeepsThem) {
