@@ -17,8 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/store/sqlite_store.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "tests/game/save_sample.h"
 

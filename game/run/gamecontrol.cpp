@@ -12,12 +12,12 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/settlement.h"
 
 namespace leaf {

@@ -10,8 +10,8 @@
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skill_effects.h"
 

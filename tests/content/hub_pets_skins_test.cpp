@@ -14,12 +14,12 @@
 #include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
 #include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/home/redemption.h"
+#include "game/run/PlayerSave.h"
 #include "tests/content/hub_world.h"
 
 namespace leafroad_test {

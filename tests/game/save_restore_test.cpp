@@ -8,8 +8,8 @@
 
 #include "engine/json/reader.h"
 #include "engine/json/writer.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
+#include "game/run/PlayerSave.h"
 #include "tests/game/run_waves.h"
 #include "tests/game/run_world.h"
 #include "tests/game/save_sample.h"

@@ -1,5 +1,5 @@
 // Saving and restoring a run, and the run scene's entry: bare scene, continued run or new run.
-#include "game/data/PlayerSave.h"
+#include "game/run/PlayerSave.h"
 
 #include <optional>
 #include <string>
