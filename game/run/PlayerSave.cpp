@@ -15,10 +15,11 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/pref_keys.h"
+#include "game/data/ref_as.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
-#include "game/loot/equipmentcontrol.h"
+#include "game/run/fresh_run_page.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -32,30 +33,30 @@ constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
 
 using SaveData = PlayerSave::SaveData;
 
-// The run controller's fields that travel with the save, under the same names on both sides.
+// The run's fields that travel with the save, under the same names on both sides.
 struct Carried {
     int32_t SaveData::*stored;
-    int32_t gamecontrol::*live;
+    int32_t RunRecord::*live;
 };
 
 constexpr Carried kCarried[] = {
-    {&SaveData::LvNumber, &gamecontrol::LvNumber},
-    {&SaveData::boxGod, &gamecontrol::boxGod},
-    {&SaveData::Guarantee, &gamecontrol::Guarantee},
-    {&SaveData::GuaranteeBoxN, &gamecontrol::GuaranteeBoxN},
-    {&SaveData::drop, &gamecontrol::drop},
-    {&SaveData::tennext, &gamecontrol::tennext},
-    {&SaveData::tenBoxN, &gamecontrol::tenBoxN},
-    {&SaveData::richT, &gamecontrol::richT},
-    {&SaveData::richTN, &gamecontrol::richTN},
-    {&SaveData::Invisible, &gamecontrol::Invisible},
-    {&SaveData::Thorns, &gamecontrol::Thorns},
-    {&SaveData::Bats, &gamecontrol::Bats},
-    {&SaveData::Robust, &gamecontrol::Robust},
-    {&SaveData::cool, &gamecontrol::cool},
-    {&SaveData::shoperaddblood, &gamecontrol::shoperaddblood},
-    {&SaveData::addmaxhp, &gamecontrol::addmaxhp},
-    {&SaveData::coins, &gamecontrol::coins},
+    {&SaveData::LvNumber, &RunRecord::LvNumber},
+    {&SaveData::boxGod, &RunRecord::boxGod},
+    {&SaveData::Guarantee, &RunRecord::Guarantee},
+    {&SaveData::GuaranteeBoxN, &RunRecord::GuaranteeBoxN},
+    {&SaveData::drop, &RunRecord::drop},
+    {&SaveData::tennext, &RunRecord::tennext},
+    {&SaveData::tenBoxN, &RunRecord::tenBoxN},
+    {&SaveData::richT, &RunRecord::richT},
+    {&SaveData::richTN, &RunRecord::richTN},
+    {&SaveData::Invisible, &RunRecord::Invisible},
+    {&SaveData::Thorns, &RunRecord::Thorns},
+    {&SaveData::Bats, &RunRecord::Bats},
+    {&SaveData::Robust, &RunRecord::Robust},
+    {&SaveData::cool, &RunRecord::cool},
+    {&SaveData::shoperaddblood, &RunRecord::shoperaddblood},
+    {&SaveData::addmaxhp, &RunRecord::addmaxhp},
+    {&SaveData::coins, &RunRecord::coins},
 };
 
 std::string firstSkillName(const std::vector<SkillItem>& skills) {
@@ -79,7 +80,8 @@ void PlayerSave::awake() {
         run->coins = 0;
         run->nextgame();
         if (engine::GameObject* page = equipment.get())
-            if (auto* warehouse = page->get<equipmentcontrol>()) warehouse->itemnumber = 0;
+            if (FreshRunPage* warehouse = refAs<FreshRunPage>(*page).get())
+                warehouse->clearForFreshRun();
         run->allocateInventory();
         return;
     }
