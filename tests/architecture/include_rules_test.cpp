@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 // The project's rules, as docs/ARCHITECTURE.md states them.
 IncludeRules projectRules() {
-    return {{"engine", "game", "content", "frontend", "app"}, {}};
+    return {{"engine", "game", "content", "frontend", "app"},
+            {{"game", {"data", "ui", "combat", "run", "loot", "skills", "home", "services"}}}};
 }
 
 TEST(IncludeRules, TheTreeKeepsThem) {
