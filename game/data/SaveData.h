@@ -8,27 +8,15 @@
 #include "game/data/SkillItem.h"
 #include "game/data/Weaponsinfo.h"
 #include "game/data/playerParameter.h"
+#include "game/data/run_talents.h"
 
 namespace leaf {
 
-struct SaveData {
+// The stored order is the order of jsonFields below, which puts the talents between LvNumber and
+// coins.
+struct SaveData : RunTalents {
     playerParameter player;
     int32_t LvNumber = 0;
-    int32_t boxGod = 0;
-    int32_t Guarantee = 0;
-    int32_t GuaranteeBoxN = 0;
-    int32_t drop = 0;
-    int32_t tennext = 0;
-    int32_t tenBoxN = 0;
-    int32_t richT = 0;
-    int32_t richTN = 0;
-    int32_t Invisible = 0;
-    int32_t Thorns = 0;
-    int32_t Bats = 0;
-    int32_t Robust = 0;
-    int32_t cool = 0;
-    int32_t shoperaddblood = 0;
-    int32_t addmaxhp = 0;
     int32_t coins = 0;
     allequipData CequipData;
     std::vector<SkillItem> skills;

@@ -1,5 +1,5 @@
 // The record of the run in progress that the fight, the pages and the shop read and change: the
-// level counters, the run talents and their chest counters, coins, kills, the inventory and the
+// run talents and their chest counters, the level counters, coins, kills, the inventory and the
 // game speed. The run controller on "Main Camera" is one (it derives from it), so a rule that
 // needs only this record reads it without knowing the controller.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "game/data/Weaponsinfo.h"
+#include "game/data/run_talents.h"
 
 namespace engine {
 class World;
@@ -16,26 +17,11 @@ class World;
 
 namespace leaf {
 
-struct RunRecord {
+// The run talents and their chest counters (RunTalents) come first.
+struct RunRecord : RunTalents {
     std::vector<Weaponsinfo> windsshowinfos;  // the pieces on the opening-results page
     int32_t weaponsNumber = 0;                // and their count
     int32_t nowempty = 0;  // enemies of the wave still alive, or 1 while a boss is pending
-    // Run-talent flags (0 or 1) and the chest counters two of them enable.
-    int32_t boxGod = 0;
-    int32_t Guarantee = 0;
-    int32_t GuaranteeBoxN = 0;
-    int32_t drop = 0;
-    int32_t tennext = 0;
-    int32_t tenBoxN = 0;
-    int32_t richT = 0;
-    int32_t richTN = 0;
-    int32_t Invisible = 0;
-    int32_t Thorns = 0;
-    int32_t Bats = 0;
-    int32_t Robust = 0;
-    int32_t cool = 0;
-    int32_t shoperaddblood = 0;
-    int32_t addmaxhp = 0;
     int32_t coins = 0;
     int32_t kills = 0;  // enemies and bosses felled this run, for the summary of a run
     // The speed slider's factor; separate from the time scale, which only the menu changes.

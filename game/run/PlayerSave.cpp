@@ -34,30 +34,13 @@ constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
 using SaveData = PlayerSave::SaveData;
 
 // The run's fields that travel with the save, under the same names on both sides.
-struct Carried {
-    int32_t SaveData::*stored;
-    int32_t RunRecord::*live;
-};
-
-constexpr Carried kCarried[] = {
-    {&SaveData::LvNumber, &RunRecord::LvNumber},
-    {&SaveData::boxGod, &RunRecord::boxGod},
-    {&SaveData::Guarantee, &RunRecord::Guarantee},
-    {&SaveData::GuaranteeBoxN, &RunRecord::GuaranteeBoxN},
-    {&SaveData::drop, &RunRecord::drop},
-    {&SaveData::tennext, &RunRecord::tennext},
-    {&SaveData::tenBoxN, &RunRecord::tenBoxN},
-    {&SaveData::richT, &RunRecord::richT},
-    {&SaveData::richTN, &RunRecord::richTN},
-    {&SaveData::Invisible, &RunRecord::Invisible},
-    {&SaveData::Thorns, &RunRecord::Thorns},
-    {&SaveData::Bats, &RunRecord::Bats},
-    {&SaveData::Robust, &RunRecord::Robust},
-    {&SaveData::cool, &RunRecord::cool},
-    {&SaveData::shoperaddblood, &RunRecord::shoperaddblood},
-    {&SaveData::addmaxhp, &RunRecord::addmaxhp},
-    {&SaveData::coins, &RunRecord::coins},
-};
+// One way saves (RunRecord to SaveData), the other restores.
+template <class From, class To>
+void carry(const From& from, To& to) {
+    to.LvNumber = from.LvNumber;
+    static_cast<RunTalents&>(to) = from;
+    to.coins = from.coins;
+}
 
 std::string firstSkillName(const std::vector<SkillItem>& skills) {
     return skills.empty() ? std::string() : skills.front().itemName;
@@ -115,7 +98,7 @@ bool PlayerSave::Save() {
     data.player = hero->parameter;
     dropUnusedKillCounters(data.player);
     log.line("save player attack:" + std::to_string(data.player.attack));
-    for (const Carried& c : kCarried) data.*(c.stored) = run->*(c.live);
+    carry(*run, data);
     data.CequipData = filledPart(run->CequipData);
     data.skills = hero->skills;
     log.line("save success! skills:" + firstSkillName(data.skills));
@@ -142,7 +125,7 @@ bool PlayerSave::Load() {
     if (!data) return false;
     // The stored engine handles are empty; the hero binds its own at its first frame.
     hero->parameter = std::move(data->player);
-    for (const Carried& c : kCarried) run->*(c.live) = (*data).*(c.stored);
+    carry(*data, *run);
     run->CequipData = std::move(data->CequipData);
     run->test = 1;
     world().log().line("test:" + std::to_string(run->test));
