@@ -64,10 +64,13 @@ SavedRun& savedRun() {
     return r;
 }
 
-// The write-ahead log is folded back between saves, off the clock, as scene loads do.
+// The write-ahead log is folded back between saves, off the clock, as scene loads do. The coins
+// change before each save, as they do between two shop stops, so that every save is a new value
+// the store must commit rather than a rewrite it can skip.
 void BM_SaveRun(benchmark::State& state) {
     SavedRun& r = savedRun();
     for (auto _ : state) {
+        ++r.run->coins;
         if (!r.restore->Save()) state.SkipWithError("save failed");
         state.PauseTiming();
         r.store->checkpoint();
