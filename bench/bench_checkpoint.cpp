@@ -1,8 +1,10 @@
 // How long the frame thread stands still for checkpoints: the same run of frames (a small
 // commit every frame, a run-save-sized commit every twentieth) with the write-ahead log folded
 // back on the store's worker thread, and with the fold done on the frame thread right after
-// each save, side by side, each as a share of a 60 Hz frame. The two take turns several times
-// and the least disturbed turn of each counts, as the other benchmarks keep their fastest run.
+// each save, side by side, each as a share of a 60 Hz frame. The frames keep the screen's pace,
+// as in play, so the worker folds between saves as it does in a game rather than racing frames
+// that come back to back. The two take turns several times and the least disturbed turn of each
+// counts, as the other benchmarks keep their fastest run.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -14,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_keeper.h"
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr int kFrames = 1200;
+constexpr int kFrames = 300;
 constexpr int kFramesPerSave = 20;
 // About the size of a run save with today's inventory arrays.
 constexpr size_t kSaveBytes = 1600 * 1024;
@@ -31,6 +34,11 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Waits out the rest of the frame that began at `start`.
+void keepPace(Clock::time_point start) {
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
 }
 
 std::string saveText(std::mt19937& rng) {
@@ -116,12 +124,14 @@ Result play(bool foldOnFrameThread) {
             const double commit = msSince(start);
             if (!saves) {
                 r.longestQuiet = std::max(r.longestQuiet, commit);
+                keepPace(start);
                 continue;
             }
             r.longestSave = std::max(r.longestSave, commit);
             const Clock::time_point fold = Clock::now();
             store.fold();
             r.longestFold = std::max(r.longestFold, msSince(fold));
+            keepPace(start);
         }
     } else {
         auto store = engine::SqliteStore::open(path);
@@ -138,6 +148,7 @@ Result play(bool foldOnFrameThread) {
                 r.longestSave = std::max(r.longestSave, commit);
             else
                 r.longestQuiet = std::max(r.longestQuiet, commit);
+            keepPace(start);
         }
         if (keeper.troubled()) throw std::runtime_error(keeper.problem());
     }
@@ -149,7 +160,7 @@ Result play(bool foldOnFrameThread) {
 }  // namespace
 
 int main() {
-    constexpr int kTurns = 5;
+    constexpr int kTurns = 3;
     Result worker{1e9, 1e9, 1e9}, frame{1e9, 1e9, 1e9};
     for (int turn = 0; turn < kTurns; ++turn) {
         worker.keepBest(play(false));

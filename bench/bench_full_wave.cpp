@@ -21,7 +21,7 @@
 #include "game/combat/birds.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/playerattackcontrol.h"
-#include "game/data/PlayerSave.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/store/sqlite_store.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "tests/game/save_sample.h"
 
@@ -64,10 +64,13 @@ SavedRun& savedRun() {
     return r;
 }
 
-// The write-ahead log is folded back between saves, off the clock, as scene loads do.
+// The write-ahead log is folded back between saves, off the clock, as scene loads do. The coins
+// change before each save, as they do between two shop stops, so that every save is a new value
+// the store must commit rather than a rewrite it can skip.
 void BM_SaveRun(benchmark::State& state) {
     SavedRun& r = savedRun();
     for (auto _ : state) {
+        ++r.run->coins;
         if (!r.restore->Save()) state.SkipWithError("save failed");
         state.PauseTiming();
         r.store->checkpoint();

@@ -9,9 +9,9 @@
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
 #include "fuzz/fuzz_target.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/run/PlayerSave.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
 
 namespace content {
 

@@ -9,8 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
-#include "game/combat/hit_targets.h"
-#include "game/run/gamecontrol.h"
+#include "game/data/run_record.h"
 #include "game/skills/skillManager.h"
 
 namespace content {
@@ -31,13 +30,13 @@ public:
     engine::Ref<engine::UiText> label;
 
     void update() override {
-        if (!run_) run_ = leaf::findRunControl(world());
+        if (!run_) run_ = leaf::findRunRecord(world());
         if (engine::UiText* t = label.get(); t && run_)
             t->text = "金币：" + std::to_string(run_->coins);
     }
 
 private:
-    engine::Ref<leaf::gamecontrol> run_;
+    engine::Ref<leaf::RunRecord> run_;
 };
 
 void buildCoins(engine::World& world, engine::GameObject& goods,

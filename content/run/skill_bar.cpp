@@ -15,6 +15,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/loot/toolsinfoshow.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_control_ref.h"
 #include "game/skills/skillManager.h"
 
 namespace content {

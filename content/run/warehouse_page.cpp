@@ -13,10 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
 #include "game/data/inventory_add.h"
+#include "game/data/run_record.h"
 #include "game/loot/equipmentcontrol.h"
 #include "game/loot/quality.h"
 #include "game/loot/weaponsinfoshow.h"
-#include "game/run/gamecontrol.h"
 
 namespace content {
 
@@ -216,7 +216,7 @@ void buildRecycling(engine::World& world, engine::GameObject& window, Control co
                fromTopLeft(kLeft + kInner - 96, kRecycleTop, 96, 52), "button_green", "回收",
                [&world, control, note] {
                    leaf::equipmentcontrol* c = control.get();
-                   auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
+                   leaf::RunRecord* run = leaf::findRunRecord(world).get();
                    if (!c || !run) return;
                    const int64_t before = run->coins;
                    c->callbackequipsure();

@@ -7,37 +7,8 @@
 
 namespace engine::json {
 
-void TextWriter::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (hasElement_.empty()) return;
-    if (hasElement_.back()) out_ += ',';
-    hasElement_.back() = true;
-}
-
-namespace {
-
-bool validUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t n = utf8SequenceLength(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool TextWriter::key(std::string_view name) {
-    if (!validUtf8(name)) return false;
-    separate();
-    quoted(name);
+    if (!string(name)) return false;
     out_ += ':';
     afterKey_ = true;
     return true;
@@ -56,22 +27,38 @@ void TextWriter::unsignedInteger(uint64_t v) {
 }
 
 bool TextWriter::string(std::string_view s) {
-    if (!validUtf8(s)) return false;
+    // The separator goes out first; a string that proves not to be UTF-8 takes it back.
+    const std::size_t mark = out_.size();
+    const bool afterKey = afterKey_;
+    const uint8_t hadElement = hasElement_.empty() ? 0 : hasElement_.back();
     separate();
-    quoted(s);
-    return true;
+    if (quoted(s)) return true;
+    out_.resize(mark);
+    afterKey_ = afterKey;
+    if (!hasElement_.empty()) hasElement_.back() = hadElement;
+    return false;
 }
 
-// Runs of characters that need no escape are copied whole.
-void TextWriter::quoted(std::string_view s) {
+// One pass checks the UTF-8 and escapes; runs of characters that need no escape are copied
+// whole.
+bool TextWriter::quoted(std::string_view s) {
     constexpr char kHex[] = "0123456789ABCDEF";
     out_ += '"';
     std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (c >= 0x80) {
+            const std::size_t n = utf8SequenceLength(s, i);
+            if (n == 0) return false;
+            i += n;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
         out_.append(s.substr(run, i - run));
-        run = i + 1;
+        run = ++i;
         switch (c) {
             case '"':
                 out_ += "\\\"";
@@ -102,6 +89,7 @@ void TextWriter::quoted(std::string_view s) {
     }
     out_.append(s.substr(run));
     out_ += '"';
+    return true;
 }
 
 }  // namespace engine::json

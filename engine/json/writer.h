@@ -20,12 +20,28 @@ void writeString(TextWriter& w, std::string_view v);
 template <class T>
 void writeValue(TextWriter& w, const T& v);
 
+constexpr bool plainName(std::string_view name) {
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+template <class T>
+constexpr bool plainFieldNames() {
+    return std::apply([](const auto&... field) { return (plainName(field.name) && ...); },
+                      jsonFields(Tag<T>{}));
+}
+
 template <class T>
 void writeRecord(TextWriter& w, const T& record) {
+    static_assert(plainFieldNames<T>(),
+                  "a field name must be printable ASCII without a quote or a backslash");
     w.startObject();
     std::apply(
         [&](const auto&... field) {
-            ((w.key(field.name), writeValue(w, record.*(field.member))), ...);
+            ((w.plainKey(field.name), writeValue(w, record.*(field.member))), ...);
         },
         jsonFields(Tag<T>{}));
     w.endObject();

@@ -22,6 +22,7 @@ public:
     void setInt(std::string_view key, int32_t v) override { set(key, v); }
     void setFloat(std::string_view key, float v) override { set(key, v); }
     void setString(std::string_view key, std::string_view v) override { set(key, std::string(v)); }
+    void moveString(std::string_view key, std::string&& v) override { set(key, std::move(v)); }
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void keepAside(std::string_view key, std::string_view reason) override;
@@ -38,6 +39,12 @@ protected:
     void load(std::string key, PrefValue value) {
         loaded_.insert(key);
         table_.insert_or_assign(std::move(key), std::move(value));
+    }
+
+    // The value the game reads under `key` now, or null when the key is absent.
+    const PrefValue* current(std::string_view key) const {
+        auto it = table_.find(key);
+        return it == table_.end() ? nullptr : &it->second;
     }
 
     // Called after the table changed; a rewrite of an identical value calls nothing.

@@ -25,6 +25,8 @@ public:
     virtual void setInt(std::string_view key, int32_t v) = 0;
     virtual void setFloat(std::string_view key, float v) = 0;
     virtual void setString(std::string_view key, std::string_view v) = 0;
+    // The same write, taking the text over instead of copying it: for values of megabytes.
+    virtual void moveString(std::string_view key, std::string&& v) { setString(key, v); }
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
     // Moves the key's value out of the way, as it is, to a place where nothing writes over it

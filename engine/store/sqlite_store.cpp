@@ -189,6 +189,9 @@ void SqliteStore::connect() {
     exec("PRAGMA wal_autocheckpoint=0", "cannot turn off automatic checkpoints");
     const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
     exec(sizeLimit.c_str(), "cannot limit the log size");
+    // Rewriting a value frees the pages of the old one, and SQLite must read each of them to
+    // follow the chain; a cache that holds a few run saves keeps that off the disk.
+    exec("PRAGMA cache_size=-16384", "cannot set the cache size");
     // A read-only file that already has its tables opens for reading; creating them would fail.
     if (!sqlite3_db_readonly(raw, "main")) exec(kSchema, "cannot create the tables");
 
@@ -245,12 +248,12 @@ void SqliteStore::run(sqlite3_stmt* stmt, const char* what) {
     if (rc != SQLITE_DONE) fail(what);
 }
 
-void SqliteStore::recordSet(const std::string& key, const PrefValue& value) {
-    pending_.insert_or_assign(key, value);
+void SqliteStore::recordSet(const std::string& key, const PrefValue&) {
+    pending_.insert(key);
 }
 
 void SqliteStore::recordDelete(const std::string& key) {
-    pending_.insert_or_assign(key, std::nullopt);
+    pending_.insert(key);
 }
 
 void SqliteStore::recordDeleteAll() {
@@ -292,7 +295,8 @@ void SqliteStore::keepUnreadableAside() {
 
 void SqliteStore::writePending() {
     if (eraseAllPending_) run(eraseAll_.get(), "cannot delete all values");
-    for (const auto& [key, value] : pending_) {
+    for (const std::string& key : pending_) {
+        const PrefValue* value = current(key);
         sqlite3_stmt* stmt = value ? upsert_.get() : erase_.get();
         bindText(stmt, 1, key);
         if (value) bindValue(stmt, *value);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,10 @@ private:
     std::unique_ptr<sqlite3, CloseDb> db_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_,
         keepValueAside_;
-    // What the next commit writes: the latest value of each changed key, or nothing to delete it.
-    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+    // The keys changed since the last commit; the commit writes each key's value as the table
+    // holds it then, or deletes the row of a key the table no longer has. Keeping no copy of the
+    // values spares a run save's megabytes a second copy each time it is written.
+    std::set<std::string, std::less<>> pending_;
     bool eraseAllPending_ = false;
     // What the next commit moves aside before anything else.
     std::vector<Unreadable> unreadable_;

@@ -13,7 +13,7 @@ public:
     engine::TemplateRef box;  // the boss chest
 
 private:
-    RunControlRef GameControl;
+    RunRecordRef GameControl;
     HeroRef player;
 
 public:

@@ -26,7 +26,7 @@ public:
 
 private:
     HeroRef hero_;
-    RunControlRef run_;
+    RunRecordRef run_;
 };
 
 // The line the arrow writes when the hero's hit of `damage` is reflected: the reflection

@@ -21,7 +21,7 @@ public:
 
 private:
     HeroRef hero_;
-    RunControlRef run_;
+    RunRecordRef run_;
     engine::Ref<engine::Animator> animator_;
 };
 

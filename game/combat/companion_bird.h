@@ -43,7 +43,7 @@ private:
 
     const BirdKind& kind_;
     HeroRef hero_;
-    RunControlRef run_;
+    RunRecordRef run_;
     engine::Ref<engine::Animator> animator_;
 };
 

@@ -6,7 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "game/combat/floating_number.h"
-#include "game/run/runcontrol.h"
+#include "game/combat/run_hooks.h"
+#include "game/data/ref_as.h"
 
 namespace leaf {
 
@@ -16,9 +17,9 @@ constexpr float kAttackInterval = 2.0f;
 constexpr float kChestDrop = 1.8f;
 constexpr int32_t kFullHealth = 1000;
 
-engine::Ref<runcontrol> findArea(engine::World& world) {
+engine::Ref<BattleArea> findArea(engine::World& world) {
     engine::GameObject* area = world.find("inattackare");
-    return area ? area->ref<runcontrol>() : engine::Ref<runcontrol>();
+    return area ? refAs<BattleArea>(*area) : engine::Ref<BattleArea>();
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void emptycontrol::start() {
 void emptycontrol::update() {
     engine::GameObject* area = world().find("inattackare");
     inattackmode = area ? area->handle() : engine::ObjectHandle();
-    runcontrol* env = area ? area->get<runcontrol>() : nullptr;
+    BattleArea* env = area ? refAs<BattleArea>(*area).get() : nullptr;
     if (env && env->Getstopenv() && attacktime <= 0) {
         if (auto* a = anim.get()) a->setTrigger("attack");
         attacktime = kAttackInterval;
@@ -62,7 +63,7 @@ void emptycontrol::DeadDestroy() {
     if (gameObject().destroyed()) return;
     engine::Vec3 at = gameObject().position();
     if (box) world().instantiate(box, {at.x, at.y - kChestDrop, at.z});
-    if (runcontrol* env = envcontrol.get()) env->endattackmode();
+    if (BattleArea* env = envcontrol.get()) env->endattackmode();
     world().destroy(gameObject());
 }
 

@@ -15,12 +15,12 @@ class Animator;
 
 namespace leaf {
 
-class runcontrol;
+class BattleArea;
 
 class emptycontrol : public engine::Behaviour {
 private:
     engine::ObjectHandle inattackmode;
-    engine::Ref<runcontrol> envcontrol;  // the battle-mode area on "inattackare"
+    engine::Ref<BattleArea> envcontrol;  // the battle-mode area on "inattackare"
     float attacktime = 0;
 
 public:

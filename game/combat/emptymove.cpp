@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/unit_machine.h"
-#include "game/run/gamecontrol.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
 
@@ -35,7 +35,7 @@ void emptymove::onParticleCollision(engine::GameObject& /*other*/) {
 void emptymove::empty_Destroy(float time, engine::GameObject& obj) {
     if (isdead == 1) return;
     isdead = 1;
-    gamecontrol* g = GameControl.get(world());
+    RunRecord* g = GameControl.get(world());
     if (g) {
         g->nowempty -= 1;
         g->EmptyNum -= 1;

@@ -16,7 +16,7 @@ public:
     engine::TemplateRef box;  // the dropped chest
 
 private:
-    RunControlRef GameControl;
+    RunRecordRef GameControl;
     HeroRef player;
 
 public:

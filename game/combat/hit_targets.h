@@ -1,5 +1,5 @@
 // Who the hit boxes, projectiles and birds act on: the state machine behind a touched collider,
-// and the hero and run controller they read, each found once and kept as a guarded reference.
+// and the hero and run record they read, each found once and kept as a guarded reference.
 #pragma once
 
 #include <string_view>
@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
+#include "game/data/run_record.h"
 
 namespace engine {
 class World;
@@ -16,7 +17,6 @@ class World;
 namespace leaf {
 
 class playerFSM;
-class gamecontrol;
 
 inline constexpr std::string_view kHeroTag = "player";
 inline constexpr std::string_view kEnemyTag = "empty";
@@ -46,9 +46,8 @@ inline engine::GameObject* ancestor(engine::GameObject& obj, int levels) {
     return o;
 }
 
-// The hero's machine on "3"/"UnitRoot" and the run controller on "Main Camera".
+// The hero's machine on "3"/"UnitRoot".
 engine::Ref<playerFSM> findHero(engine::World& world);
-engine::Ref<gamecontrol> findRunControl(engine::World& world);
 
 // A reference found on first use and kept: hooks that can run before the owner's first frame
 // (contacts and animation events of an object made this frame) find it then, and every later
@@ -70,10 +69,14 @@ private:
 };
 
 using HeroRef = KeptRef<playerFSM, findHero>;
-using RunControlRef = KeptRef<gamecontrol, findRunControl>;
+using RunRecordRef = KeptRef<RunRecord, findRunRecord>;
 
-// The run's speed factor as a step applies it (gamecontrol::stepFactor), 1 while no run
-// controller is there to set it.
-float speedFactor(RunControlRef& run, engine::World& world);
+// The run's speed factor as a step applies it (stepFactor), 1 while no run is there to set it.
+// `run` keeps the run's record or anything derived from it (the run controller).
+template <class T, engine::Ref<T> (*Find)(engine::World&)>
+float speedFactor(KeptRef<T, Find>& run, engine::World& world) {
+    const RunRecord* state = run.get(world);
+    return state ? stepFactor(*state, world) : 1.0f;
+}
 
 }  // namespace leaf

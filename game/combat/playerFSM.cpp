@@ -12,14 +12,16 @@
 #include "engine/store/preference_store.h"
 #include "game/combat/health_bar.h"
 #include "game/combat/player_states.h"
+#include "game/combat/run_hooks.h"
 #include "game/combat/stat_math.h"
 #include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
+#include "game/data/ref_as.h"
+#include "game/data/run_record.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
 #include "game/data/talent_levels.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -91,8 +93,10 @@ void playerFSM::dress() {
 }
 
 void playerFSM::start() {
-    if (engine::GameObject* cam = world().find(scenepath::kRunControl))
-        run_ = cam->ref<gamecontrol>();
+    if (engine::GameObject* cam = world().find(scenepath::kRunControl)) {
+        run_ = refAs<RunRecord>(*cam);
+        settler_ = refAs<RunSettler>(*cam);
+    }
 
     parameter.animator = findAnimator(gameObject());
     parameter.attackpoint = findAttackPoint(gameObject());
@@ -277,8 +281,8 @@ engine::Animator* playerFSM::animatorOf() const {
 }
 
 float playerFSM::multiplier() const {
-    const gamecontrol* run = run_.get();
-    return run ? run->stepFactor() : 1.0f;
+    const RunRecord* run = run_.get();
+    return run ? stepFactor(*run, world()) : 1.0f;
 }
 
 bool playerFSM::targetInReach() const {
@@ -289,7 +293,7 @@ bool playerFSM::targetInReach() const {
 }
 
 const Weaponsinfo* playerFSM::equippedWeapon() const {
-    const gamecontrol* run = run_.get();
+    const RunRecord* run = run_.get();
     if (!run || !run->CequipData.playerWea.weapons) return nullptr;
     return &*run->CequipData.playerWea.weapons;
 }

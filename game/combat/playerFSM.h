@@ -23,7 +23,8 @@ class Animator;
 
 namespace leaf {
 
-class gamecontrol;
+class RunSettler;
+struct RunRecord;
 class save;
 class playeriState;
 
@@ -115,13 +116,15 @@ public:
 
     // What the states read of the run around the hero.
     engine::Animator* animatorOf() const;
-    // The run's speed factor as a step applies it (gamecontrol::stepFactor), 1 without a run.
+    // The run's speed factor as a step applies it (stepFactor), 1 without a run.
     float multiplier() const;
     // Whether anything on the target layers is within reach of the attack point.
     bool targetInReach() const;
     // The attack clip for the current reach and weapon.
     std::string_view attackAnimation() const;
-    gamecontrol* run() const { return run_.get(); }
+    RunRecord* run() const { return run_.get(); }
+    // What ends the run when the hero dies; nothing without a run.
+    RunSettler* settler() const { return settler_.get(); }
     // Shows the owned skills in the tool slots: each owned skill, in list order, takes the next
     // of at most kToolSlotCount slots. The tick calls it; so does a purchase in the shop.
     void showTools();
@@ -162,7 +165,8 @@ private:
     };
     std::vector<ToolSlot> toolSlots_;
     engine::Ref<save> carried_;
-    engine::Ref<gamecontrol> run_;
+    engine::Ref<RunRecord> run_;
+    engine::Ref<RunSettler> settler_;
 };
 
 }  // namespace leaf

@@ -3,8 +3,7 @@
 
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
-#include "game/run/gamecontrol.h"
-#include "game/run/settlement.h"
+#include "game/combat/run_hooks.h"
 
 namespace leaf {
 
@@ -72,7 +71,7 @@ void playerRunState::OnUpdate() {
 
 void playerdeadthState::OnEnter() {
     playClip(manager, "dead");
-    if (gamecontrol* run = manager.run()) settleRun(*run);
+    if (RunSettler* run = manager.settler()) run->settle();
 }
 
 }  // namespace leaf

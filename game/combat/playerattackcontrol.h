@@ -21,7 +21,7 @@ public:
 
 private:
     HeroRef hero_;
-    RunControlRef run_;
+    RunRecordRef run_;
 };
 
 }  // namespace leaf

@@ -17,7 +17,7 @@
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
-#include "game/run/gamecontrol.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
 
@@ -74,7 +74,7 @@ void UnitMachine::link() {
     if (linked_) return;
     linked_ = true;
     hero_ = findHero(world());
-    run_ = findRunControl(world());
+    run_ = findRunRecord(world());
     if (engine::GameObject* b = gameObject().findChild("bing")) bing_ = b->handle();
 }
 
@@ -88,14 +88,14 @@ playerFSM* UnitMachine::hero() {
     return hero_.get();
 }
 
-gamecontrol* UnitMachine::run() {
+RunRecord* UnitMachine::run() {
     link();
     return run_.get();
 }
 
 float UnitMachine::speedFactor() {
-    gamecontrol* g = run();
-    return g ? g->stepFactor() : 1.0f;
+    RunRecord* g = run();
+    return g ? stepFactor(*g, world()) : 1.0f;
 }
 
 void UnitMachine::log(std::string_view line) {
@@ -139,7 +139,7 @@ void UnitMachine::tickUnit() {
 // The skill flags are global to the run: the first unit whose own clock has passed 0.1 s clears
 // them, so a unit updated later in that frame no longer sees the skill.
 void UnitMachine::reactToSkills() {
-    gamecontrol* g = run();
+    RunRecord* g = run();
     if (!g) return;
     bool inReach = static_cast<double>(gameObject().position().x) <= kSkillReachX;
     if (g->skill3use && !useskillend && inReach) {
@@ -165,7 +165,7 @@ void UnitMachine::takeMeleeWindow() {
 }
 
 void UnitMachine::clearSkillFlags() {
-    if (gamecontrol* g = run()) {
+    if (RunRecord* g = run()) {
         g->skill5use = false;
         g->skill3use = false;
     }
@@ -277,7 +277,7 @@ void UnitMachine::chaseHero(engine::GameObject& mover, float xOffset) {
 }
 
 void UnitMachine::grantKillRewards(bool feedsDefenceTalent) {
-    if (gamecontrol* g = run()) addTo(g->kills, 1);
+    if (RunRecord* g = run()) addTo(g->kills, 1);
     playerFSM* h = hero();
     if (!h) return;
     playerParameter& p = h->parameter;
@@ -297,7 +297,7 @@ void UnitMachine::grantKillRewards(bool feedsDefenceTalent) {
         float healed = static_cast<float>(satMul(p.maxhealth, p.killReply)) / 100.0f;
         h->addblood(engine::toInt(healed));
     }
-    if (gamecontrol* g = run(); g && g->addmaxhp == 1) addTo(p.maxhealth, 20);
+    if (RunRecord* g = run(); g && g->addmaxhp == 1) addTo(p.maxhealth, 20);
 }
 
 }  // namespace leaf

@@ -19,7 +19,7 @@ class GameObject;
 namespace leaf {
 
 class playerFSM;
-class gamecontrol;
+struct RunRecord;
 
 class UnitMachine : public engine::Behaviour {
 public:
@@ -73,7 +73,7 @@ protected:
     void loseFlooredHealth(int64_t loss);
     // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", found on first use.
     playerFSM* hero();
-    gamecontrol* run();
+    RunRecord* run();
     float speedFactor();
 
 private:
@@ -93,7 +93,7 @@ private:
     void showFrozen(bool frozen);
     bool linked_ = false;
     engine::Ref<playerFSM> hero_;
-    engine::Ref<gamecontrol> run_;
+    engine::Ref<RunRecord> run_;
     engine::ObjectHandle bing_;
 };
 

@@ -17,7 +17,7 @@ public:
     // disk refuses; the value stays in the store's memory then, and the next commit retries.
     template <class T>
     static void save(engine::PreferenceStore& store, std::string_view key, const T& record) {
-        store.setString(key, engine::json::toJson(record));
+        store.moveString(key, engine::json::toJson(record));
         store.flush();
     }
 

@@ -7,7 +7,7 @@
 
 namespace leaf::prefkey {
 
-// The run save: the JSON of PlayerSave::SaveData; absent when no run can be continued.
+// The run save: the JSON of SaveData; absent when no run can be continued.
 inline constexpr std::string_view PlayData = "PlayData";
 // Where earlier versions kept a refused run save (the store now keeps each refusal aside on its
 // own); still reserved, since players' stores may hold one.

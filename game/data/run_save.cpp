@@ -148,12 +148,12 @@ void dropUnnamedSlots(playerweapons& worn) {
         if (*slot && (*slot)->itemName.empty()) slot->reset();
 }
 
-PlayerSave::SaveData parseRunSave(std::string_view text) {
+SaveData parseRunSave(std::string_view text) {
     engine::json::ReadOptions options;
     // No array of a run save is longer than the warehouse, so a longer one is refused before it
     // is allocated.
     options.maxArrayLength = kWarehouseCapacity;
-    auto data = engine::json::fromJson<PlayerSave::SaveData>(text, kSource, options);
+    auto data = engine::json::fromJson<SaveData>(text, kSource, options);
     checkPlayer(data.player);
     checkInventory(data.CequipData);
     if (data.skills.size() != static_cast<size_t>(kSkillCount))
@@ -164,7 +164,7 @@ PlayerSave::SaveData parseRunSave(std::string_view text) {
     return data;
 }
 
-std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log) {
+std::optional<SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log) {
     std::optional<std::string> text = store.getString(prefkey::PlayData);
     if (!text) return std::nullopt;
     try {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/data/PlayerSave.h"
+#include "game/data/SaveData.h"
 
 namespace engine {
 class Log;
@@ -23,12 +23,12 @@ inline constexpr int32_t kKillCounterCapacity = 500;
 // naming "PlayData" and the place. The result has every inventory and kill-counter array at its
 // capacity and unnamed worn slots empty, so saves that stored every empty entry and compact ones
 // read alike.
-PlayerSave::SaveData parseRunSave(std::string_view text);
+SaveData parseRunSave(std::string_view text);
 
 // The stored run save, or nothing when there is none. A save that cannot be read is refused:
 // the log gets "run save refused: " and the reason, and the store keeps the text aside (each
 // refusal on its own), for a bug report, but never offers it again.
-std::optional<PlayerSave::SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log);
+std::optional<SaveData> readRunSave(engine::PreferenceStore& store, engine::Log& log);
 
 // The stored form of an inventory: the filled entries of each list and the counters. Entries past
 // a counter are always empty, and the reader fills the lists up to their capacities again.

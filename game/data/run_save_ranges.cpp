@@ -82,7 +82,7 @@ constexpr Range<P, float> kHeroFloats[] = {
     {"attackArea", &P::attackArea, -kFloatStatMax, kFloatStatMax},
 };
 
-using S = PlayerSave::SaveData;
+using S = SaveData;
 
 // The run controller's level, chest and talent counters, and the coins of the shop.
 constexpr Range<S, int32_t> kRunInts[] = {
@@ -154,7 +154,7 @@ void checkPieceRanges(const Weaponsinfo& piece, const std::string& pointer) {
     check(piece.color, kColour, pointer + "/color");
 }
 
-void checkRunSaveRanges(const PlayerSave::SaveData& data) {
+void checkRunSaveRanges(const SaveData& data) {
     check(data, kRunInts, "");
     check(data.player, kHeroInts, "/player");
     check(data.player, kHeroLongs, "/player");

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "game/data/PlayerSave.h"
+#include "game/data/SaveData.h"
 
 namespace leaf {
 
 // Throws engine::DataError naming "PlayData", the place and the range of the first value that
 // is outside its range: the hero's stats, the run controller's counters and every skill.
-void checkRunSaveRanges(const PlayerSave::SaveData& data);
+void checkRunSaveRanges(const SaveData& data);
 
 // The same for one stored piece of equipment at `pointer`.
 void checkPieceRanges(const Weaponsinfo& piece, const std::string& pointer);

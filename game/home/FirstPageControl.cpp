@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/save.h"
 #include "game/home/outfit_copy.h"
 #include "game/home/petscontrol.h"
 #include "game/home/store_flush.h"
+#include "game/run/PlayerSave.h"
 
 namespace leaf {
 

@@ -11,9 +11,9 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/data_assets.h"
 #include "game/data/inventory_add.h"
+#include "game/data/run_record.h"
 #include "game/loot/boss_pieces.h"
 #include "game/loot/quality.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -67,7 +67,7 @@ void Bossresult::dressCard(engine::GameObject* card, engine::UiImage* image, int
 }
 
 void Bossresult::OpenBossBox() {
-    gamecontrol* run = run_.get(world());
+    RunRecord* run = run_.get(world());
     if (!run) return;
     loadTable();
     // The chest gives way to the result page and its two cards.
@@ -110,7 +110,7 @@ void Bossresult::gonext() {
     for (engine::ObjectHandle h : {resulttext, object1, object2, gobutton}) setShown(h, false);
     setShown(fulltip.owner(), false);
     if (playerFSM* hero = hero_.get(world())) hero->parameter.move = true;
-    if (gamecontrol* run = run_.get(world())) {
+    if (RunRecord* run = run_.get(world())) {
         run->pausegame = false;
         --run->nowempty;
         --run->EmptyNum;

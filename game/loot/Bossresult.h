@@ -40,7 +40,7 @@ private:
     const WeaponsItem* row(int32_t index) const;
 
     HeroRef hero_;
-    RunControlRef run_;
+    RunRecordRef run_;
 };
 
 }  // namespace leaf

@@ -10,12 +10,13 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/data_assets.h"
 #include "game/data/inventory_add.h"
+#include "game/data/ref_as.h"
+#include "game/data/run_record.h"
 #include "game/data/scene_paths.h"
 #include "game/loot/equipment_roll.h"
 #include "game/loot/quality.h"
 #include "game/loot/result_cards.h"
 #include "game/loot/result_list.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -38,7 +39,7 @@ void boxcontrol::start() {
     if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
     weapitem.assign(kLargeBatch, Weaponsinfo{});
     if (engine::GameObject* camera = world().find(scenepath::kRunControl)) game = camera->handle();
-    if (gamecontrol* r = run()) r->weaponsNumber = 0;
+    if (RunRecord* r = run()) r->weaponsNumber = 0;
     try {
         weap = loadWeaponsItems(world().resources());
     } catch (const engine::DataError& e) {
@@ -69,7 +70,7 @@ void boxcontrol::refresh() {
         *callbacks[i] = t && t->isOn ? 1 : 0;
     }
     if (playerFSM* h = hero()) boxnumber = h->parameter.boxnumber;
-    if (gamecontrol* r = run()) boxlv = chestTier(r->LvNumber);
+    if (RunRecord* r = run()) boxlv = chestTier(r->LvNumber);
 }
 
 bool boxcontrol::message(std::string_view name) {
@@ -81,9 +82,11 @@ bool boxcontrol::message(std::string_view name) {
     return false;
 }
 
-gamecontrol* boxcontrol::run() const {
+RunRecord* boxcontrol::run() const {
     engine::GameObject* camera = game.get();
-    return camera ? camera->get<gamecontrol>() : nullptr;
+    if (!camera) return nullptr;
+    if (run_.owner() != camera->handle()) run_ = refAs<RunRecord>(*camera);
+    return run_.get();
 }
 
 playerFSM* boxcontrol::hero() const {
@@ -130,7 +133,7 @@ void boxcontrol::finishBatch() {
 // guarantee that comes due inside a large batch applies within it.
 void boxcontrol::openbox() {
     if (!beginBatch()) return;
-    gamecontrol& r = *run();
+    RunRecord& r = *run();
     int32_t left = 0;
     if (boxnumber > kSmallBatch) {
         rollBatch(kSmallBatch);
@@ -154,7 +157,7 @@ void boxcontrol::openbox() {
 
 void boxcontrol::openmorebox() {
     if (!beginBatch()) return;
-    gamecontrol& r = *run();
+    RunRecord& r = *run();
     int32_t left = 0;
     if (boxnumber > kLargeBatch) {
         if (r.Guarantee == 1) addTo(r.GuaranteeBoxN, kLargeBatch);
@@ -179,7 +182,7 @@ void boxcontrol::openmorebox() {
 // Every draw comes from the run's one generator: generators seeded afresh from the clock for
 // each draw repeat one another whenever two draws fall within one clock tick.
 int32_t boxcontrol::getQuality() {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r) return 0;
     if (r->Guarantee == 1 && r->GuaranteeBoxN >= kGuaranteeEvery) {
         r->GuaranteeBoxN -= kGuaranteeEvery;
@@ -195,7 +198,7 @@ bool boxcontrol::converts(int32_t quality) const {
 }
 
 void boxcontrol::rollweqpons(int32_t number) {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r || !weap) return;
     engine::Random& random = world().random();
     const int32_t h = random.range(0, 100);
@@ -216,7 +219,7 @@ void boxcontrol::rollweqpons(int32_t number) {
 }
 
 void boxcontrol::payCoins(int32_t number, int32_t amount, int32_t quality) {
-    gamecontrol& r = *run();
+    RunRecord& r = *run();
     if (static_cast<size_t>(kCoinRow) >= weap->dataArray.size()) return;
     Weaponsinfo result = coinResult(weap->dataArray[kCoinRow], amount, quality);
     addTo(r.coins, amount);

@@ -17,7 +17,7 @@
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 class playerFSM;
 
 inline constexpr int32_t kSmallBatch = 10;
@@ -65,7 +65,8 @@ public:
     int32_t batchSize() const { return batchSize_; }
 
 private:
-    gamecontrol* run() const;
+    // The run's record on the camera `game`, kept while that camera stays.
+    RunRecord* run() const;
     playerFSM* hero() const;
     // The copies the tick keeps; a click may come before this frame's tick has run.
     void refresh();
@@ -79,6 +80,7 @@ private:
     void setControlsShown(bool shown, bool allOpenControls);
 
     int32_t batchSize_ = 0;
+    mutable engine::Ref<RunRecord> run_;
 };
 
 }  // namespace leaf

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "game/data/run_record.h"
 #include "game/loot/boxcontrol.h"
 #include "game/loot/openresult.h"
 #include "game/loot/result_cards.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -44,7 +44,7 @@ void boxcontrol::CloseOpenResult() {
     for (engine::ObjectHandle card : weapons) setShown(card, false);
     showOnlyPanel(windsshowinfo, -1);
     if (engine::UiText* t = tip.get()) t->gameObject().setActive(false);
-    if (gamecontrol* r = run()) r->weaponsNumber = 0;
+    if (RunRecord* r = run()) r->weaponsNumber = 0;
     batchSize_ = 0;
     setControlsShown(true, false);
     setShown(openresult, false);

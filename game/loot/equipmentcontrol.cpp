@@ -9,12 +9,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/ref_as.h"
+#include "game/data/run_record.h"
 #include "game/data/scene_paths.h"
 #include "game/loot/equipping.h"
 #include "game/loot/quality_line.h"
 #include "game/loot/warehouse_lists.h"
 #include "game/loot/weaponsinfoshow.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -63,7 +64,7 @@ void equipmentcontrol::start() {
     page = 1;
     if (engine::GameObject* cam = world().find(scenepath::kRunControl)) {
         game = cam->handle();
-        run_ = cam->ref<gamecontrol>();
+        run_ = refAs<RunRecord>(*cam);
     }
     if (engine::GameObject* hero = world().find(scenepath::kHeroBody))
         hero_ = hero->ref<playerFSM>();
@@ -92,7 +93,7 @@ void equipmentcontrol::start() {
             if (weaponsinfoshow* c = clickers_[a].get(); c && !c->control) c->control = self;
         }
     }
-    if (gamecontrol* r = run()) show(r->CequipData.Warehouse, r->CequipData.itemsNumber, true);
+    if (RunRecord* r = run()) show(r->CequipData.Warehouse, r->CequipData.itemsNumber, true);
 }
 
 void equipmentcontrol::show(std::vector<Weaponsinfo>& list, int32_t count, bool all) {
@@ -102,7 +103,7 @@ void equipmentcontrol::show(std::vector<Weaponsinfo>& list, int32_t count, bool 
 }
 
 void equipmentcontrol::chooseList(bool inTick) {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r) return;
     allequipData& inv = r->CequipData;
     const std::string_view text = listName ? std::string_view(listName->text) : "";
@@ -131,7 +132,7 @@ void equipmentcontrol::equipment_change() {
 }
 
 void equipmentcontrol::QHouseSort() {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r) return;
     allequipData& inv = r->CequipData;
     qualitySort(inv.Warehouse, inv.itemsNumber);
@@ -149,7 +150,7 @@ void equipmentcontrol::update() {
 }
 
 void equipmentcontrol::showSlots() {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r) return;
     playerweapons& worn = r->CequipData.playerWea;
     const std::array<const std::optional<Weaponsinfo>*, kSlots> slots{
@@ -182,7 +183,7 @@ void equipmentcontrol::housrnumberReduction() {
 }
 
 void equipmentcontrol::callbackequipsure() {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     if (!r) return;
     recycleQuality(r->CequipData, callbackLv, r->coins);
     sorted_.changed();
@@ -194,7 +195,7 @@ bool equipmentcontrol::showsEntry(int32_t entry) const {
 }
 
 bool equipmentcontrol::wear(int32_t entry) {
-    gamecontrol* r = run();
+    RunRecord* r = run();
     playerFSM* hero = hero_.get();
     if (!r || !hero || !showsEntry(entry)) return false;
     const bool worn = equipShown(r->CequipData, hero->parameter, talentsOf(*r),

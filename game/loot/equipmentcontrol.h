@@ -11,10 +11,11 @@
 #include "engine/ui/elements.h"
 #include "game/data/Weaponsinfo.h"
 #include "game/loot/warehouse_sort.h"
+#include "game/run/fresh_run_page.h"
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 class playerFSM;
 class weaponsinfoshow;
 
@@ -25,7 +26,7 @@ inline constexpr const char* kListHelmets = "头部";
 inline constexpr const char* kListShields = "盾牌";
 inline constexpr const char* kListShoes = "鞋子";
 
-class equipmentcontrol : public engine::Behaviour {
+class equipmentcontrol : public engine::Behaviour, public FreshRunPage {
 public:
     static constexpr int32_t kPageCards = 15;
     static constexpr int32_t kSlots = 6;
@@ -64,6 +65,9 @@ public:
     // Wears entry `entry` of the list shown on the hero; false when nothing was worn.
     bool wear(int32_t entry);
 
+    // No grid card is filled yet.
+    void clearForFreshRun() override { itemnumber = 0; }
+
 private:
     struct CardParts {
         engine::ObjectHandle image;
@@ -74,7 +78,7 @@ private:
         engine::Ref<engine::UiText> name, info, shuxin, quality;
     };
 
-    gamecontrol* run() const { return run_.get(); }
+    RunRecord* run() const { return run_.get(); }
     // Points the page at the list `listName` names; `inTick` keeps the sorted list sorted and
     // repairs the whole list, as the tick does.
     void chooseList(bool inTick);
@@ -82,7 +86,7 @@ private:
     void showSlots();
     void showCards();
 
-    engine::Ref<gamecontrol> run_;
+    engine::Ref<RunRecord> run_;
     engine::Ref<playerFSM> hero_;
     std::array<CardParts, kSlots> slotCards_;
     std::array<PanelParts, kSlots> slotPanels_;

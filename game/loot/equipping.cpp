@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "game/data/run_record.h"
 #include "game/loot/warehouse_lists.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -95,7 +95,7 @@ PieceList mirrorOf(allequipData& inventory, bool shownIsAll, Weaponstype kind) {
 
 }  // namespace
 
-EquipTalents talentsOf(const gamecontrol& run) {
+EquipTalents talentsOf(const RunRecord& run) {
     return {run.Invisible, run.Thorns, run.Bats, run.Robust, run.cool};
 }
 

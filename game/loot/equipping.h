@@ -11,7 +11,7 @@
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 
 // The run talents that add a fixed bonus while armour with the matching stat is worn.
 struct EquipTalents {
@@ -22,7 +22,7 @@ struct EquipTalents {
     int32_t cool = 0;       // execution
 };
 
-EquipTalents talentsOf(const gamecontrol& run);
+EquipTalents talentsOf(const RunRecord& run);
 
 // The worn slot of a kind; coins have none.
 std::optional<Weaponsinfo>* slotOf(playerweapons& worn, Weaponstype kind);

@@ -6,15 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/data/scene_paths.h"
+#include "game/data/run_record.h"
 #include "game/loot/result_cards.h"
 #include "game/loot/result_list.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
-gamecontrol* openresult::run() const {
-    return world().findComponent<gamecontrol>(scenepath::kRunControl);
+RunRecord* openresult::run() const {
+    return findRunRecord(world()).get();
 }
 
 void openresult::start() {
@@ -32,7 +31,7 @@ bool openresult::message(std::string_view name) {
 }
 
 void openresult::countPages() {
-    const gamecontrol* r = run();
+    const RunRecord* r = run();
     maxpage = resultPages(r ? r->weaponsNumber : 0);
 }
 
@@ -56,7 +55,7 @@ void openresult::redraw() {
     if (engine::UiText* label = number.get()) label->text = std::to_string(page);
     if (engine::UiText* label = pagecount.get())
         label->text = "共" + std::to_string(maxpage) + "页";
-    const gamecontrol* r = run();
+    const RunRecord* r = run();
     const int32_t listed =
         r ? std::min<int32_t>(r->weaponsNumber, static_cast<int32_t>(r->windsshowinfos.size())) : 0;
     const int32_t first = (page - 1) * kResultsPerPage;

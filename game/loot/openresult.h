@@ -11,7 +11,7 @@
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 
 class openresult : public engine::Behaviour {
 public:
@@ -32,7 +32,7 @@ public:
     void redraw();
 
 private:
-    gamecontrol* run() const;
+    RunRecord* run() const;
     void countPages();
 };
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/run/gamecontrol.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
 
-void makeRoomForResults(gamecontrol& run, int32_t incoming) {
+void makeRoomForResults(RunRecord& run, int32_t incoming) {
     auto& list = run.windsshowinfos;
     if (list.size() < static_cast<size_t>(kShowInfosCapacity)) list.resize(kShowInfosCapacity);
     const int32_t held = std::clamp(run.weaponsNumber, 0, kShowInfosCapacity);
@@ -21,7 +21,7 @@ void makeRoomForResults(gamecontrol& run, int32_t incoming) {
     }
 }
 
-void appendResult(gamecontrol& run, const Weaponsinfo& result) {
+void appendResult(RunRecord& run, const Weaponsinfo& result) {
     makeRoomForResults(run, 1);
     run.windsshowinfos[static_cast<size_t>(run.weaponsNumber)] = result;
     ++run.weaponsNumber;

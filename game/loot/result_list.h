@@ -8,7 +8,7 @@
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 
 inline constexpr int32_t kResultsPerPage = 10;
 
@@ -16,10 +16,10 @@ inline constexpr int32_t kResultsPerPage = 10;
 // results would pass that, the oldest results leave the list first: they are already in the
 // inventory or the coins and are only no longer listed. A batch holds at most as many chests
 // as the list has room for, so the batch just opened is always listed whole.
-void makeRoomForResults(gamecontrol& run, int32_t incoming);
+void makeRoomForResults(RunRecord& run, int32_t incoming);
 
 // Appends one result, first making room as above if the list is full.
-void appendResult(gamecontrol& run, const Weaponsinfo& result);
+void appendResult(RunRecord& run, const Weaponsinfo& result);
 
 // Pages of `results` results, the last one possibly partial.
 int32_t resultPages(int32_t results);

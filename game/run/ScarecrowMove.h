@@ -23,7 +23,7 @@ private:
     // One chest for the hero and the carrier goes; a carrier gives only once.
     void deliver();
 
-    RunControlRef run_;
+    RunRecordRef run_;
 };
 
 }  // namespace leaf

@@ -12,12 +12,13 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
+#include "game/run/run_control_ref.h"
 #include "game/run/settlement.h"
 
 namespace leaf {
@@ -267,12 +268,11 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
 }
 
 void gamecontrol::setSpeed(int32_t factor) {
-    Multiplier = factor;
-    world().setStepsPerFrame(factor);
+    setRunSpeed(*this, world(), factor);
 }
 
 float gamecontrol::stepFactor() const {
-    return static_cast<float>(Multiplier) / static_cast<float>(world().stepsPerFrame());
+    return leaf::stepFactor(*this, world());
 }
 
 void gamecontrol::menuopen() {
@@ -295,7 +295,16 @@ void gamecontrol::returnhomepage() {
 
 // The end-run button settles exactly as the hero's death does.
 void gamecontrol::Allend() {
+    settle();
+}
+
+void gamecontrol::settle() {
     settleRun(*this);
+}
+
+engine::Ref<gamecontrol> findRunControl(engine::World& world) {
+    engine::GameObject* camera = world.find(scenepath::kRunControl);
+    return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();
 }
 
 }  // namespace leaf

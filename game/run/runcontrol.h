@@ -7,10 +7,11 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "game/combat/run_hooks.h"
 
 namespace leaf {
 
-class runcontrol : public engine::Behaviour {
+class runcontrol : public engine::Behaviour, public BattleArea {
 private:
     bool stopenv = false;
     bool battlemode = false;
@@ -28,10 +29,10 @@ public:
     void onTriggerEnter(engine::GameObject& other) override;
 
     void inattackmode(engine::GameObject& other);
-    void endattackmode();
+    void endattackmode() override;
     void RefreshEmpty();
     bool GetBattlemode() const { return battlemode; }
-    bool Getstopenv() const { return stopenv; }
+    bool Getstopenv() const override { return stopenv; }
 };
 
 }  // namespace leaf

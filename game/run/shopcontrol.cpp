@@ -3,9 +3,9 @@
 
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/combat/hit_targets.h"
 #include "game/run/hero_link.h"
+#include "game/run/run_control_ref.h"
 
 namespace leaf {
 

@@ -8,8 +8,9 @@
 #include "engine/json/data_error.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/data_assets.h"
+#include "game/data/ref_as.h"
+#include "game/data/run_record.h"
 #include "game/data/scene_paths.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -19,20 +20,20 @@ constexpr float kTalent11DamageFree = 0.1f;
 constexpr int32_t kDamageFreeTalent = 11;
 
 // The run controller's flag each talent sets; talent 11 changes the hero instead.
-constexpr int32_t gamecontrol::*kTalentFlags[kTalentCount] = {
-    &gamecontrol::boxGod,
-    &gamecontrol::Guarantee,
-    &gamecontrol::drop,
-    &gamecontrol::tennext,
-    &gamecontrol::richT,
-    &gamecontrol::Invisible,
-    &gamecontrol::Thorns,
-    &gamecontrol::Bats,
-    &gamecontrol::Robust,
-    &gamecontrol::cool,
+constexpr int32_t RunRecord::*kTalentFlags[kTalentCount] = {
+    &RunRecord::boxGod,
+    &RunRecord::Guarantee,
+    &RunRecord::drop,
+    &RunRecord::tennext,
+    &RunRecord::richT,
+    &RunRecord::Invisible,
+    &RunRecord::Thorns,
+    &RunRecord::Bats,
+    &RunRecord::Robust,
+    &RunRecord::cool,
     nullptr,
-    &gamecontrol::shoperaddblood,
-    &gamecontrol::addmaxhp,
+    &RunRecord::shoperaddblood,
+    &RunRecord::addmaxhp,
 };
 
 const Item* rowOf(const std::shared_ptr<const ItemManager>& man, int32_t n) {
@@ -89,12 +90,12 @@ void rooltianfu::ChooseTalent(int32_t number) {
     if (n == kDamageFreeTalent) {
         if (auto* hero = world().findComponent<playerFSM>(scenepath::kHeroBody))
             hero->parameter.damageFree += kTalent11DamageFree;
-    } else if (auto* run = world().findComponent<gamecontrol>(scenepath::kRunControl)) {
+    } else if (RunRecord* run = findRunRecord(world()).get()) {
         run->*kTalentFlags[n - 1] = 1;
     }
     // Choosing starts the run, shows the choice in the HUD and closes the offer.
     if (engine::GameObject* o = gamecont.get())
-        if (auto* run = o->get<gamecontrol>()) run->startgame = true;
+        if (RunRecord* run = refAs<RunRecord>(*o).get()) run->startgame = true;
     show(TalentIcons, Talentname, Talentinfo, man, n);
     if (engine::GameObject* box = Talentbox.get()) box->setActive(false);
 }

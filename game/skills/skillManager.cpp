@@ -10,9 +10,9 @@
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
-#include "game/data/PlayerSave.h"
+#include "game/data/run_record.h"
 #include "game/data/scene_paths.h"
-#include "game/run/gamecontrol.h"
+#include "game/run/PlayerSave.h"
 #include "game/skills/skill_effects.h"
 
 namespace leaf {
@@ -81,13 +81,13 @@ playerFSM* skillManager::hero() {
     return hero_.get();
 }
 
-gamecontrol* skillManager::run() {
-    if (!run_) run_ = findRunControl(world());
+RunRecord* skillManager::run() {
+    if (!run_) run_ = findRunRecord(world());
     return run_.get();
 }
 
 int32_t skillManager::offerPrice() {
-    gamecontrol* gc = run();
+    RunRecord* gc = run();
     return skillPrice(gc ? gc->LvNumber : 0);
 }
 
@@ -154,7 +154,7 @@ void skillManager::openAdsWindow() {
 }
 
 void skillManager::usemoney_UpdateTianFu() {
-    gamecontrol* gc = run();
+    RunRecord* gc = run();
     if (!gc) return;
     if (gc->coins < kRedrawPrice) {
         openAdsWindow();
@@ -165,7 +165,7 @@ void skillManager::usemoney_UpdateTianFu() {
 }
 
 void skillManager::ChooseSkill(int32_t number) {
-    gamecontrol* gc = run();
+    RunRecord* gc = run();
     playerFSM* h = hero();
     SkillItem* s = offered(number);
     if (!gc || !h || !s) return;
@@ -201,7 +201,7 @@ void skillManager::spawnEffect(const engine::TemplateRef& effect, engine::Vec3 a
 void skillManager::useskill(int32_t number) {
     if (number < 1 || static_cast<size_t>(number) > playerskills.size()) return;
     playerFSM* h = hero();
-    gamecontrol* gc = run();
+    RunRecord* gc = run();
     switch (playerskills[static_cast<size_t>(number - 1)]) {
         case 1:
             spawnEffect(skill1, kSkill1At);
@@ -211,7 +211,7 @@ void skillManager::useskill(int32_t number) {
             if (h) h->addblood(kSkill2Heal);
             break;
         case 3:
-            if (gc) gc->setskill3use();
+            if (gc) gc->skill3use = true;
             break;
         case 4:
             spawnEffect(skill4, kSkill4At);
@@ -222,7 +222,7 @@ void skillManager::useskill(int32_t number) {
             break;
         case 5:
             spawnEffect(skill5, kSkill5At);
-            if (gc) gc->setskill5use();
+            if (gc) gc->skill5use = true;
             break;
         default:
             break;
@@ -231,7 +231,7 @@ void skillManager::useskill(int32_t number) {
 
 void skillManager::nextgame() {
     if (playerFSM* h = hero()) h->parameter.move = true;
-    if (gamecontrol* gc = run()) gc->pausegame = false;
+    if (RunRecord* gc = run()) gc->pausegame = false;
 }
 
 void skillManager::gonext() {

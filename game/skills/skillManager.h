@@ -17,7 +17,7 @@
 namespace leaf {
 
 class playerFSM;
-class gamecontrol;
+struct RunRecord;
 struct SkillItem;
 
 inline constexpr int32_t kRedrawPrice = 200;
@@ -60,7 +60,7 @@ public:
 
 private:
     playerFSM* hero();
-    gamecontrol* run();
+    RunRecord* run();
     int32_t offerPrice();
     // The skill on card `number` (1 to 3), or none.
     SkillItem* offered(int32_t number);
@@ -70,7 +70,7 @@ private:
     void spawnEffect(const engine::TemplateRef& effect, engine::Vec3 at);
 
     engine::Ref<playerFSM> hero_;
-    engine::Ref<gamecontrol> run_;
+    engine::Ref<RunRecord> run_;
 };
 
 }  // namespace leaf

@@ -1,12 +1,11 @@
-// Writing the slider's factor into gamecontrol on "Main Camera".
+// Writing the slider's factor into the run's speed.
 #include "game/ui/multilayernumber.h"
 
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/util/math.h"
-#include "game/data/scene_paths.h"
-#include "game/run/gamecontrol.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
 
@@ -14,8 +13,7 @@ void multilayernumber::update() {
     engine::UiSlider* slider = mulSlider.get();
     if (!slider) return;
     const int32_t factor = engine::toInt(slider->value);
-    if (auto* run = world().findComponent<gamecontrol>(scenepath::kRunControl))
-        run->setSpeed(factor);
+    if (RunRecord* run = findRunRecord(world()).get()) setRunSpeed(*run, world(), factor);
     if (engine::UiText* label = beishu.get()) label->text = "X" + std::to_string(factor);
 }
 

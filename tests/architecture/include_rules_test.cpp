@@ -15,7 +15,8 @@ IncludeRules projectRules() {
     return {{"engine", "game", "content", "frontend", "app"},
             {{"engine",
               {"util", "json", "store", "core", "physics", "animation", "ui", "render", "audio",
-               "platform"}}}};
+               "platform"}},
+             {"game", {"data", "ui", "combat", "run", "loot", "skills", "home", "services"}}}};
 }
 
 TEST(IncludeRules, TheTreeKeepsThem) {

@@ -14,12 +14,11 @@
 #include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
-#include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/home/redemption.h"
+#include "game/run/PlayerSave.h"
 #include "tests/content/hub_world.h"
 
 namespace leafroad_test {
@@ -97,12 +96,10 @@ TEST_F(PetAndSkinPages, APetIsBoughtCultivatedAndTakenIntoARun) {
     startRun();
     scene.world.tick();
     leaf::playerFSM& hero = scene.hero();
-    const float bonus = leaf::petEffectiveBonus(8, 2);
     EXPECT_EQ(hero.petsname, "pet1");
-    const int64_t base = hero.parameter.attack - hero.lastattack;
-    EXPECT_GT(hero.lastattack, 0);
-    EXPECT_EQ(hero.lastattack, static_cast<int32_t>(bonus * static_cast<float>(base) / 100.0f))
-        << "the hero's attack holds the pet's share of its base";
+    // The refined 8 % and one more for grade 2 make 9 % of the new hero's attack of 150.
+    EXPECT_EQ(hero.lastattack, 13);
+    EXPECT_EQ(hero.parameter.attack, 163) << "the hero's attack holds the pet's share";
 }
 
 TEST_F(PetAndSkinPages, TheCultivationPageStepsThroughOwnedPets) {

@@ -25,7 +25,7 @@
 #include "game/combat/floating_number.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerattackcontrol.h"
-#include "game/data/PlayerSave.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/shopcontrol.h"
 #include "tests/content/run_scene_world.h"
 

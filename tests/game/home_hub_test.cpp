@@ -11,11 +11,11 @@
 #include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/memory_store.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/petscontrol.h"
+#include "game/run/PlayerSave.h"
 #include "tests/game/run_world.h"
 
 namespace leafroad_test {

@@ -12,9 +12,9 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/data_assets.h"
 #include "game/data/save.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "tests/helpers/small_world.h"
 

@@ -1,5 +1,6 @@
 // Saving a run and continuing it: the round trip of a full run, the stored form of empty slots,
-// the companion birds, the three ways into the run scene and the hub's continue test.
+// the companion birds, the three ways into the run scene (and the warehouse page a bare one
+// clears) and the hub's continue test.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,8 +9,9 @@
 
 #include "engine/json/reader.h"
 #include "engine/json/writer.h"
-#include "game/data/PlayerSave.h"
 #include "game/data/pref_keys.h"
+#include "game/loot/equipmentcontrol.h"
+#include "game/run/PlayerSave.h"
 #include "tests/game/run_waves.h"
 #include "tests/game/run_world.h"
 #include "tests/game/save_sample.h"
@@ -221,6 +223,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, SceneEntry,
                                            EntryCase{"nothing", Entry::ContinueWithoutSave, 0, true,
                                                      0, 0}),
                          leafroad_test::CaseName());
+
+// Only a run entered without the hub clears the warehouse page the run save names, through the
+// page's own reset: the run save knows the page by its reset alone.
+TEST_F(SaveRestore, ABareRunClearsTheWarehousePagesCardCount) {
+    constexpr int32_t kFilledBefore = 7;
+    rw.world.registerScene("entry", [](engine::World& w) {
+        buildStubRun(w);
+        engine::GameObject& page = w.create("equipment");
+        page.add<leaf::equipmentcontrol>().itemnumber = kFilledBefore;
+        w.find("3")->findChild("UnitRoot")->get<leaf::PlayerSave>()->equipment = page.handle();
+    });
+    const auto filledAfterEntry = [this] {
+        rw.world.loadSceneNow("entry");
+        return rw.world.findComponent<leaf::equipmentcontrol>("equipment")->itemnumber;
+    };
+    EXPECT_EQ(filledAfterEntry(), 0) << "bare run";
+    rw.carry(0);
+    EXPECT_EQ(filledAfterEntry(), kFilledBefore) << "new run from the hub";
+}
 
 TEST_F(SaveRestore, TheHubOffersToContinueOnlyPastTheFirstLevel) {
     engine::Log& log = rw.world.log();

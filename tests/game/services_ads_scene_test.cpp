@@ -19,6 +19,9 @@ namespace leafroad_test {
 namespace {
 
 constexpr int kVideoFrames = 5 * 60;
+// The first shop stops a run before this level starts; the shop's prices and the rewards below
+// are those of this level.
+constexpr int32_t kFirstShopLevel = 6;
 
 class ContinueOffer : public ::testing::Test {
 protected:
@@ -36,6 +39,7 @@ protected:
         ASSERT_TRUE(offerShown());
         ASSERT_TRUE(scene.run().pausegame);
         ASSERT_FALSE(scene.hero().parameter.move);
+        ASSERT_EQ(scene.run().LvNumber, kFirstShopLevel);
     }
 
     void leaveFirstShop() {
@@ -59,12 +63,11 @@ protected:
 
 TEST_F(ContinueOffer, AWholeViewPaysCoinsAndOpensTheShop) {
     const int32_t coins = scene.run().coins;
-    const int32_t L = scene.run().LvNumber;
     first.store->deleteKey(leaf::prefkey::PlayData);  // so that the reward's own save shows
     ASSERT_TRUE(pointer.click(content::kContinueWatchPath));
     EXPECT_EQ(carried->number, 0);
     for (int i = 0; i < kVideoFrames; ++i) scene.world.tick();
-    EXPECT_EQ(scene.run().coins, coins + 2 * L + 88);
+    EXPECT_EQ(scene.run().coins, coins + 100) << "one skill's price at level 6";
     scene.world.tick();
     EXPECT_TRUE(scene.shopShown());
     EXPECT_FALSE(offerShown()) << "the shop replaces the offer";
@@ -88,14 +91,13 @@ TEST_F(ContinueOffer, ClosingTheViewEarlyLeavesTheOfferStanding) {
 }
 
 TEST_F(ContinueOffer, DecliningLetsTheRunGoOnPastTheShop) {
-    const int32_t L = scene.run().LvNumber;
     ASSERT_TRUE(pointer.click(content::kContinueDeclinePath));
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(carried->number, 0);
     EXPECT_TRUE(scene.hero().parameter.move);
     EXPECT_FALSE(scene.run().pausegame);
     scene.world.tick();
-    EXPECT_EQ(scene.run().LvNumber, L + 1);
+    EXPECT_EQ(scene.run().LvNumber, kFirstShopLevel + 1);
     EXPECT_FALSE(scene.shopShown());
 }
 
@@ -116,6 +118,7 @@ protected:
         ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
         scene.world.tick();
         ASSERT_TRUE(scene.playToShop(5, 60));
+        ASSERT_EQ(scene.run().LvNumber, kFirstShopLevel);
         scene.run().coins = 0;
         ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
         ASSERT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
@@ -148,7 +151,7 @@ TEST_F(NewRunAdverts, TheCoinsShortWindowPaysTwoSkillPrices) {
     watch(content::kCoinsWatchPath);
     EXPECT_EQ(scene.run().coins, 0);
     scene.world.tick();
-    EXPECT_EQ(scene.run().coins, 4 * scene.run().LvNumber + 176);
+    EXPECT_EQ(scene.run().coins, 200) << "two skill prices at level 6";
     EXPECT_TRUE(scene.store->hasKey(leaf::prefkey::PlayData));
     EXPECT_EQ(scene.world.find(content::kShortOfCoinsPath), nullptr) << "closed once it paid";
 }
@@ -170,11 +173,12 @@ TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {
     ASSERT_TRUE(scene.playToShop(5, 60));  // past level 1, where every advert redraws talents
     scene.run().Allend();
     ASSERT_NE(scene.world.find(content::kDeathWatchPath), nullptr);
+    ASSERT_EQ(scene.run().LvNumber, kFirstShopLevel);
     const int32_t before = scene.store->getInt(leaf::prefkey::gold_leaf);
-    const int32_t L = scene.run().LvNumber;
     watch(content::kDeathWatchPath);
     scene.world.tick();
-    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), before + (L / 10 + 1) * 4 + 2);
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), before + 6)
+        << "the advert's leaves for a run that ended before level 10";
     EXPECT_EQ(scene.world.sceneName(), "homepage");
 }
 

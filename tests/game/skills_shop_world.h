@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
 #include "game/combat/playerFSM.h"
-#include "game/data/PlayerSave.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/skills/skillManager.h"
 #include "tests/game/run_world.h"

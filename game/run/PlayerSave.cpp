@@ -1,5 +1,5 @@
 // Saving and restoring a run, and the run scene's entry: bare scene, continued run or new run.
-#include "game/data/PlayerSave.h"
+#include "game/run/PlayerSave.h"
 
 #include <optional>
 #include <string>
@@ -15,10 +15,11 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/pref_keys.h"
+#include "game/data/ref_as.h"
 #include "game/data/run_save.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
-#include "game/loot/equipmentcontrol.h"
+#include "game/run/fresh_run_page.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -32,31 +33,14 @@ constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
 
 using SaveData = PlayerSave::SaveData;
 
-// The run controller's fields that travel with the save, under the same names on both sides.
-struct Carried {
-    int32_t SaveData::*stored;
-    int32_t gamecontrol::*live;
-};
-
-constexpr Carried kCarried[] = {
-    {&SaveData::LvNumber, &gamecontrol::LvNumber},
-    {&SaveData::boxGod, &gamecontrol::boxGod},
-    {&SaveData::Guarantee, &gamecontrol::Guarantee},
-    {&SaveData::GuaranteeBoxN, &gamecontrol::GuaranteeBoxN},
-    {&SaveData::drop, &gamecontrol::drop},
-    {&SaveData::tennext, &gamecontrol::tennext},
-    {&SaveData::tenBoxN, &gamecontrol::tenBoxN},
-    {&SaveData::richT, &gamecontrol::richT},
-    {&SaveData::richTN, &gamecontrol::richTN},
-    {&SaveData::Invisible, &gamecontrol::Invisible},
-    {&SaveData::Thorns, &gamecontrol::Thorns},
-    {&SaveData::Bats, &gamecontrol::Bats},
-    {&SaveData::Robust, &gamecontrol::Robust},
-    {&SaveData::cool, &gamecontrol::cool},
-    {&SaveData::shoperaddblood, &gamecontrol::shoperaddblood},
-    {&SaveData::addmaxhp, &gamecontrol::addmaxhp},
-    {&SaveData::coins, &gamecontrol::coins},
-};
+// The run's fields that travel with the save, under the same names on both sides.
+// One way saves (RunRecord to SaveData), the other restores.
+template <class From, class To>
+void carry(const From& from, To& to) {
+    to.LvNumber = from.LvNumber;
+    static_cast<RunTalents&>(to) = from;
+    to.coins = from.coins;
+}
 
 std::string firstSkillName(const std::vector<SkillItem>& skills) {
     return skills.empty() ? std::string() : skills.front().itemName;
@@ -79,7 +63,8 @@ void PlayerSave::awake() {
         run->coins = 0;
         run->nextgame();
         if (engine::GameObject* page = equipment.get())
-            if (auto* warehouse = page->get<equipmentcontrol>()) warehouse->itemnumber = 0;
+            if (FreshRunPage* warehouse = refAs<FreshRunPage>(*page).get())
+                warehouse->clearForFreshRun();
         run->allocateInventory();
         return;
     }
@@ -113,7 +98,7 @@ bool PlayerSave::Save() {
     data.player = hero->parameter;
     dropUnusedKillCounters(data.player);
     log.line("save player attack:" + std::to_string(data.player.attack));
-    for (const Carried& c : kCarried) data.*(c.stored) = run->*(c.live);
+    carry(*run, data);
     data.CequipData = filledPart(run->CequipData);
     data.skills = hero->skills;
     log.line("save success! skills:" + firstSkillName(data.skills));
@@ -140,7 +125,7 @@ bool PlayerSave::Load() {
     if (!data) return false;
     // The stored engine handles are empty; the hero binds its own at its first frame.
     hero->parameter = std::move(data->player);
-    for (const Carried& c : kCarried) run->*(c.live) = (*data).*(c.stored);
+    carry(*data, *run);
     run->CequipData = std::move(data->CequipData);
     run->test = 1;
     world().log().line("test:" + std::to_string(run->test));
