@@ -8,10 +8,6 @@
 
 namespace engine {
 
-std::unique_ptr<FrameSystem> Animators::make(World& world) {
-    return std::make_unique<Animators>(world);
-}
-
 void Animators::attached(Component& c) {
     animators_.push_back(static_cast<Animator*>(&c));
 }

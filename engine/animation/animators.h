@@ -1,7 +1,6 @@
 // The world's animators, advanced at the animation step of every frame in creation order.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -12,8 +11,7 @@ class Animator;
 
 class Animators : public FrameSystem {
 public:
-    static std::unique_ptr<FrameSystem> make(World& world);
-    static constexpr SystemKind kKind{FrameStep::Animation, &make};
+    static constexpr SystemKind kKind{FrameStep::Animation, &makeSystem<Animators>};
     explicit Animators(World& /*world*/) {}
 
     void attached(Component& c) override;

@@ -37,4 +37,10 @@ struct SystemKind {
     std::unique_ptr<FrameSystem> (*make)(World& world);
 };
 
+// The usual maker: a system built from the world it serves.
+template <class S>
+std::unique_ptr<FrameSystem> makeSystem(World& world) {
+    return std::make_unique<S>(world);
+}
+
 }  // namespace engine

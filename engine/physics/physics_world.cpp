@@ -25,10 +25,6 @@ constexpr auto byKey = [](const auto& p, const auto& q) { return p.key < q.key; 
 
 }  // namespace
 
-std::unique_ptr<FrameSystem> PhysicsWorld::make(World& world) {
-    return std::make_unique<PhysicsWorld>(world);
-}
-
 void PhysicsWorld::attached(Component& c) {
     add(static_cast<Collider&>(c));
 }

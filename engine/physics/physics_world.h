@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -21,8 +20,7 @@ class World;
 // The world's contact step; rules reach it as world.system<PhysicsWorld>().
 class PhysicsWorld : public FrameSystem {
 public:
-    static std::unique_ptr<FrameSystem> make(World& world);
-    static constexpr SystemKind kKind{FrameStep::Contacts, &make};
+    static constexpr SystemKind kKind{FrameStep::Contacts, &makeSystem<PhysicsWorld>};
     explicit PhysicsWorld(World& /*world*/) {}
 
     void add(Collider& c);
