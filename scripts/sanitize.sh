@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with the address and undefined-behaviour sanitizers in build-sanitize, runs
 # the whole suite (the fuzz corpora's replay among it) and a set of seeded whole runs, and prints
-# how many sanitizer reports they gave. Only leaks inside the graphics libraries that SDL loads and
-# unloads again are suppressed (scripts/lsan.supp); everything else counts. Those libraries are
-# preloaded so that they stay mapped until the leak check, which can then name them.
+# how many sanitizer reports they gave. Only leaks inside the system libraries that SDL loads and
+# unloads again (the graphics drivers and D-Bus) are suppressed (scripts/lsan.supp); everything
+# else counts. The graphics libraries are preloaded so that they stay mapped until the leak
+# check, which can then name them.
 # Usage: scripts/sanitize.sh [RUNS]   (default 6 seeded runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
