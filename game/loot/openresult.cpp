@@ -12,8 +12,9 @@
 
 namespace leaf {
 
-RunRecord* openresult::run() const {
-    return findRunRecord(world()).get();
+RunRecord* openresult::run() {
+    if (!run_) run_ = findRunRecord(world());
+    return run_.get();
 }
 
 void openresult::start() {

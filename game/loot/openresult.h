@@ -32,8 +32,11 @@ public:
     void redraw();
 
 private:
-    RunRecord* run() const;
+    // The run's record, found at the first frame that needs it and kept.
+    RunRecord* run();
     void countPages();
+
+    engine::Ref<RunRecord> run_;
 };
 
 }  // namespace leaf

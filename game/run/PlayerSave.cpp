@@ -31,8 +31,6 @@ constexpr size_t kBlueBirdSkill = 34;
 constexpr engine::Vec3 kRedBirdAt{-2.05f, -0.44f, 0};
 constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
 
-using SaveData = PlayerSave::SaveData;
-
 // The run's fields that travel with the save, under the same names on both sides.
 // One way saves (RunRecord to SaveData), the other restores.
 template <class From, class To>

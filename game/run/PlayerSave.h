@@ -18,9 +18,6 @@ namespace leaf {
 
 class PlayerSave : public engine::Behaviour {
 public:
-    // The stored form of a run, under the name the save code has always used.
-    using SaveData = leaf::SaveData;
-
     engine::ObjectHandle equipment;  // the warehouse page
     engine::ObjectHandle tianfu;     // the run talent draw page
     engine::ObjectHandle Lv;         // a text object that shows the transit label

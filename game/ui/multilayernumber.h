@@ -8,12 +8,17 @@
 
 namespace leaf {
 
+struct RunRecord;
+
 class multilayernumber : public engine::Behaviour {
 public:
     engine::Ref<engine::UiSlider> mulSlider;
     engine::Ref<engine::UiText> beishu;
 
     void update() override;
+
+private:
+    engine::Ref<RunRecord> run_;  // found at the first frame with a run and kept
 };
 
 }  // namespace leaf

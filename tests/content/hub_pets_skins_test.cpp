@@ -171,7 +171,7 @@ TEST_F(PetAndSkinPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
 }
 
 TEST_F(PetAndSkinPages, ContinuingARunWearsTheStoredSkinsModel) {
-    leaf::PlayerSave::SaveData stored;
+    leaf::SaveData stored;
     stored.LvNumber = 16;
     stored.player.lv = 15;
     stored.CequipData = leaf::makeEquipData();

@@ -50,7 +50,7 @@ TEST_F(HubScene, ANewRunFromTheTitleReachesTheTalentDraw) {
 }
 
 TEST_F(HubScene, ContinuingRestoresTheStoredRunWithoutTheTalentDraw) {
-    leaf::PlayerSave::SaveData stored;
+    leaf::SaveData stored;
     stored.LvNumber = 16;
     stored.player.lv = 15;
     stored.player.attack = 4321;

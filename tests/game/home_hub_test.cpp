@@ -127,7 +127,7 @@ protected:
     }
 
     void storeRun(int32_t lv) {
-        leaf::PlayerSave::SaveData d;
+        leaf::SaveData d;
         d.LvNumber = lv + 1;
         d.player.lv = lv;
         d.CequipData = leaf::makeEquipData();

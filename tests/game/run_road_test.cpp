@@ -186,8 +186,7 @@ TEST_F(ShopMeeting, LeavingSavesTheRunAndLetsTheNextLevelStart) {
     EXPECT_FALSE(pageShown());
     EXPECT_TRUE(stats().move);
     EXPECT_FALSE(run().pausegame);
-    std::optional<leaf::PlayerSave::SaveData> saved =
-        leaf::readRunSave(*road.rw.store, road.rw.world.log());
+    std::optional<leaf::SaveData> saved = leaf::readRunSave(*road.rw.store, road.rw.world.log());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->coins, 321);
     EXPECT_EQ(saved->LvNumber, 7);

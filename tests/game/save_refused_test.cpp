@@ -18,9 +18,8 @@
 namespace leafroad_test {
 namespace {
 
+using leaf::SaveData;
 using leafroad_test::PrintTo;
-
-using SaveData = leaf::PlayerSave::SaveData;
 
 SaveData goodRecord() {
     SaveData d;

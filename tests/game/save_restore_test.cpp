@@ -20,9 +20,8 @@
 namespace leafroad_test {
 namespace {
 
+using leaf::SaveData;
 using leafroad_test::PrintTo;
-
-using SaveData = leaf::PlayerSave::SaveData;
 
 // The hub looks at the stored run through a record of the one field.
 struct HubView {
