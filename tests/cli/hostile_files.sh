@@ -28,7 +28,7 @@ animations=$(sed "s/\"length\": [0-9.]*/\"length\": $crafted/" "$assets/animatio
 # Zeros that an older number parser read as 6.54e296 and -2.56e-144: a length of 0 is refused.
 zeros=$(sed "s/\"length\": [0-9.]*/\"length\": 0e99/; s/\"movespeed\": [0-9.]*/\"movespeed\": 0E-91/" \
     "$assets/animations.json")
-outside=$(sed 's|"sprites/spear_1.txt"|"/etc/passwd"|; s|"sprites/shield_2.txt"|"../../../../etc/passwd"|' \
+outside=$(sed 's|"sprites/items/spear_1.txt"|"/etc/passwd"|; s|"sprites/items/shield_2.txt"|"../../../../etc/passwd"|' \
     "$assets/sprites.json")
 
 failures=0
