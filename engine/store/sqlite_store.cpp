@@ -18,16 +18,6 @@ namespace {
 // The type column; the numbers are on disk, so they never change meaning.
 enum class StoredType : int { Int = 0, Float = 1, String = 2 };
 
-// Floats are kept as their IEEE-754 bit pattern in an INTEGER: SQLite turns a NaN into NULL
-// when it is bound as a double, and the bits bring every float back exactly.
-// Rows that cannot be read are moved, whole and as they were, to "unreadable", where each
-// refusal has a row id of its own and nothing ever writes over it.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS unreadable("
-    "id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, type, value, reason TEXT)";
-
 // Opening reads and may wait out a lock briefly; a commit waits only a few milliseconds, since
 // a commit that cannot land is retried on a later frame rather than freezing this one.
 constexpr int kOpenBusyTimeoutMs = 500;
@@ -192,8 +182,8 @@ void SqliteStore::connect() {
     // Rewriting a value frees the pages of the old one, and SQLite must read each of them to
     // follow the chain; a cache that holds a few run saves keeps that off the disk.
     exec("PRAGMA cache_size=-16384", "cannot set the cache size");
-    // A read-only file that already has its tables opens for reading; creating them would fail.
-    if (!sqlite3_db_readonly(raw, "main")) exec(kSchema, "cannot create the tables");
+    // A read-only file that already has its tables opens for reading.
+    upgradeLayout();
 
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");
