@@ -39,7 +39,8 @@ void ParticleReach::update() {
     for (engine::GameObject* other :
          world().system<engine::PhysicsWorld>().overlapCircleAll(self.position(), radius, mask)) {
         if (self.destroyed()) return;
-        if (std::ranges::find(reached_, other->handle()) != reached_.end()) continue;
+        if (std::find(reached_.begin(), reached_.end(), other->handle()) != reached_.end())
+            continue;
         reached_.push_back(other->handle());
         self.forEachComponent([&](engine::Component& c) {
             if (auto* b = dynamic_cast<engine::Behaviour*>(&c); b && b->enabled)
