@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/random.h"
 #include "game/combat/stat_format.h"
+#include "game/data/wallet.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
-#include "game/home/store_flush.h"
 
 namespace leaf {
 
@@ -48,7 +49,7 @@ void petPY::start() {
 }
 
 void petPY::update() {
-    setText(xiliastrone, std::to_string(world().store().getInt(prefkey::petinit_strone)));
+    setText(xiliastrone, std::to_string(balance(world().store(), Currency::RefineStones)));
     listNewPets();
 }
 
@@ -109,19 +110,19 @@ void petPY::showpets(int32_t k) {
 
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones <= 0) return tell(kNoStones);
+    if (balance(store, Currency::RefineStones) <= 0) return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();
     auto* roller = grid ? grid->get<petscontrol>() : nullptr;
     if (!record || !roller) return;
     const int32_t n = nowpet;
-    store.setInt(prefkey::petinit_strone, stones - 1);
+    // The stone, the new bonuses and the new skills land in one commit.
+    engine::StoreAction action(world());
+    spend(store, Currency::RefineStones, 1);
     rollPetBonuses(store, world().random(), *record, n);
     for (size_t k = 0; k < record->skills.size(); ++k)
         store.setInt(prefkey::petSkill(n, static_cast<int>(k)), 0);
-    flushStore(world(), "pets");
     roller->petsskillchoose("pet" + std::to_string(n), static_cast<int32_t>(record->skills.size()));
     showpets(Tpage);
 }
@@ -134,9 +135,9 @@ void petPY::uppets() {
     // otherwise be a negative price that pays the player.
     const int32_t level = std::max(store.getInt(key), 1);
     world().log().line("lv:" + std::to_string(level) + key);
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones < level) return tell(kNoStones);
-    store.setInt(prefkey::petinit_strone, stones - level);
+    // The stones and the grade land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::RefineStones, level)) return tell(kNoStones);
     if (level == 1) {
         store.setInt(key, 2);
     } else {

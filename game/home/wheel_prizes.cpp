@@ -4,27 +4,26 @@
 #include <array>
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
 #include "game/data/pref_keys.h"
-#include "game/home/FirstPageControl.h"
 
 namespace leaf {
 
 namespace {
 
 constexpr std::array<WheelPrize, kWheelSlots> kPrizes = {{
-    {prefkey::pet_strone, 1},
-    {prefkey::gold_leaf, 50},
-    {prefkey::petinit_strone, 2},
-    {prefkey::gold_leaf, 80},
-    {prefkey::petinit_strone, 1},
-    {prefkey::gold_leaf, 588},
-    {prefkey::gold_leaf, 100},
-    {prefkey::gold_leaf, 150},
-    {prefkey::gold_leaf, 10},
-    {prefkey::heroskinshards, 1},
+    {Currency::PetStones, 1},
+    {Currency::GoldLeaves, 50},
+    {Currency::RefineStones, 2},
+    {Currency::GoldLeaves, 80},
+    {Currency::RefineStones, 1},
+    {Currency::GoldLeaves, 588},
+    {Currency::GoldLeaves, 100},
+    {Currency::GoldLeaves, 150},
+    {Currency::GoldLeaves, 10},
+    {Currency::SkinShards, 1},
 }};
 
 }  // namespace
@@ -38,9 +37,11 @@ void recordWheelPrize(engine::World& world, int32_t slot) {
     world.store().setInt(prefkey::wheel_prize, slot);
 }
 
-std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* hub) {
+std::optional<int32_t> grantWheelPrize(engine::World& world) {
     engine::PreferenceStore& store = world.store();
     if (!store.hasKey(prefkey::wheel_prize)) return std::nullopt;
+    // The prize and the end of its record land together: granted exactly once.
+    engine::StoreAction action(world);
     // A value that is not a slot (text, or a number past the table) pays nothing but is still
     // forgotten, so it cannot come back at every start.
     const int32_t slot = store.getInt(prefkey::wheel_prize, -1);
@@ -48,13 +49,7 @@ std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* h
     const std::optional<WheelPrize> prize = wheelPrize(slot);
     if (!prize) return std::nullopt;
     world.log().line("恭喜您中奖，中奖物品索引是：" + std::to_string(slot) + "号");
-    if (prize->key == prefkey::gold_leaf && hub) {
-        hub->gold_leafNumber = engine::clamp32(int64_t{hub->gold_leafNumber} + prize->amount);
-        store.setInt(prefkey::gold_leaf, hub->gold_leafNumber);
-    } else {
-        store.setInt(prize->key,
-                     engine::clamp32(int64_t{store.getInt(prize->key)} + prize->amount));
-    }
+    earn(store, prize->currency, prize->amount);
     return slot;
 }
 

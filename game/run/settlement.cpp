@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
+#include "game/data/level_skin.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
+#include "game/data/wallet.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -30,17 +33,19 @@ int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
     int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
     int32_t gain = engine::clamp32(m + storedTalentLevel(store, 7));
-    int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
-    store.setInt(prefkey::gold_leaf, balance);
+    const int32_t balance = earn(store, Currency::GoldLeaves, gain);
     world.log().line("gold_leaf:" + std::to_string(balance));
     store.setInt(prefkey::maxlv, LvNumber);
-    world.flushStore();
+    // Decided here, since a later settlement writes "maxlv" over this level.
+    if (LvNumber >= kLevelSkinFrom) store.setInt(prefkey::skinUnlocked(kLevelSkin), 1);
     return gain;
 }
 
 }  // namespace
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
+    // The leaves and the run save's removal land together: a run paid for cannot be continued.
+    engine::StoreAction action(world);
     int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
