@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
+
+#include "engine/util/file_text.h"
 
 namespace engine::faultvfs {
 
@@ -37,8 +39,10 @@ struct Control {
 
 Control readControl() {
     Control c;
-    std::ifstream in(g_controlFile);
-    in >> c.word >> c.number;
+    try {
+        std::istringstream(readFileText(g_controlFile, 64)) >> c.word >> c.number;
+    } catch (const FileReadError&) {
+    }
     return c;
 }
 

@@ -122,9 +122,9 @@ void playerFSM::writePanel() {
     setText(vampire, "吸血：" + percent(p.vampire));
     setText(Defensive, "防御：" + largeNumberText(p.Defensive));
     setText(attackspeed, "攻速：" + std::to_string(p.attackspeed));
-    setText(mokang, "魔抗：" + floatText(p.mokang));
+    setText(mokang, "魔抗：" + panelNumberText(p.mokang));
     setText(blood_text, "血量：" + largeNumberText(p.maxhealth));
-    setText(Critical_strike, "暴击：" + floatText(p.bowattack * 100.0f) + "%");
+    setText(Critical_strike, "暴击：" + panelNumberText(p.bowattack * 100.0f) + "%");
     setText(damage, "伤害:" + damageText(p.damage));
     setText(recovery, "生命回复:" + std::to_string(p.reply) + "/s");
     setText(F_behurt, "反伤:" + percent(p.behurt));
@@ -139,7 +139,7 @@ void playerFSM::capDamageFree() {
 }
 
 void playerFSM::writeReductionAndExecution() {
-    setText(damageFree, "伤害减免:" + floatText(parameter.damageFree * 100.0f) + "%");
+    setText(damageFree, "伤害减免:" + panelNumberText(parameter.damageFree * 100.0f) + "%");
     setText(execution, "处决：" + percent(parameter.execution));
 }
 

@@ -95,7 +95,7 @@ void petPY::showpets(int32_t k) {
     const std::array<const engine::Ref<engine::UiText>*, kPetBonuses> labels = {
         &attackpush, &defpush, &bloodpush, &attackspeedpush};
     for (size_t i = 0; i < values.size(); ++i) {
-        setText(*labels[i], floatText(values[i]) + "%");
+        setText(*labels[i], panelNumberText(values[i]) + "%");
         engine::GameObject* bar = petSinfo_list[i].get();
         if (auto* rect = bar ? bar->get<engine::UiRect>() : nullptr)
             rect->scaleX = barFill(values[i], uppers[i], pet.grade);

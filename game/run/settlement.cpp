@@ -1,6 +1,7 @@
 // The end of a run.
 #include "game/run/settlement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/store_action.h"
@@ -17,8 +18,11 @@ namespace leaf {
 
 namespace {
 
+// The message names the level as the top bar showed it: the label of the level being fought,
+// one below the next level to start, and 0 before the first level began.
 std::string message(int32_t LvNumber, int32_t gain) {
-    return "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(LvNumber) +
+    const int32_t shown = std::max(LvNumber, 1) - 1;
+    return "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(shown) +
            "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
 }
 
