@@ -23,6 +23,13 @@ std::string_view currencyKey(Currency c) {
     return prefkey::gold_leaf;
 }
 
+std::optional<Currency> currencyNamed(std::string_view key) {
+    for (Currency c :
+         {Currency::GoldLeaves, Currency::PetStones, Currency::RefineStones, Currency::SkinShards})
+        if (currencyKey(c) == key) return c;
+    return std::nullopt;
+}
+
 int32_t balance(const engine::PreferenceStore& store, Currency c) {
     return std::max<int32_t>(0, store.getInt(currencyKey(c)));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,8 @@ enum class Currency {
 
 // The stored key of the currency.
 std::string_view currencyKey(Currency c);
+// The currency stored under `key`, or nothing when the key holds none.
+std::optional<Currency> currencyNamed(std::string_view key);
 
 // The balance: what the key holds, a damaged negative or a value of another type reading as 0.
 int32_t balance(const engine::PreferenceStore& store, Currency c);

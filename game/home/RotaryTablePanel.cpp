@@ -68,7 +68,7 @@ void RotaryTablePanel::OnClickDrawFun() {
     // The price and the drawn prize land in one commit, so the store never holds one without
     // the other.
     engine::StoreAction action(world());
-    if (!spend(world().store(), Currency::GoldLeaves, kSpinPrice)) return;
+    if (!spend(world().store(), Currency::GoldLeaves, balanceOf(world()).wheel.spinPrice)) return;
     rewardIndex = world().random().range(0, static_cast<int>(rewardTransArr.size()));
     recordWheelPrize(world(), rewardIndex);
     world().log().line("开始抽奖，本次抽奖随机到的ID是：" + std::to_string(rewardIndex));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -22,6 +23,11 @@ int32_t& tianfu::level(int number) {
     return this->*kLevels[static_cast<size_t>(number - 1)];
 }
 
+const Balance& tianfu::balance() {
+    if (!balance_) balance_ = loadBalance(world().resources());
+    return *balance_;
+}
+
 void tianfu::start() {
     for (int n = 1; n <= kTalentCount; ++n) {
         level(n) = storedTalentLevel(world().store(), n);
@@ -31,17 +37,18 @@ void tianfu::start() {
 
 void tianfu::setBar(int number) {
     if (engine::GameObject* bar = LVS_list[static_cast<size_t>(number - 1)].get())
-        setBarScaleX(*bar, talentFill(number, level(number)));
+        setBarScaleX(*bar, talentFill(balance(), number, level(number)));
 }
 
 void tianfu::refundLeafLevelsOverCap() {
     int32_t& leafLevel = level(kLeafTalent);
-    const int32_t cap = talentCap(kLeafTalent);
+    const int32_t cap = talentCap(balance(), kLeafTalent);
     // At the cap there is nothing to cut, and the store is not written every frame.
     if (leafLevel <= cap) return;
     engine::PreferenceStore& store = world().store();
     engine::StoreAction action(world());
-    earn(store, Currency::GoldLeaves, int64_t{kFlatTalentPrice} * (leafLevel - cap));
+    earn(store, Currency::GoldLeaves,
+         talentRow(balance(), kLeafTalent).flatPrice * (int64_t{leafLevel} - cap));
     leafLevel = cap;
     store.setInt(prefkey::tianfuLv(kLeafTalent), cap);
     setBar(kLeafTalent);
@@ -49,22 +56,22 @@ void tianfu::refundLeafLevelsOverCap() {
 
 void tianfu::update() {
     if (engine::UiText* label = gold_leaf.get())
-        label->text = std::to_string(balance(world().store(), Currency::GoldLeaves));
+        label->text = std::to_string(leaf::balance(world().store(), Currency::GoldLeaves));
     refundLeafLevelsOverCap();
     for (int n = 1; n <= kTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
-            line->text = talentLine(n, level(n));
+            line->text = talentLine(balance(), n, level(n));
 }
 
 void tianfu::uptianfu(int32_t number) {
     if (!isTalent(number)) return;
     int32_t& current = level(number);
     if (number == 1) world().log().line("tianfu1Lv:" + std::to_string(current));
-    if (current >= talentCap(number)) return;
+    if (current >= talentCap(balance(), number)) return;
     engine::PreferenceStore& store = world().store();
     // The price and the level land in one commit.
     engine::StoreAction action(world());
-    if (!spend(store, Currency::GoldLeaves, talentPrice(number, current))) return;
+    if (!spend(store, Currency::GoldLeaves, talentPrice(balance(), number, current))) return;
     ++current;
     store.setInt(prefkey::tianfuLv(number), current);
     setBar(number);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -40,10 +41,14 @@ public:
     int32_t& level(int number);
 
 private:
+    // Looked up once: the page's lines ask for prices every frame.
+    const Balance& balance();
     void setBar(int number);
     // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
     // the flat price.
     void refundLeafLevelsOverCap();
+
+    std::shared_ptr<const Balance> balance_;
 };
 
 }  // namespace leaf

@@ -1,7 +1,6 @@
 // The wheel's prize table and granting a recorded prize.
 #include "game/home/wheel_prizes.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/store_action.h"
@@ -11,26 +10,13 @@
 
 namespace leaf {
 
-namespace {
-
-constexpr std::array<WheelPrize, kWheelSlots> kPrizes = {{
-    {Currency::PetStones, 1},
-    {Currency::GoldLeaves, 50},
-    {Currency::RefineStones, 2},
-    {Currency::GoldLeaves, 80},
-    {Currency::RefineStones, 1},
-    {Currency::GoldLeaves, 588},
-    {Currency::GoldLeaves, 100},
-    {Currency::GoldLeaves, 150},
-    {Currency::GoldLeaves, 10},
-    {Currency::SkinShards, 1},
-}};
-
-}  // namespace
-
-std::optional<WheelPrize> wheelPrize(int32_t slot) {
-    if (slot < 0 || slot >= kWheelSlots) return std::nullopt;
-    return kPrizes[static_cast<size_t>(slot)];
+std::optional<WheelPrize> wheelPrize(const Balance& balance, int32_t slot) {
+    const std::vector<WheelPrizeEntry>& prizes = balance.wheel.prizes;
+    if (slot < 0 || static_cast<size_t>(slot) >= prizes.size()) return std::nullopt;
+    const WheelPrizeEntry& prize = prizes[static_cast<size_t>(slot)];
+    const std::optional<Currency> currency = currencyNamed(prize.key);
+    if (!currency) return std::nullopt;
+    return WheelPrize{*currency, prize.amount};
 }
 
 void recordWheelPrize(engine::World& world, int32_t slot) {
@@ -46,7 +32,7 @@ std::optional<int32_t> grantWheelPrize(engine::World& world) {
     // forgotten, so it cannot come back at every start.
     const int32_t slot = store.getInt(prefkey::wheel_prize, -1);
     store.deleteKey(prefkey::wheel_prize);
-    const std::optional<WheelPrize> prize = wheelPrize(slot);
+    const std::optional<WheelPrize> prize = wheelPrize(balanceOf(world), slot);
     if (!prize) return std::nullopt;
     world.log().line("恭喜您中奖，中奖物品索引是：" + std::to_string(slot) + "号");
     earn(store, prize->currency, prize->amount);
