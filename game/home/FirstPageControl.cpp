@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/data/save.h"
+#include "game/data/wallet.h"
 #include "game/home/outfit_copy.h"
 #include "game/home/petscontrol.h"
 #include "game/home/skins.h"
@@ -32,8 +33,7 @@ std::string petPicture(engine::GameObject* page, int32_t number) {
 void FirstPageControl::start() {
     judgenextgame();
     engine::PreferenceStore& store = world().store();
-    gold_leafNumber = store.getInt(prefkey::gold_leaf);
-    world().log().line("gold_leafNumber:" + std::to_string(gold_leafNumber));
+    world().log().line("gold_leafNumber:" + std::to_string(balance(store, Currency::GoldLeaves)));
     // The skin in use lives in the store, its outfit and bonuses only while the game runs: the
     // hub puts them back on, after a restart and after the title cleared the bonuses.
     const int32_t s = store.getInt(prefkey::skin);
@@ -42,7 +42,8 @@ void FirstPageControl::start() {
 }
 
 void FirstPageControl::update() {
-    if (engine::UiText* label = gold_leaf.get()) label->text = std::to_string(gold_leafNumber);
+    if (engine::UiText* label = gold_leaf.get())
+        label->text = std::to_string(balance(world().store(), Currency::GoldLeaves));
 }
 
 void FirstPageControl::judgenextgame() {

@@ -15,8 +15,6 @@
 
 namespace leaf {
 
-class FirstPageControl;
-
 inline constexpr int kSkinsPerPage = 3;
 // The item layers a skin dresses: the helmet of every skin, the off-hand piece of skin 5 alone.
 inline constexpr int kSkinHelmetSlot = 15, kSkinOffHandSlot = 14;
@@ -60,7 +58,6 @@ public:
 
 private:
     void tell(const char* text);
-    engine::Ref<FirstPageControl> hub_;
 };
 
 }  // namespace leaf

@@ -10,10 +10,7 @@
 #include "content/home/skin_models.h"
 #include "content/home/skin_page.h"
 #include "content/run/tuning.h"
-#include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/data/SaveData.h"
-#include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "tests/content/hub_world.h"
 
@@ -99,13 +96,7 @@ TEST_F(HubAfterRestart, ASkinChosenBeforeAVisitToTheTitleKeepsItsBonuses) {
 }
 
 TEST_F(HubAfterRestart, AContinuedRunCarriesItsPetsPicture) {
-    leaf::SaveData stored;
-    stored.LvNumber = 16;
-    stored.player.lv = 15;
-    stored.player.maxhealth = stored.player.health = 5000;
-    stored.CequipData = leaf::makeEquipData();
-    stored.skills = leaf::loadSkills(scene.world.resources())->dataArray;
-    scene.store->setString(key::PlayData, engine::json::toJson(stored));
+    storeRunToContinue();
     scene.store->setInt(key::petOwned(3), 1);
     scene.store->setInt(key::petLV(3), 1);
     scene.store->setInt(key::savepetsnumber, 3);
