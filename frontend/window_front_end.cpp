@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -27,19 +28,15 @@ WindowSize fitDisplay(WindowSize asked) {
     return {h * 9 / 16, h};
 }
 
-// A remembered place is used only while some display still shows a good part of it; a window
-// kept on a screen since unplugged opens centred on the first one.
-bool onSomeDisplay(const WindowPlace& p) {
-    constexpr int kVisible = 64;  // canvas pixels of the title bar that must stay on a screen
-    const SDL_Rect window{p.x, p.y, p.width, p.height};
+// The usable area of every display, where a remembered window may open.
+std::vector<ScreenArea> screens() {
+    std::vector<ScreenArea> out;
     for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
-        SDL_Rect bounds, common;
-        if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
-        if (SDL_IntersectRect(&window, &bounds, &common) && common.w >= kVisible &&
-            common.h >= kVisible)
-            return true;
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(d, &r) == 0 || SDL_GetDisplayBounds(d, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
     }
-    return false;
+    return out;
 }
 
 // Without a display SDL falls back to a driver that draws nowhere, and the game would run
@@ -75,18 +72,25 @@ WindowFrontEnd::WindowFrontEnd(engine::World& world, const RenderSetup& setup, W
     if (!padsOn_) world.log().line(std::string("gamepads are not read: ") + SDL_GetError());
     size = fitDisplay(size);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    bool remembered = false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!placeFile_.empty()) {
         WindowPlaceRead kept = readWindowPlace(placeFile_);
         if (!kept.problem.empty()) world.log().line("window place: " + kept.problem);
         if (kept.place) {
-            size = {kept.place->width, kept.place->height};
-            if (onSomeDisplay(*kept.place)) x = kept.place->x, y = kept.place->y;
-            if (kept.place->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            const WindowPlace shown = placeOnScreens(*kept.place, screens());
+            size = {shown.width, shown.height};
+            x = shown.x, y = shown.y;
+            remembered = true;
+            if (shown.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
     }
     window_.reset(SDL_CreateWindow("leafroad", x, y, size.width, size.height, flags));
     if (!window_) throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
+    // The kept place is the inside of the window, as SDL reports it; a new window is placed by
+    // its frame, so under a title bar it would open a bar's height lower each time. Moving it
+    // once it is shown places its inside again.
+    if (remembered && !fullscreen()) SDL_SetWindowPosition(window_.get(), x, y);
     windowed_ = {x, y, size.width, size.height, false};
     noteWindowedPlace();
     renderer_ = makeRenderer(window_.get());
@@ -123,6 +127,11 @@ void WindowFrontEnd::noteWindowedPlace() {
 WindowPlace WindowFrontEnd::place() const {
     WindowPlace p = windowed_;
     p.fullscreen = fullscreen();
+    // A move may not have been reported yet; the window itself knows where it is.
+    if (!p.fullscreen) {
+        SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+        SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+    }
     return p;
 }
 

@@ -1,10 +1,14 @@
 // Reading and writing the window's remembered place.
 #include "frontend/window_place.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <string>
 #include <system_error>
+
+#include "engine/util/file_text.h"
 
 namespace frontend {
 
@@ -30,7 +34,43 @@ std::string_view nextWord(std::string_view& text) {
     return word;
 }
 
+// Canvas pixels of the window that must stay on a screen for it to be grabbed and moved.
+constexpr int kVisible = 64;
+
+int overlap(int a, int aLength, int b, int bLength) {
+    return std::min(a + aLength, b + bLength) - std::max(a, b);
+}
+
+// How far the window's centre is from the screen's area, squared; 0 inside it.
+long long distanceTo(const WindowPlace& p, const ScreenArea& s) {
+    const long long cx = p.x + p.width / 2, cy = p.y + p.height / 2;
+    const long long dx = cx < s.x ? s.x - cx : (cx > s.x + s.width ? cx - s.x - s.width : 0);
+    const long long dy = cy < s.y ? s.y - cy : (cy > s.y + s.height ? cy - s.y - s.height : 0);
+    return dx * dx + dy * dy;
+}
+
+// The start that keeps a window of `length` inside the screen's span, or at its start when it
+// is longer.
+int clampInto(int start, int length, int screenStart, int screenLength) {
+    return std::max(screenStart, std::min(start, screenStart + screenLength - length));
+}
+
 }  // namespace
+
+WindowPlace placeOnScreens(WindowPlace p, const std::vector<ScreenArea>& screens) {
+    if (screens.empty()) return p;
+    for (const ScreenArea& s : screens)
+        if (overlap(p.x, p.width, s.x, s.width) >= kVisible &&
+            overlap(p.y, p.height, s.y, s.height) >= kVisible)
+            return p;
+    const ScreenArea& nearest = *std::min_element(screens.begin(), screens.end(),
+                                                  [&p](const ScreenArea& a, const ScreenArea& b) {
+                                                      return distanceTo(p, a) < distanceTo(p, b);
+                                                  });
+    p.x = clampInto(p.x, p.width, nearest.x, nearest.width);
+    p.y = clampInto(p.y, p.height, nearest.y, nearest.height);
+    return p;
+}
 
 WindowPlaceRead parseWindowPlace(std::string_view text) {
     constexpr std::array<const char*, 5> kNames{"x", "y", "width", "height", "fullscreen"};
@@ -76,14 +116,12 @@ WindowPlaceRead readWindowPlace(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     const std::string name = file.string() + ": ";
-    if (!std::filesystem::is_regular_file(file, ec)) return refused(name + "not a regular file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return refused(name + "cannot be read");
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes)
-        return refused(name + "longer than " + std::to_string(kMaxFileBytes) + " bytes");
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxFileBytes);
+    } catch (const engine::FileReadError& e) {
+        return refused(name + e.reason());
+    }
     WindowPlaceRead read = parseWindowPlace(text);
     if (!read.place) read.problem = name + read.problem;
     return read;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace frontend {
 
@@ -26,6 +27,16 @@ struct WindowPlaceRead {
     std::optional<WindowPlace> place;
     std::string problem;  // why the file was refused; empty when it was read or is missing
 };
+
+// A screen's area in the desktop's coordinates.
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The place a remembered window opens at: where it was while some screen still shows a good part
+// of it (a title bar's width and height), else moved onto the screen nearest to it, as much of it
+// as fits, at its size. Without any screen it is left as it is.
+WindowPlace placeOnScreens(WindowPlace place, const std::vector<ScreenArea>& screens);
 
 WindowPlaceRead parseWindowPlace(std::string_view text);
 std::string formatWindowPlace(const WindowPlace& place);

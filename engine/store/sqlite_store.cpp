@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,22 +10,13 @@
 
 #include "engine/store/store_error.h"
 #include "engine/store/wal_checkpointer.h"
+#include "engine/util/bit_cast.h"
 
 namespace engine {
 namespace {
 
 // The type column; the numbers are on disk, so they never change meaning.
 enum class StoredType : int { Int = 0, Float = 1, String = 2 };
-
-// Floats are kept as their IEEE-754 bit pattern in an INTEGER: SQLite turns a NaN into NULL
-// when it is bound as a double, and the bits bring every float back exactly.
-// Rows that cannot be read are moved, whole and as they were, to "unreadable", where each
-// refusal has a row id of its own and nothing ever writes over it.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS unreadable("
-    "id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, type, value, reason TEXT)";
 
 // Opening reads and may wait out a lock briefly; a commit waits only a few milliseconds, since
 // a commit that cannot land is retried on a later frame rather than freezing this one.
@@ -71,7 +61,7 @@ std::variant<PrefValue, std::string> readValue(sqlite3_stmt* row) {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
             if (storage != SQLITE_INTEGER || v < 0 || v > UINT32_MAX)
                 return std::string(storageName(storage)) + " where the bits of a float belong";
-            return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(v)));
+            return PrefValue(bit_cast<float>(static_cast<uint32_t>(v)));
         }
         case StoredType::String: {
             if (storage != SQLITE_TEXT)
@@ -113,7 +103,7 @@ void bindValue(sqlite3_stmt* stmt, const PrefValue& value) {
         sqlite3_bind_int64(stmt, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
         sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::Float));
-        sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_int64(stmt, 3, bit_cast<uint32_t>(*f));
     } else {
         sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::String));
         bindText(stmt, 3, std::get<std::string>(value));
@@ -192,8 +182,8 @@ void SqliteStore::connect() {
     // Rewriting a value frees the pages of the old one, and SQLite must read each of them to
     // follow the chain; a cache that holds a few run saves keeps that off the disk.
     exec("PRAGMA cache_size=-16384", "cannot set the cache size");
-    // A read-only file that already has its tables opens for reading; creating them would fail.
-    if (!sqlite3_db_readonly(raw, "main")) exec(kSchema, "cannot create the tables");
+    // A read-only file that already has its tables opens for reading.
+    upgradeLayout();
 
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");

@@ -61,8 +61,17 @@ private:
         std::optional<PrefValue> value;
     };
 
+    struct ForeignAside;
+
     explicit SqliteStore(std::filesystem::path path);
     void connect();
+    // Runs the layout steps the file has not had and takes the name "unreadable" back from
+    // anything else holding it, in one transaction; nothing when the file is up to date or
+    // read-only. Throws StoreError, also for a file of a newer layout than this version knows.
+    void upgradeLayout();
+    int layoutVersion();
+    std::optional<ForeignAside> findForeignAside();
+    void moveAside(const ForeignAside& foreign);
     void loadAll();
     Statement prepare(const char* sql, const char* what = "cannot prepare a statement");
     void exec(const char* sql, const char* what);

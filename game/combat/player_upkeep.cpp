@@ -153,11 +153,12 @@ void playerFSM::writePanel() {
          [&] { return "防御：" + largeNumberText(p.Defensive); });
     show(attackspeed, kAttackSpeedLabel, p.attackspeed,
          [&] { return "攻速：" + std::to_string(p.attackspeed); });
-    show(mokang, kMagicDefenceLabel, p.mokang, [&] { return "魔抗：" + floatText(p.mokang); });
+    show(mokang, kMagicDefenceLabel, p.mokang,
+         [&] { return "魔抗：" + panelNumberText(p.mokang); });
     show(blood_text, kHealthLabel, p.maxhealth,
          [&] { return "血量：" + largeNumberText(p.maxhealth); });
     show(Critical_strike, kCriticalLabel, p.bowattack,
-         [&] { return "暴击：" + floatText(p.bowattack * 100.0f) + "%"; });
+         [&] { return "暴击：" + panelNumberText(p.bowattack * 100.0f) + "%"; });
     show(damage, kDamageLabel, p.damage, [&] { return "伤害:" + damageText(p.damage); });
     show(recovery, kRecoveryLabel, p.reply,
          [&] { return "生命回复:" + std::to_string(p.reply) + "/s"; });
@@ -174,7 +175,7 @@ void playerFSM::capDamageFree() {
 
 void playerFSM::writeReductionAndExecution() {
     show(damageFree, kReductionLabel, parameter.damageFree,
-         [&] { return "伤害减免:" + floatText(parameter.damageFree * 100.0f) + "%"; });
+         [&] { return "伤害减免:" + panelNumberText(parameter.damageFree * 100.0f) + "%"; });
     show(execution, kExecutionLabel, parameter.execution,
          [&] { return "处决：" + percent(parameter.execution); });
 }

@@ -77,6 +77,12 @@ std::string oneDecimalText(float v) {
     return out;
 }
 
+std::string panelNumberText(float v) {
+    std::string s = oneDecimalText(v);
+    if (s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    return s;
+}
+
 std::string largeNumberText(int64_t v) {
     if (v <= 1000) return std::to_string(v);
     if (v <= 1000000) return oneDecimalText(static_cast<float>(v) / 1000.0f) + "K";
@@ -85,9 +91,9 @@ std::string largeNumberText(int64_t v) {
 
 std::string damageText(float damage) {
     float d = damage * 100.0f;
-    if (d > 1000000.0f) return floatText(d / 1000000.0f) + "M%";
+    if (d > 1000000.0f) return panelNumberText(d / 1000000.0f) + "M%";
     if (d > 1000.0f) return oneDecimalText(d / 1000.0f) + "K%";
-    return floatText(d) + "%";
+    return panelNumberText(d) + "%";
 }
 
 }  // namespace leaf

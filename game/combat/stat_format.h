@@ -1,5 +1,5 @@
 // Number texts of the hero's stat panel: the large-number form of attack, defence and health,
-// the damage-multiplier form, and the general float text the panel uses elsewhere.
+// the damage-multiplier form, and the float texts of panels and logs.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,13 @@
 
 namespace leaf {
 
-// A float as the panel writes it by default: up to seven significant digits, no trailing zeros
-// ("100", "0.5", "12.25").
+// A float with up to seven significant digits and no trailing zeros ("100", "0.5", "12.25"),
+// for log lines, where every digit counts.
 std::string floatText(float v);
+
+// A float as a panel or card shows it to a person: rounded to one decimal as oneDecimalText
+// does, without a decimal of zero ("1.4" for 1.366667, "80" for 80, "0.5").
+std::string panelNumberText(float v);
 
 // A float with exactly one decimal, rounded half away from zero on its seven-digit value, so
 // that 1.25 shows as "1.3" and 1000 as "1000.0".

@@ -76,11 +76,12 @@ void RotaryTablePanel::OnClickDrawFun() {
     engine::PreferenceStore& store = world().store();
     const int32_t stored = store.getInt(prefkey::gold_leaf);
     FirstPageControl* control = hub();
-    if (stored < kSpinPrice || !control) return;
+    const int32_t price = balanceOf(world()).wheel.spinPrice;
+    if (stored < price || !control) return;
     // The price and the prize are written in the same frame, so the store never holds one
     // without the other.
-    control->gold_leafNumber -= kSpinPrice;
-    store.setInt(prefkey::gold_leaf, stored - kSpinPrice);
+    control->gold_leafNumber -= price;
+    store.setInt(prefkey::gold_leaf, stored - price);
     rewardIndex = world().random().range(0, static_cast<int>(rewardTransArr.size()));
     recordWheelPrize(world(), rewardIndex);
     world().log().line("开始抽奖，本次抽奖随机到的ID是：" + std::to_string(rewardIndex));

@@ -16,7 +16,7 @@ void setText(const engine::Ref<engine::UiText>& label, std::string text) {
 }
 
 std::string bounds(const char* head, float low, float high) {
-    return head + floatText(low) + "%-" + floatText(high) + "%";
+    return head + panelNumberText(low) + "%-" + panelNumberText(high) + "%";
 }
 
 }  // namespace

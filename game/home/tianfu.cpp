@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
@@ -30,6 +31,11 @@ FirstPageControl* tianfu::hub() const {
     return hub_.get();
 }
 
+const Balance& tianfu::balance() {
+    if (!balance_) balance_ = loadBalance(world().resources());
+    return *balance_;
+}
+
 void tianfu::start() {
     if (auto* control = world().findComponent<FirstPageControl>(kHubCanvas))
         hub_ = control->gameObject().ref<FirstPageControl>();
@@ -41,19 +47,20 @@ void tianfu::start() {
 
 void tianfu::setBar(int number) {
     if (engine::GameObject* bar = LVS_list[static_cast<size_t>(number - 1)].get())
-        setBarScaleX(*bar, talentFill(number, level(number)));
+        setBarScaleX(*bar, talentFill(balance(), number, level(number)));
 }
 
 void tianfu::refundLeafLevelsOverCap() {
     int32_t& leafLevel = level(kLeafTalent);
-    const int32_t cap = talentCap(kLeafTalent);
+    const int32_t cap = talentCap(balance(), kLeafTalent);
     // At the cap there is nothing to cut, and the store is not written every frame.
     if (leafLevel <= cap) return;
     engine::PreferenceStore& store = world().store();
-    const int64_t refund = int64_t{kFlatTalentPrice} * (leafLevel - cap);
-    const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
-    store.setInt(prefkey::gold_leaf, balance);
-    if (FirstPageControl* control = hub()) control->gold_leafNumber = balance;
+    const int64_t flat = talentRow(balance(), kLeafTalent).flatPrice;
+    const int64_t refund = flat * (int64_t{leafLevel} - cap);
+    const int32_t leaves = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
+    store.setInt(prefkey::gold_leaf, leaves);
+    if (FirstPageControl* control = hub()) control->gold_leafNumber = leaves;
     leafLevel = cap;
     store.setInt(prefkey::tianfuLv(kLeafTalent), cap);
     setBar(kLeafTalent);
@@ -66,7 +73,7 @@ void tianfu::update() {
     refundLeafLevelsOverCap();
     for (int n = 1; n <= kTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
-            line->text = talentLine(n, level(n));
+            line->text = talentLine(balance(), n, level(n));
 }
 
 void tianfu::uptianfu(int32_t number) {
@@ -75,11 +82,11 @@ void tianfu::uptianfu(int32_t number) {
     if (!control) return;
     int32_t& current = level(number);
     if (number == 1) world().log().line("tianfu1Lv:" + std::to_string(current));
-    const int32_t price = talentPrice(number, current);
-    const int32_t balance = control->gold_leafNumber;
-    if (current >= talentCap(number) || balance < price) return;
+    const int32_t price = talentPrice(balance(), number, current);
+    const int32_t leaves = control->gold_leafNumber;
+    if (current >= talentCap(balance(), number) || leaves < price) return;
 
-    const int32_t left = balance - price;
+    const int32_t left = leaves - price;
     engine::PreferenceStore& store = world().store();
     store.setInt(prefkey::gold_leaf, left);
     ++current;

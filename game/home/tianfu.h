@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -43,12 +44,15 @@ public:
 
 private:
     FirstPageControl* hub() const;
+    // Looked up once: the page's lines ask for prices every frame.
+    const Balance& balance();
     void setBar(int number);
     // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
     // the flat price.
     void refundLeafLevelsOverCap();
 
     engine::Ref<FirstPageControl> hub_;
+    std::shared_ptr<const Balance> balance_;
 };
 
 }  // namespace leaf

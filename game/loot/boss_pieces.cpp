@@ -60,7 +60,7 @@ void defensiveStats(Weaponsinfo& p, int64_t L, engine::Random& random) {
     p.addblood = engine::clamp32(random.range(1000, 1500) + 50 * L);
     p.vampire = toUnsigned(L / 10 + 5);
     line(p.iteminfos, "生命回复:", p.reply, "\r\n");
-    p.iteminfos += "伤害减免:" + floatText(p.damageFree * 100.0f) + "%\r\n";
+    p.iteminfos += "伤害减免:" + panelNumberText(p.damageFree * 100.0f) + "%\r\n";
     line(p.iteminfos, "反伤:", p.behurt, "%\r\n");
     line(p.iteminfos, "血量:", p.addblood, "\r\n");
     line(p.iteminfos, "吸血:", p.vampire, "%\r\n");

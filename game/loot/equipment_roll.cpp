@@ -92,7 +92,7 @@ void putLine(std::string& out, Line line, const Weaponsinfo& p, Armour kind) {
             return put(out, "防御:", p.Defensive, "\r\n");
         case Reduction:
             out += "伤害减免:";
-            out += floatText(p.damageFree * 100.0f);
+            out += panelNumberText(p.damageFree * 100.0f);
             out += "%\r\n";
             return;
         case Regeneration:

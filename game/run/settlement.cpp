@@ -1,11 +1,13 @@
 // The end of a run.
 #include "game/run/settlement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
+#include "game/data/balance.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
@@ -14,22 +16,22 @@ namespace leaf {
 
 namespace {
 
+// The message names the level as the top bar showed it: the label of the level being fought,
+// one below the next level to start, and 0 before the first level began.
 std::string message(int32_t LvNumber, int32_t gain) {
-    return "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(LvNumber) +
+    const int32_t shown = std::max(LvNumber, 1) - 1;
+    return "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(shown) +
            "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
 }
 
-// Difficulty 2 doubles the level's leaves and 3 quadruples them; any other value pays as 1.
-int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
-    if (trouble == 2) return int64_t{LvNumber} * 2;
-    if (trouble == 3) return int64_t{LvNumber} * 4;
-    return LvNumber;
-}
-
-int32_t payLeaves(engine::World& world, int32_t LvNumber) {
+int32_t payLeaves(engine::World& world, const SettlementBalance& rule, int64_t leavesPerTalent,
+                  int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
-    int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
-    int32_t gain = engine::clamp32(m + storedTalentLevel(store, 7));
+    // Harder difficulties pay more leaves a level.
+    const int32_t trouble = store.getInt(prefkey::trouble);
+    const int64_t m = int64_t{LvNumber} * forDifficulty(rule.difficulty, trouble).leavesPerLevel;
+    const int64_t talent = int64_t{storedTalentLevel(store, kLeafTalent)} * leavesPerTalent;
+    int32_t gain = engine::clamp32(m + talent);
     int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
     store.setInt(prefkey::gold_leaf, balance);
     world.log().line("gold_leaf:" + std::to_string(balance));
@@ -41,7 +43,11 @@ int32_t payLeaves(engine::World& world, int32_t LvNumber) {
 }  // namespace
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
-    int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);
+    const Balance& balance = balanceOf(world);
+    const SettlementBalance& rule = balance.settlement;
+    int32_t gain = LvNumber < rule.fromLevel
+                       ? 0
+                       : payLeaves(world, rule, balance.talents.perLevel.leaves, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
     if (engine::UiText* t = page.deadtext.get()) t->text = message(LvNumber, gain);

@@ -27,10 +27,10 @@ TEST(SettlementPage, EndingTheRunShowsThePageAndItsButtonLeadsOn) {
     scene.world.tick();
     EXPECT_EQ(scene.world.find("Canvas/menu"), nullptr);
     ASSERT_NE(scene.world.find("Canvas/deadpage"), nullptr);
-    const std::string n = std::to_string(scene.run().LvNumber);
-    EXPECT_EQ(scene.run().deadtext->text,
-              "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + n +
-                  "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X0");
+    // The message names the level as the top bar shows it.
+    EXPECT_EQ(scene.run().deadtext->text, "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为" +
+                                              scene.run().lv->text +
+                                              ",期待您的再次冒险！\n本次你的关卡结算获得金叶子X0");
     EXPECT_EQ(scene.run().deadnumber->text, "X0");
     EXPECT_FALSE(scene.store->hasKey(leaf::prefkey::PlayData));
 

@@ -1,17 +1,20 @@
 // The window's remembered place: the file's line is read or refused with a reason, a window
-// closed at one size opens at that size next time, and F11 switches the full screen on and off
+// closed at one place and size opens there next time, one kept off every screen is moved back
+// on, and F11 switches the full screen on and off
 // without losing the windowed size.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "frontend/window_front_end.h"
 #include "frontend/window_place.h"
 #include "render_fixture.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/helpers/case_names.h"
 
 namespace leafroad_test {
 namespace {
@@ -61,11 +64,51 @@ TEST(PlaceFile, WritesWhatItReadsAndRefusesWhatIsNotAFile) {
     EXPECT_FALSE(frontend::readWindowPlace(dir / "missing.txt").place);
     EXPECT_EQ(frontend::readWindowPlace(dir / "missing.txt").problem, "");  // a first launch
     frontend::WindowPlaceRead folder = frontend::readWindowPlace(dir.path());
-    EXPECT_NE(folder.problem.find("not a regular file"), std::string::npos) << folder.problem;
+    EXPECT_NE(folder.problem.find("a folder, not a file"), std::string::npos) << folder.problem;
     std::ofstream(dir / "long.txt") << std::string(300, '1');
     EXPECT_NE(frontend::readWindowPlace(dir / "long.txt").problem.find("longer than"),
               std::string::npos);
 }
+
+struct ScreenCase {
+    const char* name;
+    frontend::WindowPlace kept;
+    std::vector<frontend::ScreenArea> screens;
+    frontend::WindowPlace opens;
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlaceOnScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(PlaceOnScreens, KeepsAVisiblePlaceAndMovesALostOneOntoTheNearestScreen) {
+    EXPECT_EQ(frontend::placeOnScreens(GetParam().kept, GetParam().screens), GetParam().opens);
+}
+
+const std::vector<frontend::ScreenArea> kTwoScreens = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceOnScreens,
+    ::testing::Values(
+        ScreenCase{"inside", {120, 40, 540, 960}, kTwoScreens, {120, 40, 540, 960}},
+        ScreenCase{
+            "mostly below the bottom", {120, 1000, 540, 960}, kTwoScreens, {120, 1000, 540, 960}},
+        ScreenCase{"across two screens", {1700, 40, 540, 960}, kTwoScreens, {1700, 40, 540, 960}},
+        ScreenCase{"below the bottom", {120, 1050, 540, 960}, kTwoScreens, {120, 120, 540, 960}},
+        ScreenCase{"right of an unplugged screen",
+                   {3400, 100, 540, 960},
+                   kTwoScreens,
+                   {2660, 64, 540, 960}},
+        ScreenCase{"above and left", {-2000, -3000, 540, 960}, kTwoScreens, {0, 0, 540, 960}},
+        ScreenCase{
+            "taller than the screen", {100, 2000, 540, 1400}, kTwoScreens, {100, 0, 540, 1400}},
+        ScreenCase{"full screen flag kept",
+                   {5000, 5000, 540, 960, true},
+                   kTwoScreens,
+                   {2660, 64, 540, 960, true}},
+        ScreenCase{"no screen known", {5000, 5000, 540, 960}, {}, {5000, 5000, 540, 960}}),
+    leafroad_test::CaseName());
 
 class WindowPlaceKept : public RenderFixture {
 protected:
@@ -98,6 +141,47 @@ TEST_F(WindowPlaceKept, TheNextWindowOpensAtTheSizeTheLastOneClosedAt) {
     SDL_GetWindowSize(again.window(), &w, &h);
     EXPECT_EQ(w, 480);
     EXPECT_EQ(h, 854);
+}
+
+TEST_F(WindowPlaceKept, TheNextWindowOpensWhereTheLastOneClosed) {
+    const auto file = dir / frontend::kWindowPlaceFile;
+    frontend::WindowPlace closed;
+    {
+        frontend::WindowFrontEnd window(world, setup, {600, 800}, file);
+        SDL_SetWindowPosition(window.window(), 37, 45);
+        window.pumpEvents();
+        closed = window.place();
+    }
+    EXPECT_EQ(closed.x, 37);
+    EXPECT_EQ(closed.y, 45);
+    // Opened and closed again and again, it stays where it was.
+    for (int start = 0; start < 3; ++start) {
+        frontend::WindowFrontEnd again(world, setup, {600, 800}, file);
+        again.pumpEvents();
+        EXPECT_EQ(again.place(), closed) << "start " << start;
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(again.window(), &x, &y);
+        EXPECT_EQ(x, closed.x);
+        EXPECT_EQ(y, closed.y);
+    }
+}
+
+TEST_F(WindowPlaceKept, AWindowKeptOffEveryScreenOpensOnOne) {
+    const auto file = dir / frontend::kWindowPlaceFile;
+    ASSERT_EQ(frontend::writeWindowPlace(file, {60000, 60000, 400, 600, false}), "");
+    frontend::WindowFrontEnd window(world, setup, {600, 800}, file);
+    window.pumpEvents();
+    SDL_Rect screen;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window.window(), &x, &y);
+    SDL_GetWindowSize(window.window(), &w, &h);
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(h, 600);
+    EXPECT_GE(x, screen.x);
+    EXPECT_GE(y, screen.y);
+    EXPECT_LE(x + w, screen.x + screen.w);
+    EXPECT_LE(y + h, screen.y + screen.h);
 }
 
 TEST_F(WindowPlaceKept, ADamagedFileOpensTheWindowAsOnAFirstLaunchAndSaysWhy) {

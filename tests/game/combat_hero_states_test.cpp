@@ -179,14 +179,16 @@ struct SettleCase {
     std::optional<int> earlierMaxlv;
     int32_t gain;
     std::optional<int> maxlv;
+    int32_t shown;  // the level the message names: the one the top bar showed
 };
 
 const SettleCase kSettlements[] = {
-    {"level 38 pays nothing", 39, 1, 5, 120, 0, 120},
-    {"level 39 on difficulty 1", 40, 1, 5, std::nullopt, 45, 40},
-    {"difficulty 2 doubles", 40, 2, 5, std::nullopt, 85, 40},
-    {"difficulty 3 quadruples", 40, 3, 5, std::nullopt, 165, 40},
-    {"a later, lower run replaces maxlv", 45, 1, 0, 120, 45, 45},
+    {"level 38 pays nothing", 39, 1, 5, 120, 0, 120, 38},
+    {"level 39 on difficulty 1", 40, 1, 5, std::nullopt, 45, 40, 39},
+    {"difficulty 2 doubles", 40, 2, 5, std::nullopt, 85, 40, 39},
+    {"difficulty 3 quadruples", 40, 3, 5, std::nullopt, 165, 40, 39},
+    {"a later, lower run replaces maxlv", 45, 1, 0, 120, 45, 45, 44},
+    {"before the first level", 0, 1, 5, std::nullopt, 0, std::nullopt, 0},
 };
 
 TEST(CombatHeroStates, Settlement) {
@@ -216,10 +218,9 @@ TEST(CombatHeroStates, Settlement) {
         std::string gain = std::to_string(c.gain);
         EXPECT_TRUE(page.activeSelf());
         EXPECT_EQ(w.run->deadnumber->text, "X" + gain);
-        EXPECT_EQ(w.run->deadtext->text, "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" +
-                                             std::to_string(c.LvNumber) +
-                                             "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" +
-                                             gain);
+        EXPECT_EQ(w.run->deadtext->text,
+                  "冒险者非常抱歉您的冒险失败了，\n您目前达到的关卡为第" + std::to_string(c.shown) +
+                      "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + gain);
         EXPECT_EQ(w.store->getInt(leaf::prefkey::gold_leaf), 100 + c.gain);
         EXPECT_EQ(w.store->hasKey(leaf::prefkey::maxlv), c.maxlv.has_value());
         if (c.maxlv) {

@@ -280,6 +280,12 @@ TEST(CombatHeroStats, PanelShowsEachStatInItsLabel) {
     EXPECT_EQ(h.recovery->text, "生命回复:10/s");
     EXPECT_EQ(h.F_behurt->text, "反伤:3%");
     EXPECT_EQ(h.boxnumber->text, "拥有:1");
+    // Fractions a run's purchases leave with many digits read with one decimal at most.
+    p.bowattack = 0.1234567f;
+    p.damageFree = 0.01366667f;
+    w.tick();
+    EXPECT_EQ(h.Critical_strike->text, "暴击：12.3%");
+    EXPECT_EQ(h.damageFree->text, "伤害减免:1.4%");
 }
 
 // The panel is written only when a value changes: a changed stat, and a label put in place of

@@ -127,7 +127,7 @@ TEST(SkillEffects, EachSkillChangesExactlyItsFields) {
 
         EXPECT_EQ(differences(expected, w.stats()), "");
         EXPECT_EQ(w.hero->skills[row.id].skillLV, 1);
-        EXPECT_EQ(w.run->coins, 1000 - leaf::skillPrice(0));
+        EXPECT_EQ(w.run->coins, 1000 - leaf::skillPrice(leaf::balanceOf(w.world).skills, 0));
     }
 }
 

@@ -1,0 +1,39 @@
+// The tables of prefs.sqlite, one step per version of their layout. A store records the version
+// it was brought to in SQLite's user_version; opening runs the steps it has not had yet, in one
+// transaction. A new table is one more line here: its CREATE TABLE, nothing else.
+#pragma once
+
+#include <iterator>
+
+namespace engine {
+
+struct LayoutStep {
+    // What the step brings in, for the message when it cannot be run.
+    const char* what;
+    const char* sql;
+};
+
+// Floats are kept as their IEEE-754 bit pattern in an INTEGER: SQLite turns a NaN into NULL when
+// it is bound as a double, and the bits bring every float back exactly. Rows that cannot be read
+// are moved, whole and as they were, to "unreadable", where each refusal has a row id of its own
+// and nothing ever writes over it.
+//
+// Stores made before the version was kept have user_version 0 and one of the first two layouts;
+// the steps say IF NOT EXISTS, so either comes through both.
+inline constexpr const char* kValuesTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+// Made again whenever something else has taken its name (see SqliteStore::upgradeLayout).
+inline constexpr const char* kAsideTable =
+    "CREATE TABLE IF NOT EXISTS unreadable("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, type, value, reason TEXT)";
+
+inline constexpr LayoutStep kLayoutSteps[] = {
+    {"the table of values", kValuesTable},            // version 1
+    {"the table of values kept aside", kAsideTable},  // version 2
+};
+
+// The version a store has once every step has run.
+inline constexpr int kLayoutVersion = static_cast<int>(std::size(kLayoutSteps));
+
+}  // namespace engine
