@@ -28,8 +28,7 @@ std::string footer(const SceneList& scenes) {
            "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, "
            "else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
-           "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
-           "Emoji (package fonts-noto-color-emoji).\n\nThe game's own data (the assets and "
+           "else any Chinese font fontconfig lists.\n\nThe game's own data (the assets and "
            "config folders) is read from $LEAFROAD_DATA_ROOT when set, else from "
            "../share/leafroad beside the program, where an install puts it, else from the "
            "source tree of a program run in its build folder.\n";
@@ -103,8 +102,14 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     headless->needs(frames);
     shot->needs(frames);
     shot->excludes(headless);
+    cli.add_option("--contact-sheet", o.contactSheet,
+                   "write one PNG of every sprite, each labelled with its name and size, to "
+                   "FILE and exit; needs no display")
+        ->type_name("FILE")
+        ->excludes(headless)
+        ->excludes(shot);
     cli.add_flag("--check-data", o.checkData,
-                 "load every data, sprite and configuration file and the fonts, print every "
+                 "load every data, sprite and configuration file and the font, print every "
                  "error and exit 1 on any, or print \"data ok\"");
     cli.add_flag("--stats", o.stats,
                  "when the window closes, print the frame times (p50, p95, p99, max) and a "
@@ -170,6 +175,27 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--take-ads", sim.takeAds,
                        "the player watches the rewarded adverts instead of declining them");
+    auto* balance =
+        simulate
+            ->add_option("--balance", sim.balance,
+                         "play with the rules' numbers changed by FILE: a JSON file shaped like "
+                         "assets/DataAssets/balance.json that names only the entries it changes "
+                         "(an array's entries by place, {} for one kept as it is); everything "
+                         "else comes from the shipped file")
+            ->type_name("FILE");
+    std::string compareA, compareB;
+    CLI::App* compare = simulate->add_subcommand(
+        "compare",
+        "play the same seeds with the same options under two balances A and B (each a file "
+        "of changes as --balance takes, or a whole balance file such as "
+        "assets/DataAssets/balance.json) and write one report side by side: summary.md with "
+        "per difficulty the level percentiles, the runs (and campaigns) past the first boss, "
+        "the leaves per run and how runs ended, compare.png (and campaign-boss.png), and "
+        "runs-a.csv and runs-b.csv. The options of simulate may come before or after it");
+    compare->add_option("A", compareA, "the first balance file")->required();
+    compare->add_option("B", compareB, "the second balance file")->required();
+    compare->fallthrough();
+    compare->excludes(balance);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -193,6 +219,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     if (simulate->parsed()) {
         sim.command = "leafroad";
         for (int i = 1; i < argc; ++i) sim.command += " " + std::string(argv[i]);
+        if (compare->parsed()) sim.compare = {compareA, compareB};
         o.simulate = sim;
     }
     if (o.scene.empty()) o.scene = scenes.defaultScene;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -124,6 +125,11 @@ public:
     // Commits the store now; when the disk refuses, the writes stay in memory and the
     // end-of-frame retries take them on. Never throws.
     void flushStore() { storeKeeper_.flush(*store_, time_.unscaledTime, *log_); }
+    // The last commit, waiting out another program's lock for up to `waitSeconds`; the line
+    // that says what could not be saved, or nothing when all is saved.
+    std::optional<std::string> flushStoreAtExit(double waitSeconds) {
+        return storeKeeper_.flushAtExit(*store_, waitSeconds, *log_);
+    }
     Resources& resources() { return *resources_; }
     void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
     // The part of the engine that runs at step S::kKind.step of the frame (the contacts, the

@@ -49,6 +49,9 @@ public:
 
     // True while some write has not been committed yet.
     bool dirty() const { return dirty_; }
+    // The keys whose writes have not been committed yet, for telling the player what a failed
+    // last save leaves unsaved.
+    virtual std::vector<std::string> unsavedKeys() const { return {}; }
     // Lines for the log about values the store found it could not use and kept aside, since the
     // last call.
     std::vector<std::string> takeNotes() { return std::move(notes_); }
