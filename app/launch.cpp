@@ -40,6 +40,9 @@ namespace app {
 
 namespace {
 
+// How long the last save waits for another program to let go of the store's lock.
+constexpr double kExitLockWaitSeconds = 10;
+
 constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
 
 void tell(const std::string& message) {
@@ -156,9 +159,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
-    world.flushStore();
-    if (world.storeKeeper().troubled())
-        tell("the progress of this session could not be saved: " + world.storeKeeper().problem());
+    if (std::optional<std::string> unsaved = world.flushStoreAtExit(kExitLockWaitSeconds))
+        tell(*unsaved);
     return 0;
 }
 
