@@ -31,6 +31,8 @@ void StoreKeeper::opened(PreferenceStore& store, Log& log) {
 
 void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
     logNotes(store, log);
+    // Half an action is never committed; its own close commits it.
+    if (store.inAction()) return;
     if (troubled() && now < retryAt_) return;
     if (!troubled() && !store.dirty()) return;
     try {
@@ -51,6 +53,7 @@ void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
 
 void StoreKeeper::flush(PreferenceStore& store, double now, Log& log) {
     logNotes(store, log);
+    if (store.inAction()) return;
     const bool hadWrites = store.dirty();
     try {
         store.flush();

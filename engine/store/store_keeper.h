@@ -27,7 +27,7 @@ public:
     // trouble, tries again once the wait is over. Never throws.
     void endFrame(PreferenceStore& store, double now, Log& log);
     // Commits now, for the writes the game wants on disk at once (and at exit); a failure joins
-    // the retries. Never throws.
+    // the retries. Never throws. Neither commits while the store has an action open.
     void flush(PreferenceStore& store, double now, Log& log);
     // The last commit, at exit: while another program holds the store's lock it tries again
     // every kExitRetryGap seconds for up to `waitSeconds`. Empty when everything is saved;
