@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "game/combat/stat_format.h"
 #include "game/data/balance.h"
+#include "game/data/wallet.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
-#include "game/home/store_flush.h"
 
 namespace leaf {
 
@@ -50,7 +50,7 @@ void petPY::start() {
 }
 
 void petPY::update() {
-    setText(xiliastrone, std::to_string(world().store().getInt(prefkey::petinit_strone)));
+    setText(xiliastrone, std::to_string(balance(world().store(), Currency::RefineStones)));
     listNewPets();
 }
 
@@ -111,20 +111,22 @@ void petPY::showpets(int32_t k) {
 
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
     const int32_t price = balanceOf(world()).pets.refinePrice;
-    if (stones <= 0 || stones < price) return tell(kNoStones);
+    if (balance(store, Currency::RefineStones) <= 0 ||
+        balance(store, Currency::RefineStones) < price)
+        return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();
     auto* roller = grid ? grid->get<petscontrol>() : nullptr;
     if (!record || !roller) return;
     const int32_t n = nowpet;
-    store.setInt(prefkey::petinit_strone, stones - price);
+    // The stones, the new bonuses and the new skills land in one commit.
+    engine::StoreAction action(world());
+    spend(store, Currency::RefineStones, price);
     rollPetBonuses(store, world().random(), *record, n);
     for (size_t k = 0; k < record->skills.size(); ++k)
         store.setInt(prefkey::petSkill(n, static_cast<int>(k)), 0);
-    flushStore(world(), "pets");
     roller->petsskillchoose("pet" + std::to_string(n), static_cast<int32_t>(record->skills.size()));
     showpets(Tpage);
 }
@@ -139,9 +141,9 @@ void petPY::uppets() {
     world().log().line("lv:" + std::to_string(level) + key);
     const PetsBalance& rule = balanceOf(world()).pets;
     const int64_t price = int64_t{rule.advancePricePerGrade} * level;
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones < price) return tell(kNoStones);
-    store.setInt(prefkey::petinit_strone, engine::clamp32(stones - price));
+    // The stones and the grade land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::RefineStones, price)) return tell(kNoStones);
     if (level == 1) {
         store.setInt(key, 2);
     } else {
