@@ -140,6 +140,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
         ->type_name("FILE");
+    cli.add_option("--balance", o.balance,
+                   "play with the rules' numbers changed by FILE, as \"simulate --balance\" "
+                   "does, so that a run a simulation played with it replays the same")
+        ->type_name("FILE");
     SimulateOptions sim;
     CLI::App* simulate = cli.add_subcommand(
         "simulate",
