@@ -19,7 +19,8 @@ struct RunRecord {
     std::string talentName;
     int32_t level = 0;  // the last level the hero fought
     // "wave" or "boss" (the hero fell to one), "end button" (pressed by the player, at the
-    // simulation's level cap), "stuck", "error".
+    // simulation's level cap), "stalemate" (the player ended a fight in which nothing lost health
+    // for a minute), "stuck", "error".
     std::string ending;
     std::string stuckOn;  // for "stuck" and "error": what the run was waiting on, or the error
     int64_t kills = 0;

@@ -45,6 +45,7 @@ struct Watch {
     // The last time something moved: the scene or the level.
     std::string scene;
     int32_t lvNumber = -1;
+    int64_t kills = 0;
     double movedAt = 0;
 };
 
@@ -168,7 +169,8 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             r.skills = skillsBought(*hero);
             if (!r.ending.empty()) return;
             if (!hero->inState(leaf::playerStateType::Death))
-                r.ending = "end button";
+                r.ending =
+                    parts_->policy && parts_->policy->stalemated() ? "stalemate" : "end button";
             else
                 // The wave of a level is a boss when the level after it is a tenth, as the run
                 // controller spawns it.
@@ -191,11 +193,13 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             ++r.frames;
             observe();
             if (w.inRun && world.sceneName() != kRunScene) break;
-            // Presses alone are no progress: a player pressing round a loop of pages is stuck.
+            // Presses alone are no progress: a player pressing round a loop of pages is stuck. A
+            // kill is: a long fight against strong enemies still moves.
             const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
-            if (lvNumber != w.lvNumber || world.sceneName() != w.scene) {
+            if (lvNumber != w.lvNumber || world.sceneName() != w.scene || r.kills != w.kills) {
                 w.lvNumber = lvNumber;
                 w.scene = world.sceneName();
+                w.kills = r.kills;
                 w.movedAt = world.time().unscaledTime;
             } else if (world.time().unscaledTime - w.movedAt > limits.stuckSeconds) {
                 r.ending = "stuck";
