@@ -102,6 +102,7 @@ void PlayerPolicy::update() {
     if (doublePress_) press(*target);
     hub_.pressed(world(), *target);
     if (*target == kNewRunPath) {
+        boughtBeforeRun_ = hub_.bought();
         hub_.reset();
         stalemated_ = false;
     }

@@ -68,6 +68,8 @@ public:
     const std::string& inputLog() const { return log_; }
     // The talent number taken in the current run; 0 before the pick.
     int32_t talentTaken() const { return talent_; }
+    // The hub's talent levels bought before the current run (HubPurchases::bought).
+    const std::string& boughtBeforeRun() const { return boughtBeforeRun_; }
     // Whether the player ended the current run because its fight stood still.
     bool stalemated() const { return stalemated_; }
     // The page the player last acted on or waited for, for reports on runs that stop moving.
@@ -106,6 +108,7 @@ private:
     StalemateWatch stalemate_;
     bool fought_ = false;  // this frame was a fight
     bool stalemated_ = false;
+    std::string boughtBeforeRun_;
 };
 
 // Adds the player to `world` on an object kept across scene loads; call once, before the first

@@ -34,6 +34,28 @@ struct RunRecord {
     double gameSeconds = 0;
     std::string inputLog;  // the presses, in the input-script format
 
+    // The hero as the first level begins and as the run ends: its attack, defence and health,
+    // the pet taken along ("petN") and the skin worn (its number).
+    struct Hero {
+        int64_t attack = 0, defence = 0, health = 0;
+        std::string pet;
+        int64_t skin = 0;
+    };
+    Hero heroStart, heroEnd;
+    // The last enemy met (the boss while one is on the field, else the enemy nearest the hero):
+    // its level, health and damage per hit; level 0 when the run met none.
+    struct Foe {
+        bool boss = false;
+        int32_t level = 0;
+        int64_t health = 0, hit = 0;
+    };
+    Foe lastFoe;
+    // The last boss met: the game seconds from its coming to its death (-1 when it lived on) and
+    // the hits it took, counted as the frames in which its health fell.
+    double bossKillSeconds = -1;
+    int64_t bossHits = 0;
+    std::string boughtBefore;  // the hub's purchases before this run (HubPurchases::bought)
+
     bool failed() const { return ending == "stuck" || ending == "error"; }
 };
 
