@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -279,6 +281,25 @@ TEST_P(ActionCommits, AFailureInTheMiddleOfTheCommitLeavesTheStoreAsBefore) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(whole.after, whole.before) << "the action changes the store";
     ASSERT_EQ(whole.settled, whole.after);
+    // Every key the action writes is on the game's one list of its keys, which keeps the codes'
+    // markers off them, unless it is such a marker.
+    const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
+    auto isMarker = [&](const std::string& k) {
+        for (int rule = 0; rule < leaf::kRedemptionRules; ++rule)
+            if (leaf::redemptionMarker(codes, rule) == k) return true;
+        return false;
+    };
+    auto valueIn = [](const Rows& rows, const std::string& k) {
+        auto it = rows.find(k);
+        return it == rows.end() ? std::optional<Rows::mapped_type>() : it->second;
+    };
+    std::set<std::string> keys;
+    for (const Rows* rows : {&whole.before, &whole.after})
+        for (const auto& row : *rows) keys.insert(row.first);
+    for (const std::string& k : keys)
+        if (valueIn(whole.before, k) != valueIn(whole.after, k)) {
+            EXPECT_TRUE(key::isGameKey(k) || isMarker(k)) << k << " is on no list";
+        }
 
     // Plays the action with the disk refusing writes from `cut` on; true when it refused one.
     auto refusedAt = [&](int cut) {
