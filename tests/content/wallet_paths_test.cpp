@@ -7,12 +7,15 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/home/hub_advert.h"
 #include "content/home/lucky_wheel_page.h"
 #include "content/home/pet_pages.h"
 #include "content/home/talent_upgrade_page.h"
 #include "content/run/ad_pages.h"
+#include "game/data/balance.h"
 #include "game/data/wallet.h"
 #include "game/home/redemption.h"
 #include "tests/content/hub_actions.h"
@@ -116,7 +119,7 @@ auto nothing() {
 std::vector<Path> paths() {
     const std::string talentUp = content::talentButtonPath(1);
     const std::string hub = content::kBalancePath;
-    return {
+    std::vector<Path> rows = {
         // Earning gold leaves.
         {"settlement", {40, 0, 0, 0}, runWithLeafTalent(3), settle, {285, 0, 0, 0}},
         {"settlement with a damaged leaf talent",
@@ -142,10 +145,6 @@ std::vector<Path> paths() {
          {1005, 0, 0, 0},
          hub,
          "1005"},
-        {"code of 1000 leaves", {7, 0, 0, 0}, nothing(), redeem(3), {1007, 0, 0, 0}, hub, "1007"},
-        {"code of 500 leaves", {7, 0, 0, 0}, nothing(), redeem(5), {507, 0, 0, 0}, hub, "507"},
-        {"code of 200 leaves", {7, 0, 0, 0}, nothing(), redeem(7), {207, 0, 0, 0}, hub, "207"},
-        {"code of 100 leaves", {7, 0, 0, 0}, nothing(), redeem(9), {107, 0, 0, 0}, hub, "107"},
         {"leaf-talent levels over the cap refunded",
          {5, 0, 0, 0},
          [](engine::PreferenceStore& s, engine::World&) { s.setInt(key::tianfuLv(7), 52); },
@@ -157,22 +156,7 @@ std::vector<Path> paths() {
          content::kTalentBalancePath,
          "2005"},
         // The wheel: the spin spends 100 leaves, its prize earns one of the four.
-        {"wheel prize of 588 leaves",
-         {130, 0, 0, 0},
-         nothing(),
-         spinFor(5),
-         {618, 0, 0, 0},
-         content::kWheelBalancePath,
-         "618"},
-        {"wheel prize of a pet stone",
-         {130, 2, 0, 0},
-         nothing(),
-         spinFor(0),
-         {30, 3, 0, 0},
-         content::kWheelBalancePath,
-         "30"},
-        {"wheel prize of 2 refine stones", {130, 0, 4, 0}, nothing(), spinFor(2), {30, 0, 6, 0}},
-        {"wheel prize of a skin shard",
+        {"wheel spin with exactly its price",
          {100, 0, 0, 9},
          nothing(),
          spinFor(9),
@@ -268,6 +252,30 @@ std::vector<Path> paths() {
          content::kSkinShardsPath,
          "0"},
     };
+    // Every code that pays gold leaves, by its rule.
+    const std::pair<int, int32_t> codes[] = {{3, 1000}, {4, 1000}, {5, 500}, {6, 500},
+                                             {7, 200},  {9, 100},  {10, 100}};
+    for (const auto& [rule, leaves] : codes)
+        rows.push_back({"code of rule " + std::to_string(rule),
+                        {7, 0, 0, 0},
+                        nothing(),
+                        redeem(rule),
+                        {7 + leaves, 0, 0, 0},
+                        hub,
+                        std::to_string(7 + leaves)});
+    // Every prize of the wheel, after a spin paid from 130 leaves.
+    const Balances prizes[leaf::kWheelSlots] = {
+        {30, 3, 4, 9},  {80, 2, 4, 9},  {30, 2, 6, 9},  {110, 2, 4, 9}, {30, 2, 5, 9},
+        {618, 2, 4, 9}, {130, 2, 4, 9}, {180, 2, 4, 9}, {40, 2, 4, 9},  {30, 2, 4, 10}};
+    for (int slot = 0; slot < leaf::kWheelSlots; ++slot)
+        rows.push_back({"wheel prize of slot " + std::to_string(slot),
+                        {130, 2, 4, 9},
+                        nothing(),
+                        spinFor(slot),
+                        prizes[slot],
+                        content::kWheelBalancePath,
+                        std::to_string(prizes[slot][0])});
+    return rows;
 }
 
 class WalletPaths : public ::testing::TestWithParam<Path> {};
