@@ -60,6 +60,13 @@ public:
     GameObject* get(ObjectHandle h) const;
     // An active object by name, or by a path "3/UnitRoot" from an active root object.
     GameObject* find(std::string_view path) const;
+    // The object at `path`, shown or hidden, when only one root object (only one object, for a
+    // plain name) carries the path's first name; `unique` is false when several do.
+    struct PathTarget {
+        GameObject* object = nullptr;
+        bool unique = true;
+    };
+    PathTarget locate(std::string_view path) const;
     template <class T>
     T* findComponent(std::string_view path) const {
         GameObject* o = find(path);
@@ -195,6 +202,7 @@ private:
     bool waitOver(RoutineSlot& r) const;
 
     std::vector<Slot> slots_;
+    HandleTable handles_;  // what handles to the slots resolve through
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
     uint64_t nextSerial_ = 1;
