@@ -3,7 +3,6 @@
 // the real catalogue's sheet holds every sprite.
 #include <SDL2/SDL_image.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -18,19 +17,10 @@ namespace {
 using frontend::ContactSheetLayout;
 using L = ContactSheetLayout;
 
-SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
-    Uint32 v = 0;
-    SDL_LockSurface(s);
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-    SDL_UnlockSurface(s);
-    SDL_Color c;
-    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
+using leafroad_test::pixelAt;
 
-bool is(SDL_Color c, int r, int g, int b) {
-    return c.r == r && c.g == g && c.b == b;
+bool is(SDL_Color c, Uint8 r, Uint8 g, Uint8 b) {
+    return leafroad_test::same(c, {r, g, b, 255});
 }
 
 TEST(ContactSheetLayout, RowsGrowWithTheSpritesAndPicturesKeepWholeScales) {
