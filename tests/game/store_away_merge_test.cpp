@@ -49,10 +49,8 @@ const std::string kCode = "LEAFROAD2027";  // a redemption code's used-marker
 const Case kCases[] = {
     {"leaves earned at a settlement add to the file's",
      {},
-     {{{std::string(key::gold_leaf), 300},
-       {std::string(key::maxlv), 45}}},
-     {{std::string(key::gold_leaf), 5300},
-      {std::string(key::maxlv), 45}},
+     {{{std::string(key::gold_leaf), 300}, {std::string(key::maxlv), 45}}},
+     {{std::string(key::gold_leaf), 5300}, {std::string(key::maxlv), 45}},
      false},
     {"a talent bought with leaves earned meanwhile",
      {},
@@ -112,8 +110,14 @@ std::optional<int32_t> intOn(engine::PreferenceStore& store, const std::string& 
     return store.getInt(k);
 }
 
+// Every other test finds the file layer taking writes, however this one ends.
+struct FaultLayer {
+    FaultLayer() { engine::faultvfs::install(); }
+    ~FaultLayer() { engine::faultvfs::set(Fault::None); }
+};
+
 TEST(StoreAway, TheFileWinsOverDefaultsAndNothingEarnedMeanwhileIsLost) {
-    engine::faultvfs::install();
+    const FaultLayer layer;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
