@@ -24,7 +24,7 @@ struct TalentLook {
 };
 
 // Talent 9 is a mark of standing: no rule of a run reads it.
-constexpr std::array<TalentLook, leaf::kTalentCount> kTalents = {{
+constexpr std::array<TalentLook, leaf::kHubTalentCount> kTalents = {{
     {"锋刃", "每级攻击 +100", "ui_attack"},
     {"坚甲", "每级防御 +20", "ui_defense"},
     {"体魄", "每级生命上限 +500", "ui_health"},
@@ -105,7 +105,7 @@ void buildTalentUpgradePage(engine::World& world, engine::GameObject& canvas) {
         leafBalance(world, *parts.window, {0, kBalanceTop, kBalanceWidth, kBalanceHeight})
             .gameObject()
             .ref<engine::UiText>();
-    for (int n = 1; n <= leaf::kTalentCount; ++n) buildRow(world, *parts.window, page, n);
+    for (int n = 1; n <= leaf::kHubTalentCount; ++n) buildRow(world, *parts.window, page, n);
     engine::GameObject* shown = parts.page;
     hubMenuButton(world, canvas, HubSlot::Talents, "talentsButton", "天赋",
                   [shown] { openHubPage(*shown); });

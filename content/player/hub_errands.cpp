@@ -49,7 +49,7 @@ std::string skinCard(int32_t n) {
 // Every talent the player buys (the fame talent is never bought) is at its cap.
 bool talentsCapped(engine::World& world) {
     const leaf::Balance& b = leaf::balanceOf(world);
-    for (int n = 1; n <= leaf::kTalentCount; ++n)
+    for (int n = 1; n <= leaf::kHubTalentCount; ++n)
         if (n != leaf::kFameTalent &&
             leaf::storedTalentLevel(world.store(), n) < leaf::talentCap(b, n))
             return false;

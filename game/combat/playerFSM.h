@@ -99,7 +99,7 @@ public:
 
     void TransitionState(playerStateType type);
     void FlipTo(engine::ObjectHandle target);
-    void behurt(int32_t damage);
+    void behurt(int32_t hit);
     void addblood(int32_t life);
     void add_box();
     void clean_boxnumber(int32_t number);

@@ -17,13 +17,13 @@ constexpr float kHealNumberShift = 0.45f;  // world units left of the hero
 
 }  // namespace
 
-// `damage` has already passed the defence; 0 is a dodge, and the minimum hit of 1 is not reduced.
-void playerFSM::behurt(int32_t damage) {
-    int32_t d = damage == 1 ? 1 : engine::toInt((1.0f - parameter.damageFree) * damage);
+// `hit` has already passed the defence; 0 is a dodge, and the minimum hit of 1 is not reduced.
+void playerFSM::behurt(int32_t hit) {
+    int32_t d = hit == 1 ? 1 : engine::toInt((1.0f - parameter.damageFree) * hit);
     world().log().line("人物damage：" + std::to_string(d));
     if (parameter.health < 1) return;
     engine::Vec3 at = gameObject().position();
-    if (damage == 0) {
+    if (hit == 0) {
         static const std::string kMiss = "miss";
         spawnFloatingNumber(world(), floatpoint, at, &kMiss);
         return;

@@ -64,7 +64,7 @@ Problems checkEmptyItems(const emptyitemmanager& t, const std::string& file) {
 
 Problems checkTalents(const ItemManager& t, const std::string& file) {
     Problems out;
-    checkRowCount(t.dataArray.size(), kTalentCount, false, file, out);
+    checkRowCount(t.dataArray.size(), kRunTalentCount, false, file, out);
     return out;
 }
 

@@ -28,7 +28,9 @@ inline constexpr int kBossShoesRow = 23;
 inline constexpr int kBossShieldRow = 24;
 inline constexpr int kBossHelmetRow = 25;
 inline constexpr int kEnemyRows = 4;
-inline constexpr int kTalentCount = 13;
+// The talents a run draws its offers from (the talent table's rows), not the hub's permanent
+// ones (kHubTalentCount).
+inline constexpr int kRunTalentCount = 13;
 inline constexpr int kSkillCount = 41;
 
 // Each throws engine::DataError naming the file, the row and the field of the first problem.

@@ -66,11 +66,11 @@ void petPY::listNewPets() {
     }
 }
 
-void petPY::addpage(int32_t number) {
+void petPY::addpage(int32_t direction) {
     world().log().line("petsnumber:" + std::to_string(petsnumber));
     if (petsnumber < 2) return;
     if (page < 0 || page >= petsnumber) page = 0;
-    page = number != 0 ? (page + 1) % petsnumber : (page + petsnumber - 1) % petsnumber;
+    page = direction != 0 ? (page + 1) % petsnumber : (page + petsnumber - 1) % petsnumber;
     showpets(page);
 }
 
@@ -105,8 +105,8 @@ void petPY::showpets(int32_t k) {
     const engine::PreferenceStore& store = world().store();
     const bool anySkill = store.getInt(prefkey::petSkillNumber(n)) >= 1;
     fillSkillIcons(
-        *record, [&](int k) { return anySkill && store.getInt(prefkey::petSkill(n, k)) == 1; },
-        skill);
+        *record,
+        [&](int slot) { return anySkill && store.getInt(prefkey::petSkill(n, slot)) == 1; }, skill);
 }
 
 void petPY::updatapets() {

@@ -38,7 +38,7 @@ public:
     void update() override;
 
     // 0 steps back through the owned pets, anything else forward, wrapping.
-    void addpage(int32_t number);
+    void addpage(int32_t direction);
     // Shows the owned pet at position `k` of the list.
     void showpets(int32_t k);
     // Refine: one refine stone redraws the shown pet's bonuses and skills.

@@ -10,12 +10,13 @@
 
 namespace leaf {
 
-inline constexpr int kTalentCount = 9;
+// The permanent talents bought in the hub, not the ones a run draws (kRunTalentCount).
+inline constexpr int kHubTalentCount = 9;
 inline constexpr int kFameTalent = 9;  // read by no run rule
 
 // Whether `number` names one of the nine talents.
 inline bool isTalent(int32_t number) {
-    return number >= 1 && number <= kTalentCount;
+    return number >= 1 && number <= kHubTalentCount;
 }
 
 // The highest level talent `number` can be bought to.

@@ -16,7 +16,7 @@
 namespace leaf {
 
 int32_t& tianfu::level(int number) {
-    static constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
+    static constexpr std::array<int32_t tianfu::*, kHubTalentCount> kLevels = {
         &tianfu::tianfu1Lv, &tianfu::tianfu2Lv, &tianfu::tianfu3Lv,
         &tianfu::tianfu4Lv, &tianfu::tianfu5Lv, &tianfu::tianfu6Lv,
         &tianfu::tianfu7Lv, &tianfu::tianfu8Lv, &tianfu::tianfu9Lv};
@@ -29,7 +29,7 @@ const Balance& tianfu::balance() {
 }
 
 void tianfu::start() {
-    for (int n = 1; n <= kTalentCount; ++n) {
+    for (int n = 1; n <= kHubTalentCount; ++n) {
         level(n) = storedTalentLevel(world().store(), n);
         setBar(n);
     }
@@ -58,7 +58,7 @@ void tianfu::update() {
     if (engine::UiText* label = gold_leaf.get())
         label->text = std::to_string(leaf::balance(world().store(), Currency::GoldLeaves));
     refundLeafLevelsOverCap();
-    for (int n = 1; n <= kTalentCount; ++n)
+    for (int n = 1; n <= kHubTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
             line->text = talentLine(balance(), n, level(n));
 }

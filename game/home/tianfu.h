@@ -26,9 +26,9 @@ public:
     int32_t tianfu7Lv = 0;
     int32_t tianfu8Lv = 0;
     int32_t tianfu9Lv = 0;
-    std::array<engine::Ref<engine::UiText>, kTalentCount> tips;  // element n - 1 for talent n
+    std::array<engine::Ref<engine::UiText>, kHubTalentCount> tips;  // element n - 1 for talent n
     engine::Ref<engine::UiText> gold_leaf;
-    std::array<engine::ObjectHandle, kTalentCount> LVS_list;  // the bars, scaled by their fill
+    std::array<engine::ObjectHandle, kHubTalentCount> LVS_list;  // the bars, scaled by their fill
 
     void start() override;
     void update() override;

@@ -20,7 +20,7 @@ constexpr float kTalent11DamageFree = 0.1f;
 constexpr int32_t kDamageFreeTalent = 11;
 
 // The run controller's flag each talent sets; talent 11 changes the hero instead.
-constexpr int32_t RunRecord::*kTalentFlags[kTalentCount] = {
+constexpr int32_t RunRecord::*kTalentFlags[kRunTalentCount] = {
     &RunRecord::boxGod,
     &RunRecord::Guarantee,
     &RunRecord::drop,
@@ -67,7 +67,7 @@ void rooltianfu::start() {
 
 void rooltianfu::updateTalent() {
     // Three different talents out of all of them.
-    std::vector<int32_t> list(kTalentCount);
+    std::vector<int32_t> list(kRunTalentCount);
     std::iota(list.begin(), list.end(), 1);
     // The run's one generator: fresh generators seeded from the clock give the same offers
     // whenever two draws fall in the same clock tick.
@@ -85,7 +85,7 @@ void rooltianfu::updateTalent() {
 void rooltianfu::ChooseTalent(int32_t number) {
     if (number < 1 || number > static_cast<int32_t>(arrays.size())) return;
     const int32_t n = arrays[static_cast<size_t>(number - 1)];
-    if (n < 1 || n > kTalentCount) return;
+    if (n < 1 || n > kRunTalentCount) return;
     // One talent is a stat of the hero; the others are flags of the run.
     if (n == kDamageFreeTalent) {
         if (auto* hero = world().findComponent<playerFSM>(scenepath::kHeroBody))

@@ -95,9 +95,9 @@ inline void continueRun(Game& g) {
 
 // A test name made of a row's name: every character but letters and digits becomes '_'.
 template <class Row>
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+std::string rowName(const ::testing::TestParamInfo<Row>& named) {
     std::string name;
-    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : named.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 

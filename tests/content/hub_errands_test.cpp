@@ -46,7 +46,7 @@ struct Hub {
 TEST(HubErrands, SpinsBuysCultivatesAndWearsThroughTheHubsButtons) {
     Hub h;
     const leaf::Balance& balance = leaf::balanceOf(h.world);
-    for (int n = 1; n <= leaf::kTalentCount; ++n)
+    for (int n = 1; n <= leaf::kHubTalentCount; ++n)
         if (n != leaf::kFameTalent)
             h.store->setInt(leaf::prefkey::tianfuLv(n), leaf::talentCap(balance, n));
     const int32_t spin = balance.wheel.spinPrice;

@@ -17,7 +17,7 @@
 namespace leafroad_test {
 namespace {
 
-constexpr int kTalents = leaf::kTalentCount;
+constexpr int kTalents = leaf::kHubTalentCount;
 using Levels = std::array<int32_t, kTalents>;
 
 struct Visit {

@@ -74,8 +74,8 @@ TEST_P(StoredSkin, DressesTheHubAndGivesTheNewRunItsBonuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, StoredSkin, ::testing::ValuesIn(kSkins),
-                         [](const ::testing::TestParamInfo<SkinCase>& info) {
-                             return "skin" + std::to_string(info.param.skin);
+                         [](const ::testing::TestParamInfo<SkinCase>& named) {
+                             return "skin" + std::to_string(named.param.skin);
                          });
 
 // The title clears three of the four bonuses each time it shows; the hub gives them back.

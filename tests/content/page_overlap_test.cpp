@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PageOverlap,
                          ::testing::Values(SceneCase{content::kTitleScene, false},
                                            SceneCase{content::kHubScene, true},
                                            SceneCase{content::kRunScene, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace
 }  // namespace leafroad_test

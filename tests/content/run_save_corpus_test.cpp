@@ -105,9 +105,9 @@ TEST_P(RunSaveCorpus, IsContinuedAndPlayedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RunSaveCorpus, ::testing::ValuesIn(corpus()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                             return info.param.parent_path().filename().string() + "_" +
-                                    info.param.stem().string();
+                         [](const ::testing::TestParamInfo<fs::path>& named) {
+                             return named.param.parent_path().filename().string() + "_" +
+                                    named.param.stem().string();
                          });
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(Simulation, ACampaignSpendsTheLeavesOfOneRunBeforeTheNext) {
     auto store = std::make_shared<engine::MemoryStore>();
     auto talentLevels = [&] {
         int64_t sum = 0;
-        for (int n = 1; n <= leaf::kTalentCount; ++n)
+        for (int n = 1; n <= leaf::kHubTalentCount; ++n)
             sum += store->getInt(leaf::prefkey::tianfuLv(n));
         return sum;
     };

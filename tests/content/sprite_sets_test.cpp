@@ -38,7 +38,7 @@ protected:
             equipment.names.push_back(row.icon);
         for (const auto& skill : leaf::loadSkills(resources)->dataArray)
             skills.names.push_back(skill.itempicture);
-        for (int n = 1; n <= leaf::kTalentCount; ++n)
+        for (int n = 1; n <= leaf::kRunTalentCount; ++n)
             talents.names.push_back(leaf::rooltianfu::iconOf(n));
         for (const auto& pet : leaf::loadPetInfo(resources)->pets) pets.names.push_back(pet.icon);
         prizes.names = {"gold_leaf", "pet_stone", "refine_stone", "skin_shard"};

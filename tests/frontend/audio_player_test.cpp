@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,15 +139,27 @@ TEST_F(FrontEndAudio, EffectsPlayOnChannelsAtTheirVolume) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// Counts the sounds the mixer ended, a halt included; a restart ends the old sound before the new
+// one begins, where doing nothing would leave the first sound running on.
+std::atomic<int> soundsEnded{0};
+void countEnded(int) {
+    ++soundsEnded;
+}
+
 TEST_F(FrontEndAudio, EachPlayIsANewStart) {
+    soundsEnded = 0;
+    Mix_ChannelFinished(countEnded);
     engine::AudioSource& blip = source("blip", "audio/blip", false);
     blip.play();
     player->follow(world);
     player->follow(world);
     EXPECT_EQ(Mix_Playing(-1), 1) << "one start, one sound";
+    EXPECT_EQ(soundsEnded, 0) << "following again does not restart it";
     blip.play();
     player->follow(world);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "a restart replaces the sound";
+    EXPECT_EQ(soundsEnded, 1) << "a restart ends the first sound";
+    EXPECT_EQ(Mix_Playing(-1), 1) << "and replaces it";
+    Mix_ChannelFinished(nullptr);
 }
 
 // A second loop goes to a channel, since there is only one music stream; when its object goes

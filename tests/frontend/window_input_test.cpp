@@ -243,9 +243,9 @@ TEST_P(WindowInput, TheMouseHoversWithoutAButton) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowInput,
                          ::testing::Values(WindowCase{1080, 1920}, WindowCase{800, 600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& named) {
+                             return std::to_string(named.param.width) + "x" +
+                                    std::to_string(named.param.height);
                          });
 
 }  // namespace

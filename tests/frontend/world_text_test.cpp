@@ -74,8 +74,8 @@ TEST_P(WorldTexts, TagsOfAGroupStandApart) {
                                       << ", blue rows " << blue.first << "-" << blue.last;
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, WorldTexts, ::testing::Values(0, 1), [](const auto& info) {
-    return info.param == 0 ? std::string("none") : std::string("tags");
+INSTANTIATE_TEST_SUITE_P(Groups, WorldTexts, ::testing::Values(0, 1), [](const auto& named) {
+    return named.param == 0 ? std::string("none") : std::string("tags");
 });
 
 }  // namespace

@@ -142,10 +142,10 @@ TEST_F(CompanionBirds, AnimationSpeed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         engine::GameObject& bird = make(c.kind);
-        auto& animator = bird.add<engine::Animator>();
+        auto& birdAnimator = bird.add<engine::Animator>();
         world.tick();
         world.tick();
-        EXPECT_EQ(animator.speed, c.speed);
+        EXPECT_EQ(birdAnimator.speed, c.speed);
         world.destroy(bird);
     }
 }

@@ -75,7 +75,7 @@ emptyitemmanager goodEnemies() {
 
 ItemManager goodTalents() {
     ItemManager t;
-    t.dataArray.resize(kTalentCount);
+    t.dataArray.resize(kRunTalentCount);
     return t;
 }
 
@@ -132,35 +132,37 @@ INSTANTIATE_TEST_SUITE_P(
     Data, DataAssetsBroken,
     testing::Values(
         BrokenFile{"EquipmentTooShort", "DataAssets/weaponsitem.json",
-                   edited(goodEquipment(), [](auto& t) { t.dataArray.pop_back(); }), kEquipment,
-                   "DataAssets/weaponsitem.json: /dataArray: expected at least 30 rows, found 29"},
-        BrokenFile{"BossRowOfWrongKind", "DataAssets/weaponsitem.json",
-                   edited(goodEquipment(),
-                          [](auto& t) { t.dataArray[kBossShoesRow].type = Weaponstype::Shields; }),
+                   edited(goodEquipment(), [](auto& table) { table.dataArray.pop_back(); }),
                    kEquipment,
-                   "DataAssets/weaponsitem.json: /dataArray/23/type: expected 3 (this row is the "
-                   "boss shoes), found 1"},
+                   "DataAssets/weaponsitem.json: /dataArray: expected at least 30 rows, found 29"},
+        BrokenFile{
+            "BossRowOfWrongKind", "DataAssets/weaponsitem.json",
+            edited(goodEquipment(),
+                   [](auto& table) { table.dataArray[kBossShoesRow].type = Weaponstype::Shields; }),
+            kEquipment,
+            "DataAssets/weaponsitem.json: /dataArray/23/type: expected 3 (this row is the "
+            "boss shoes), found 1"},
         BrokenFile{"EquipmentFieldMissing", "DataAssets/weaponsitem.json",
                    withoutMember(engine::json::toJson(goodEquipment()), 5, "dtype"), kEquipment,
                    "DataAssets/weaponsitem.json: /dataArray/5: missing field \"dtype\""},
         BrokenFile{"EnemyWithoutTemplate", "DataAssets/EmptyItem.json",
-                   edited(goodEnemies(), [](auto& t) { t.dataArray[2].emptyobject = ""; }),
+                   edited(goodEnemies(), [](auto& table) { table.dataArray[2].emptyobject = ""; }),
                    kEnemies,
                    "DataAssets/EmptyItem.json: /dataArray/2/emptyobject: expected the name of an "
                    "enemy template, found \"\""},
         BrokenFile{"TooFewEnemies", "DataAssets/EmptyItem.json",
-                   edited(goodEnemies(), [](auto& t) { t.dataArray.pop_back(); }), kEnemies,
+                   edited(goodEnemies(), [](auto& table) { table.dataArray.pop_back(); }), kEnemies,
                    "DataAssets/EmptyItem.json: /dataArray: expected at least 4 rows, found 3"},
         BrokenFile{"TooFewTalents", "DataAssets/Item.json",
-                   edited(goodTalents(), [](auto& t) { t.dataArray.pop_back(); }), kTalents,
+                   edited(goodTalents(), [](auto& table) { table.dataArray.pop_back(); }), kTalents,
                    "DataAssets/Item.json: /dataArray: expected at least 13 rows, found 12"},
         BrokenFile{"SkillOutOfPlace", "DataAssets/skills.json",
-                   edited(goodSkills(), [](auto& t) { t.dataArray[7].itemId = 8; }), kSkills,
-                   "DataAssets/skills.json: /dataArray/7/itemId: expected 7, found 8"},
-        BrokenFile{"SkillTooMany", "DataAssets/skills.json",
-                   edited(goodSkills(), [](auto& t) { t.dataArray.emplace_back().itemId = 41; }),
-                   kSkills,
-                   "DataAssets/skills.json: /dataArray: expected exactly 41 rows, found 42"}),
+                   edited(goodSkills(), [](auto& table) { table.dataArray[7].itemId = 8; }),
+                   kSkills, "DataAssets/skills.json: /dataArray/7/itemId: expected 7, found 8"},
+        BrokenFile{
+            "SkillTooMany", "DataAssets/skills.json",
+            edited(goodSkills(), [](auto& table) { table.dataArray.emplace_back().itemId = 41; }),
+            kSkills, "DataAssets/skills.json: /dataArray: expected exactly 41 rows, found 42"}),
     leafroad_test::CaseName());
 
 TEST(DataAssets, CheckAllDataReportsEveryProblemOfEveryFile) {

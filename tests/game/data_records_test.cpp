@@ -13,10 +13,16 @@
 #include "game/data/EmptyItem.h"
 #include "game/data/Item.h"
 #include "game/data/Parameter.h"
+#include "game/data/SaveData.h"
 #include "game/data/SkillItem.h"
 #include "game/data/WeaponsItem.h"
 #include "game/data/Weaponsinfo.h"
+#include "game/data/balance.h"
 #include "game/data/playerParameter.h"
+#include "game/home/CpetInfo.h"
+#include "game/home/redemption.h"
+#include "game/services/platform_config.h"
+#include "tests/game/record_members.h"
 
 namespace {
 
@@ -41,12 +47,22 @@ TEST(DataRecords, PlayerParameterStartsAtItsDefaultsAndZeroElsewhere) {
     std::apply([&](const auto&... f) { (expectZero(f), ...); }, jsonFields(Tag<playerParameter>{}));
 }
 
+// A field list names every member: counted from the record itself, so one left out of the list
+// fails here instead of vanishing from saves. Bases are base classes whose members the list names
+// inline.
+template <class T, class... Bases>
+void expectEveryMemberListed(const char* name) {
+    constexpr bool complete = record_check::listsEveryMember<T, Bases...>();
+    EXPECT_TRUE(complete) << name << " declares " << record_check::memberCount<T>()
+                          << " members (a base counts as one) but its field list names "
+                          << record_check::fieldCount<T>();
+}
+
 // The field list is the stored format: every member once, in declaration order.
-template <class T>
-void expectFieldList(size_t count, const char* name) {
+template <class T, class... Bases>
+void expectFieldList(const char* name) {
     T record{};
     const char* previous = nullptr;
-    size_t n = 0;
     std::apply(
         [&](const auto&... f) {
             (
@@ -55,25 +71,59 @@ void expectFieldList(size_t count, const char* name) {
                     EXPECT_TRUE(previous == nullptr || at > previous)
                         << name << "." << f.name << " is listed out of declaration order";
                     previous = at;
-                    ++n;
                 }(),
                 ...);
         },
         jsonFields(Tag<T>{}));
-    EXPECT_EQ(n, count) << name;
+    expectEveryMemberListed<T, Bases...>(name);
 }
 
 TEST(DataRecords, FieldListsHoldEveryMemberInDeclarationOrder) {
-    expectFieldList<playerParameter>(52, "playerParameter");
-    expectFieldList<Parameter>(14, "Parameter");
-    expectFieldList<BossParameter>(14, "BossParameter");
-    expectFieldList<WeaponsItem>(11, "WeaponsItem");
-    expectFieldList<Weaponsinfo>(24, "Weaponsinfo");
-    expectFieldList<playerweapons>(6, "playerweapons");
-    expectFieldList<allequipData>(15, "allequipData");
-    expectFieldList<SkillItem>(5, "SkillItem");
-    expectFieldList<Item>(3, "Item");
-    expectFieldList<EmptyItem>(8, "EmptyItem");
+    expectFieldList<playerParameter>("playerParameter");
+    expectFieldList<Parameter>("Parameter");
+    expectFieldList<BossParameter, Parameter>("BossParameter");
+    // The run save stores the talents of its base between two of its own members.
+    expectEveryMemberListed<SaveData, RunTalents>("SaveData");
+    expectFieldList<WeaponsItem>("WeaponsItem");
+    expectFieldList<WeaponsItemManager>("WeaponsItemManager");
+    expectFieldList<Weaponsinfo>("Weaponsinfo");
+    expectFieldList<playerweapons>("playerweapons");
+    expectFieldList<allequipData>("allequipData");
+    expectFieldList<SkillItem>("SkillItem");
+    expectFieldList<shopitemManager>("shopitemManager");
+    expectFieldList<Item>("Item");
+    expectFieldList<ItemManager>("ItemManager");
+    expectFieldList<EmptyItem>("EmptyItem");
+    expectFieldList<emptyitemmanager>("emptyitemmanager");
+    expectFieldList<CpetInfo>("CpetInfo");
+    expectFieldList<petinfoTable>("petinfoTable");
+    expectFieldList<RedemptionCode>("RedemptionCode");
+    expectFieldList<RedemptionConfig>("RedemptionConfig");
+    expectFieldList<AdConfig>("AdConfig");
+    expectFieldList<AccountSettings>("AccountSettings");
+    expectFieldList<ShareConfig>("ShareConfig");
+    expectFieldList<PlayTimeConfig>("PlayTimeConfig");
+    expectFieldList<PlatformConfig>("PlatformConfig");
+}
+
+TEST(DataRecords, BalanceFieldListsHoldEveryMember) {
+    expectFieldList<LevelUpBalance>("LevelUpBalance");
+    expectFieldList<BookRoll>("BookRoll");
+    expectFieldList<BooksBalance>("BooksBalance");
+    expectFieldList<WaveGrowth>("WaveGrowth");
+    expectFieldList<WavesBalance>("WavesBalance");
+    expectFieldList<BossFactor>("BossFactor");
+    expectFieldList<BossesBalance>("BossesBalance");
+    expectFieldList<LeafFactor>("LeafFactor");
+    expectFieldList<SettlementBalance>("SettlementBalance");
+    expectFieldList<TalentAmounts>("TalentAmounts");
+    expectFieldList<TalentPrice>("TalentPrice");
+    expectFieldList<TalentsBalance>("TalentsBalance");
+    expectFieldList<PetsBalance>("PetsBalance");
+    expectFieldList<SkillsBalance>("SkillsBalance");
+    expectFieldList<WheelPrizeEntry>("WheelPrizeEntry");
+    expectFieldList<WheelBalance>("WheelBalance");
+    expectFieldList<Balance>("Balance");
 }
 
 TEST(DataRecords, PlayerParameterRoundTripsWith64BitStats) {

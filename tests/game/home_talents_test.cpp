@@ -36,7 +36,7 @@ protected:
         hub = &canvas.add<leaf::FirstPageControl>();
         engine::GameObject& pageObject = world.create("tianfu", &canvas);
         page = &pageObject.add<leaf::tianfu>();
-        for (int n = 1; n <= leaf::kTalentCount; ++n) {
+        for (int n = 1; n <= leaf::kHubTalentCount; ++n) {
             engine::GameObject& line = world.create("line" + std::to_string(n), &pageObject);
             line.add<engine::UiText>();
             page->tips[static_cast<size_t>(n - 1)] = line.ref<engine::UiText>();
@@ -97,7 +97,7 @@ TEST_F(Talents, APressBuysTheNextLevelWhenTheBalancePaysAndTheCapAllows) {
         EXPECT_EQ(store->getInt(tianfuLv(c.talent)), c.levelAfter);
         EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), c.balanceAfter);
         EXPECT_EQ(store->getInt(gold_leaf), c.balanceAfter);
-        for (int other = 1; other <= leaf::kTalentCount; ++other)
+        for (int other = 1; other <= leaf::kHubTalentCount; ++other)
             if (other != c.talent) {
                 EXPECT_EQ(page->level(other), 0) << "talent " << other;
             }
@@ -109,7 +109,7 @@ TEST_F(Talents, NumbersThatNameNoTalentBuyNothing) {
     open();
     for (int32_t number : {0, 10, -1, INT_MIN, INT_MAX}) page->uptianfu(number);
     EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 100000);
-    for (int n = 1; n <= leaf::kTalentCount; ++n) EXPECT_EQ(page->level(n), 0);
+    for (int n = 1; n <= leaf::kHubTalentCount; ++n) EXPECT_EQ(page->level(n), 0);
 }
 
 TEST_F(Talents, TheLineShowsTheLevelAndTheNextPrice) {

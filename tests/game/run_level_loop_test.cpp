@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BossCase{100, 1, 280000, 6150}, BossCase{100, 3, 14000000, 61500},
                       // 2800 x N x 50 leaves the 32-bit range; the record keeps the top.
                       BossCase{20000, 3, kMax32, 12001500}),
-    [](const auto& info) { return levelCaseName(info.param.N, info.param.trouble); });
+    [](const auto& named) { return levelCaseName(named.param.N, named.param.trouble); });
 
 struct GrowthCase {
     int32_t N;
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{151, 3, 1510600, 25490},
                       // 10000 x (N - 1) leaves the 32-bit range; the record keeps the top.
                       GrowthCase{300001, 3, kMax32, 143953490}),
-    [](const auto& info) { return levelCaseName(info.param.N, info.param.trouble); });
+    [](const auto& named) { return levelCaseName(named.param.N, named.param.trouble); });
 
 TEST_F(LevelLoop, AWaveHasAtMostTenEnemiesInARowAlongTheRoad) {
     leaf::gamecontrol& run = rw.run();
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BookCase{kAttack, 60, 1000, 10, 100}, BookCase{kAttack, 99, 1000, 20, 100},
                       BookCase{kSpeed, 0, 1000, 20, 104}, BookCase{kSpeed, 89, 1000, 20, 98},
                       BookCase{kSpeed, 90, 1000, 20, 100}),
-    [](const auto& info) { return bookCaseName(info.param); });
+    [](const auto& named) { return bookCaseName(named.param); });
 
 TEST_F(LevelLoop, MenuButtonsSetTheTimeScaleAndLeaveTheSpeedFactor) {
     leaf::gamecontrol& run = rw.run();

@@ -35,19 +35,19 @@ using Kinds = ::testing::Types<leaf::save, leaf::player>;
 TYPED_TEST_SUITE(CarryOverTest, Kinds);
 
 TYPED_TEST(CarryOverTest, TheFirstCopyLivesOnAndLaterCopiesRemoveThemselves) {
-    engine::World& world = this->world;
+    engine::World& w = this->world;
     const std::string name = std::is_same_v<TypeParam, leaf::save> ? "save" : "player";
-    world.loadSceneNow("homepage");
-    world.tick();  // first frame: the copy marks itself to survive loads
-    TypeParam* first = TypeParam::GameManagerInstance(world);
+    w.loadSceneNow("homepage");
+    w.tick();  // first frame: the copy marks itself to survive loads
+    TypeParam* first = TypeParam::GameManagerInstance(w);
     ASSERT_NE(first, nullptr);
     first->number = 1;
 
     for (const char* scene : {"Firstpage", "homepage", "playscence", "Firstpage"}) {
-        world.loadSceneNow(scene);
-        world.tick();
-        EXPECT_EQ(TypeParam::GameManagerInstance(world), first) << scene;
-        EXPECT_EQ(countNamed(world, name), 1) << scene;
+        w.loadSceneNow(scene);
+        w.tick();
+        EXPECT_EQ(TypeParam::GameManagerInstance(w), first) << scene;
+        EXPECT_EQ(countNamed(w, name), 1) << scene;
         EXPECT_EQ(first->number, 1) << scene;
     }
 }

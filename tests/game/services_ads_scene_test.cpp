@@ -44,11 +44,11 @@ protected:
 
     void leaveFirstShop() {
         first.load();
-        engine::UiPointer pointer(first.world);
-        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+        engine::UiPointer firstPointer(first.world);
+        ASSERT_TRUE(firstPointer.click(content::kFirstOfferPath));
         first.world.tick();
         ASSERT_TRUE(first.playToShop(5, 60));
-        ASSERT_TRUE(pointer.click(content::kShopLeavePath));  // saves the run
+        ASSERT_TRUE(firstPointer.click(content::kShopLeavePath));  // saves the run
     }
 
     bool offerShown() { return scene.world.find(content::kContinueOfferPath) != nullptr; }

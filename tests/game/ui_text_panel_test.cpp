@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"20 Chinese", repeat("金", 20), 20, kFullWidth, kMinHeight + 2 * kLineStep},
         PanelCase{"two and a half lines", repeat("金", 25), 25, kFullWidth,
                   kMinHeight + 2 * kLineStep}),
-    [](const auto& info) {
+    [](const auto& named) {
         std::string name;
-        for (char ch : std::string(info.param.what))
+        for (char ch : std::string(named.param.what))
             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
         return name;
     });

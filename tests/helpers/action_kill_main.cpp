@@ -321,14 +321,14 @@ int main(int argc, char** argv) {
             int paidTwice = 0, lost = 0, killed = 0;
             for (int round = 0; round < rounds; ++round) {
                 const Round r = prepare(root, a, scriptOf(a.reach, a.act));
-                const long at = aim(rng);
-                writeText(r.control, "kill " + std::to_string(at));
+                const long killAt = aim(rng);
+                writeText(r.control, "kill " + std::to_string(killAt));
                 killed += play(game, r.dir, actionArgs(a, r), r.control);
                 const State s = afterRestart(game, r);
                 if (s == before || s == after) continue;
                 const bool twice = anyBalanceAbove(s, before);
                 (twice ? paidTwice : lost) += 1;
-                std::fprintf(stderr, "%s: killed at write %ld: %s:%s\n", a.name.c_str(), at,
+                std::fprintf(stderr, "%s: killed killAt write %ld: %s:%s\n", a.name.c_str(), killAt,
                              twice ? "paid twice" : "lost", differences(s, before, after).c_str());
             }
             std::printf("%s: %d rounds, %d paid twice, %d lost\n", a.name.c_str(), rounds,

@@ -35,8 +35,8 @@ inline std::string testNameOf(std::string_view words) {
 // The fourth argument of INSTANTIATE_TEST_SUITE_P.
 struct CaseName {
     template <NamedCase C>
-    std::string operator()(const ::testing::TestParamInfo<C>& info) const {
-        return testNameOf(info.param.name);
+    std::string operator()(const ::testing::TestParamInfo<C>& named) const {
+        return testNameOf(named.param.name);
     }
 };
 
