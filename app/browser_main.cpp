@@ -1,0 +1,159 @@
+// The game in a browser page: the desktop's windowed start, with the page's animation frames
+// for its loop, IndexedDB under the store, the phone's share sheet, and a page of its own when
+// the player quits. Two settings come from the page's address, for replays and measurements:
+// ?seed=N seeds the run, ?autoplay=1 lets the built-in player play.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/data_check.h"
+#include "app/render_setup.h"
+#include "app/scenes.h"
+#include "app/services.h"
+#include "content/player/player_policy.h"
+#include "content/scenes.h"
+#include "engine/core/data_root.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "engine/store/store_error.h"
+#include "frontend/browser/browser_share.h"
+#include "frontend/browser/browser_storage.h"
+#include "frontend/desktop_platform.h"
+#include "frontend/frontend_error.h"
+#include "frontend/window_front_end.h"
+#include "game/services/platform_config.h"
+
+namespace {
+
+// Where the build puts the bundle's data and its Chinese font in the page's file system.
+constexpr const char* kBundledData = "/";
+constexpr const char* kBundledFont = "/fonts/cjk.ttf";
+
+EM_JS(void, pageStarted, (), {
+    if (Module.onGameStarted) Module.onGameStarted();
+});
+
+EM_JS(void, pageEnded, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
+
+EM_JS(void, pageFailed, (const char* why), {
+    if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
+});
+
+// A whole number from the page's address, or -1.
+EM_JS(double, pageSetting, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return value != = null && /
+                                  ^[0 - 9] {
+                                    1, 15
+                                  } $ /
+                                      .test(value)
+                          ? Number(value)
+                          : -1;
+});
+
+class BrowserGame {
+public:
+    BrowserGame() { content::registerScenes(world_); }
+
+    void start() {
+        // The console is the page's log.
+        app::keepLogInMemory(world_, true);
+        app::openStore(world_, frontend::kBrowserDataFolder, frontend::browserStoreFileSystem());
+        if (world_.storeKeeper().troubled()) world_.log().line(world_.storeKeeper().problem());
+        const double seed = pageSetting("seed");
+        app::seedRandom(world_, seed >= 0 ? std::optional<uint64_t>(static_cast<uint64_t>(seed))
+                                          : std::nullopt);
+        if (pageSetting("autoplay") == 1) content::startPlayerPolicy(world_, {});
+        sprites_ = app::loadSprites(world_.resources().root());
+        std::vector<std::string> errors = content::checkData(world_);
+        errors.insert(errors.end(), sprites_.errors.begin(), sprites_.errors.end());
+        if (!errors.empty()) throw engine::DataError("the game's data", "", errors.front());
+        platform_.emplace(world_, leaf::loadPlatformConfig().playTime.dailyMinutes);
+        share_.emplace(world_);
+        platform_->shareWith(*share_);
+        setup_ = app::renderSetup(kBundledFont, sprites_.catalogue, world_);
+        window_ = std::make_unique<frontend::WindowFrontEnd>(world_, setup_);
+        world_.loadSceneNow(app::availableScenes(world_).defaultScene);
+    }
+
+    bool frame() { return window_->frame(); }
+
+    void end() {
+        window_.reset();
+        world_.flushStore();
+        frontend::saveBrowserStorage();
+    }
+
+private:
+    engine::World world_;
+    app::LoadedSprites sprites_;
+    frontend::RenderSetup setup_;
+    std::optional<frontend::DesktopPlatform> platform_;
+    std::optional<frontend::BrowserShare> share_;
+    std::unique_ptr<frontend::WindowFrontEnd> window_;
+};
+
+BrowserGame* game = nullptr;
+
+// The one line the page shows when the game cannot go on, for the exception being handled.
+std::string whyItStopped() {
+    try {
+        throw;
+    } catch (const engine::StoreError& e) {
+        return std::string("the save store failed: ") + e.what();
+    } catch (const engine::DataError& e) {
+        return std::string("a data file is wrong: ") + e.what();
+    } catch (const frontend::FrontendError& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("unexpected error: ") + e.what();
+    } catch (...) {
+        return "unexpected error of an unknown kind";
+    }
+}
+
+void stopWith(const std::string& why) {
+    emscripten_cancel_main_loop();
+    std::fprintf(stderr, "leafroad: %s\n", why.c_str());
+    pageFailed(why.c_str());
+}
+
+void frame(void*) {
+    try {
+        if (game->frame()) return;
+        emscripten_cancel_main_loop();
+        game->end();
+        pageEnded();
+    } catch (...) {
+        stopWith(whyItStopped());
+    }
+}
+
+void begin(bool) {
+    try {
+        game->start();
+    } catch (...) {
+        stopWith(whyItStopped());
+        return;
+    }
+    pageStarted();
+    // One frame per animation frame of the page, which the browser paces to the display.
+    emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
+}
+
+}  // namespace
+
+int main() {
+    setenv(engine::kDataRootEnv, kBundledData, 1);
+    game = new BrowserGame();
+    frontend::loadBrowserStorage(begin);
+    return 0;
+}

@@ -1,0 +1,25 @@
+# Sourced by the web scripts: installs Debian's emscripten when missing and points it at a
+# configuration and cache of the build's own under $web_cache, since the package's cache is
+# frozen (it refuses to build the library variants the game needs, such as wasm exceptions).
+if ! command -v emcc >/dev/null; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 \
+    emscripten dpkg-dev tcl ninja-build cmake libfast-float-dev libfmt-dev rapidjson-dev libcli11-dev
+fi
+em_home="$web_cache/emscripten"
+if [ ! -f "$em_home/config" ]; then
+  mkdir -p "$em_home/cache"
+  # The package's prebuilt libraries seed the cache, so only the missing variants are built.
+  tar -C /usr/share/emscripten/cache --exclude=./cache.lock --exclude=./sysroot/lib/wasm32-emscripten/lto \
+    --exclude=./sysroot/lib/wasm32-emscripten/pic -cf - . | tar -C "$em_home/cache" -xf -
+  sed 's/^FROZEN_CACHE = True/FROZEN_CACHE = False/' /usr/share/emscripten/.emscripten >"$em_home/config.new"
+  printf '\nCACHE = %s\n' "'$em_home/cache'" >>"$em_home/config.new"
+  mv "$em_home/config.new" "$em_home/config"
+fi
+export EM_CONFIG="$em_home/config"
+export EM_CACHE="$em_home/cache"
+# Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn), which a
+# node from elsewhere does not look for.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

@@ -1,0 +1,43 @@
+// The page around the game: the canvas, sound after the first touch, the pages shown when the
+// game ends or cannot start, and the service worker that keeps the game for offline starts.
+"use strict";
+(function () {
+  const canvas = document.getElementById("canvas");
+  const show = function (id) {
+    for (const page of document.querySelectorAll(".page")) page.style.display = "none";
+    if (id) document.getElementById(id).style.display = "flex";
+  };
+
+  // Browsers keep sound off until a gesture; the first touch, click or key turns it on.
+  const wakeSound = function () {
+    const sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume();
+  };
+  for (const type of ["pointerdown", "touchend", "keydown"])
+    document.addEventListener(type, wakeSound, {capture: true, passive: true});
+
+  window.Module = {
+    canvas: canvas,
+    onGameStarted: function () {
+      show(null);
+      canvas.focus();
+      Module.startedAt = performance.now();
+    },
+    onGameEnded: function () { canvas.style.display = "none"; show("ended"); },
+    onGameFailed: function (why) {
+      document.getElementById("why").textContent = why;
+      show("failed");
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+  };
+  document.getElementById("restart").addEventListener("click", function () { location.reload(); });
+
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("sw.js").catch(function (err) {
+        console.warn("leafroad: no offline copy: " + err);
+      });
+    });
+  }
+})();
