@@ -29,12 +29,16 @@
 #include "frontend/window_front_end.h"
 #include "game/services/platform_config.h"
 
+// Links in what the SDL build needs of the page's runtime (web/page_library.js).
+extern "C" void leafroad_page_runtime();
+
 namespace {
 
 // Where the build puts the bundle's data and its Chinese font in the page's file system.
 constexpr const char* kBundledData = "/";
 constexpr const char* kBundledFont = "/fonts/cjk.ttf";
 
+// clang-format off
 EM_JS(void, pageStarted, (), {
     if (Module.onGameStarted) Module.onGameStarted();
 });
@@ -50,14 +54,9 @@ EM_JS(void, pageFailed, (const char* why), {
 // A whole number from the page's address, or -1.
 EM_JS(double, pageSetting, (const char* name), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value != = null && /
-                                  ^[0 - 9] {
-                                    1, 15
-                                  } $ /
-                                      .test(value)
-                          ? Number(value)
-                          : -1;
+    return value !== null && /^[0-9]{1,15}$/.test(value) ? Number(value) : -1;
 });
+// clang-format on
 
 class BrowserGame {
 public:
@@ -152,6 +151,7 @@ void begin(bool) {
 }  // namespace
 
 int main() {
+    leafroad_page_runtime();
     setenv(engine::kDataRootEnv, kBundledData, 1);
     game = new BrowserGame();
     frontend::loadBrowserStorage(begin);

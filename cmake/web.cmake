@@ -19,12 +19,13 @@ add_executable(leafroad ${CMAKE_SOURCE_DIR}/app/browser_main.cpp)
 target_link_libraries(leafroad PRIVATE leafroad_app)
 target_link_options(leafroad PRIVATE ${web_link_options} -sENVIRONMENT=web -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_leafroad_storage_ready -sEXPORTED_RUNTIME_METHODS=ccall
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page_library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
   "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/cjk.ttf@/fonts/cjk.ttf"
   "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/emoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 set_target_properties(leafroad PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${LEAFROAD_WEB_FONTS}/emoji.ttf")
+  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${LEAFROAD_WEB_FONTS}/emoji.ttf;${CMAKE_SOURCE_DIR}/web/page_library.js")
 
 # The command-line program under node, reading the files through node's own file system:
 # `LEAFROAD_DATA_ROOT=. node build-web/wasm/leafroad-node.js --seed 1 --headless --frames 20000`.

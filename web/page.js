@@ -1,5 +1,5 @@
-// The page around the game: the canvas, sound after the first touch, the pages shown when the
-// game ends or cannot start, and the service worker that keeps the game for offline starts.
+// The page around the game: the canvas, the pages shown when the game ends or cannot start,
+// and the service worker that keeps the game for offline starts.
 "use strict";
 (function () {
   const canvas = document.getElementById("canvas");
@@ -7,14 +7,6 @@
     for (const page of document.querySelectorAll(".page")) page.style.display = "none";
     if (id) document.getElementById(id).style.display = "flex";
   };
-
-  // Browsers keep sound off until a gesture; the first touch, click or key turns it on.
-  const wakeSound = function () {
-    const sdl = window.Module && Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume();
-  };
-  for (const type of ["pointerdown", "touchend", "keydown"])
-    document.addEventListener(type, wakeSound, {capture: true, passive: true});
 
   window.Module = {
     canvas: canvas,

@@ -7,7 +7,8 @@ namespace frontend {
 
 namespace {
 
-EM_JS(int, pageCanShare, (), { return typeof navigator.share == = "function" ? 1 : 0; });
+// clang-format off
+EM_JS(int, pageCanShare, (), { return typeof navigator.share === "function" ? 1 : 0; });
 
 EM_JS(void, pageShare, (const char* text), {
     const url = UTF8ToString(text);
@@ -20,6 +21,8 @@ EM_JS(void, pageCopy, (const char* text), {
     if (navigator.clipboard && navigator.clipboard.writeText)
         navigator.clipboard.writeText(value).catch(function(){});
 });
+
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace {
 
 std::function<void(bool)>* pendingReady = nullptr;
 
+// clang-format off
 EM_JS(void, pageLoadStorage, (const char* folder), {
     const dir = UTF8ToString(folder);
     let mounted = true;
@@ -21,7 +22,7 @@ EM_JS(void, pageLoadStorage, (const char* folder), {
     } catch (e) {
         mounted = false;
     }
-    Module.leafroadStorage = {folder : dir, busy : false, again : false, failed : !mounted};
+    Module.leafroadStorage = {folder: dir, busy: false, again: false, failed: !mounted};
     if (!mounted) {
         setTimeout(
             function() { Module._leafroad_storage_ready(0); }, 0);
@@ -60,6 +61,8 @@ EM_JS(void, pageSaveStorage, (), {
     };
     copy();
 });
+
+// clang-format on
 
 }  // namespace
 
