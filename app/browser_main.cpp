@@ -1,9 +1,12 @@
 // The game in a browser page: the desktop's windowed start, with the page's animation frames
 // for its loop, IndexedDB under the store, the phone's share sheet, and a page of its own when
-// the player quits. Two settings come from the page's address, for replays and measurements:
-// ?seed=N seeds the run, ?autoplay=1 lets the built-in player play.
+// the player quits. The page's address takes the command line's replay settings:
+// ?seed=N seeds the run, ?scene=NAME starts in another scene, ?script=NAME plays
+// assets/demo/NAME.txt, ?autoplay=1 lets the built-in player play, and ?frames=N runs N ticks
+// as fast as the page allows, then holds that frame on screen (as --screenshot draws it).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +18,10 @@
 #include "app/render_setup.h"
 #include "app/scenes.h"
 #include "app/services.h"
+#include "content/input_script.h"
 #include "content/player/player_policy.h"
 #include "content/scenes.h"
+#include "content/script_player.h"
 #include "engine/core/data_root.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -51,6 +56,16 @@ EM_JS(void, pageFailed, (const char* why), {
     if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
 });
 
+// A name of letters, digits and underscores from the page's address, or "".
+EM_JS(char*, pageName, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return allocateUTF8(value !== null && /^[A-Za-z0-9_]{1,40}$/.test(value) ? value : "");
+});
+
+EM_JS(void, pageFramesDone, (), {
+    if (Module.onFramesDone) Module.onFramesDone();
+});
+
 // A whole number from the page's address, or -1.
 EM_JS(double, pageSetting, (const char* name), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(name));
@@ -70,7 +85,13 @@ public:
         const double seed = pageSetting("seed");
         app::seedRandom(world_, seed >= 0 ? std::optional<uint64_t>(static_cast<uint64_t>(seed))
                                           : std::nullopt);
-        if (pageSetting("autoplay") == 1) content::startPlayerPolicy(world_, {});
+        if (const std::string script = setting(pageName("script")); !script.empty())
+            content::startScript(world_, content::readInputScript(world_.resources().root() /
+                                                                  "demo" / (script + ".txt")));
+        else if (pageSetting("autoplay") == 1)
+            content::startPlayerPolicy(world_, {});
+        if (const double frames = pageSetting("frames"); frames >= 0)
+            replayTicks_ = static_cast<long>(frames);
         sprites_ = app::loadSprites(world_.resources().root());
         std::vector<std::string> errors = content::checkData(world_);
         errors.insert(errors.end(), sprites_.errors.begin(), sprites_.errors.end());
@@ -80,10 +101,27 @@ public:
         platform_->shareWith(*share_);
         setup_ = app::renderSetup(kBundledFont, sprites_.catalogue, world_);
         window_ = std::make_unique<frontend::WindowFrontEnd>(world_, setup_);
-        world_.loadSceneNow(app::availableScenes(world_).defaultScene);
+        const app::SceneList scenes = app::availableScenes(world_);
+        std::string scene = setting(pageName("scene"));
+        if (std::find(scenes.names.begin(), scenes.names.end(), scene) == scenes.names.end())
+            scene = scenes.defaultScene;
+        world_.loadSceneNow(scene);
     }
 
-    bool frame() { return window_->frame(); }
+    bool frame() {
+        if (!replayTicks_) return window_->frame();
+        // A replay ticks ahead of real time, a second of game time a frame, to its last tick.
+        if (!window_->pumpEvents()) return false;
+        for (int i = 0; i<kReplayTicksPerFrame&& * replayTicks_> 0 && !world_.quitRequested();
+             ++i, --*replayTicks_)
+            world_.tick(engine::Time::kFixedStep);
+        window_->drawFrame();
+        if (*replayTicks_ == 0 && !replayDone_) {
+            replayDone_ = true;
+            pageFramesDone();
+        }
+        return true;
+    }
 
     void end() {
         window_.reset();
@@ -92,7 +130,17 @@ public:
     }
 
 private:
+    static constexpr int kReplayTicksPerFrame = 60;
+
+    static std::string setting(char* allocated) {
+        std::string value(allocated);
+        std::free(allocated);
+        return value;
+    }
+
     engine::World world_;
+    std::optional<long> replayTicks_;
+    bool replayDone_ = false;
     app::LoadedSprites sprites_;
     frontend::RenderSetup setup_;
     std::optional<frontend::DesktopPlatform> platform_;

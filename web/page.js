@@ -15,6 +15,8 @@
       canvas.focus();
       Module.startedAt = performance.now();
     },
+    // A replay (?frames=N) holds its last frame; the tests take their picture then.
+    onFramesDone: function () { Module.framesDone = true; },
     onGameEnded: function () { canvas.style.display = "none"; show("ended"); },
     onGameFailed: function (why) {
       document.getElementById("why").textContent = why;
