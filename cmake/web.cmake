@@ -37,3 +37,13 @@ set_target_properties(leafroad-node PROPERTIES SUFFIX ".js")
 target_compile_definitions(leafroad_engine PRIVATE
   LEAFROAD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   LEAFROAD_BUILD_DIR="${CMAKE_BINARY_DIR}")
+
+# The frame benchmarks built for WebAssembly, run under node beside the native ones by
+# scripts/web-bench.sh.
+foreach(name bench_world_tick bench_full_wave)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/bench/${name}.cpp)
+  target_link_libraries(${name} PRIVATE leafroad_content ${LEAFROAD_WEB_PREFIX}/lib/libbenchmark.a)
+  target_link_options(${name} PRIVATE ${web_link_options} -sENVIRONMENT=node -sNODERAWFS=1
+    -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node_env.js")
+  set_target_properties(${name} PROPERTIES SUFFIX ".js")
+endforeach()

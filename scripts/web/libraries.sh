@@ -56,7 +56,9 @@ cmake_lib() {
 }
 
 ensure_deb_src
-for p in zlib libpng1.6 libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3; do fetch "$p"; done
+for p in zlib libpng1.6 libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 benchmark; do
+  fetch "$p"
+done
 
 cmake_lib sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 # FreeType reads the colour emoji font's glyphs, which are PNG pictures, through libpng.
@@ -86,6 +88,10 @@ cmake_lib sdl2_mixer "$src/libsdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_S
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_DEPS_SHARED=OFF
+
+# Google Benchmark, for the benchmarks built for WebAssembly (scripts/web-bench.sh).
+cmake_lib benchmark "$src/benchmark" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+  -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_LIBPFM=OFF -DBENCHMARK_ENABLE_INSTALL=ON
 
 # SQLite's amalgamation is made by its own build (with tclsh), then compiled alone; the game
 # runs in one thread, so SQLite needs no locks of its own.
