@@ -26,6 +26,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
+#include "engine/store/reopening_store.h"
 #include "engine/store/store_error.h"
 #include "frontend/browser/browser_share.h"
 #include "frontend/browser/browser_storage.h"
@@ -77,10 +78,21 @@ class BrowserGame {
 public:
     BrowserGame() { content::registerScenes(world_); }
 
-    void start() {
+    // `storageKept` is false when the page may keep nothing (IndexedDB refused): the game then
+    // plays from memory, and the store's notice says that progress cannot be saved.
+    void start(bool storageKept) {
         // The console is the page's log.
         app::keepLogInMemory(world_, true);
-        app::openStore(world_, frontend::kBrowserDataFolder, frontend::browserStoreFileSystem());
+        if (storageKept) {
+            app::openStore(world_, frontend::kBrowserDataFolder,
+                           frontend::browserStoreFileSystem());
+        } else {
+            const engine::StoreError refused(
+                "the browser keeps no storage for this page (IndexedDB is refused)",
+                engine::StoreFault::ReadOnly);
+            world_.setStore(std::make_shared<engine::ReopeningStore>(
+                [refused]() -> std::unique_ptr<engine::CachedStore> { throw refused; }, refused));
+        }
         if (world_.storeKeeper().troubled()) world_.log().line(world_.storeKeeper().problem());
         const double seed = pageSetting("seed");
         app::seedRandom(world_, seed >= 0 ? std::optional<uint64_t>(static_cast<uint64_t>(seed))
@@ -184,9 +196,9 @@ void frame(void*) {
     }
 }
 
-void begin(bool) {
+void begin(bool storageKept) {
     try {
-        game->start();
+        game->start(storageKept);
     } catch (...) {
         stopWith(whyItStopped());
         return;

@@ -128,6 +128,34 @@ function compare(webFile, desktopFile, what) {
 
 fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
 
+// The font check refuses a text with a character neither bundled font has, naming it and its
+// file, and cuts the fonts when every character is there.
+{
+  const fixture = fs.mkdtempSync(path.join(os.tmpdir(), "leafroad-font-"));
+  fs.mkdirSync(path.join(fixture, "assets"));
+  const run = (text) => {
+    fs.writeFileSync(path.join(fixture, "assets", "texts.json"), JSON.stringify({t: text}));
+    try {
+      execFileSync("/usr/bin/python3", [
+        path.join(root, "tools/web_font/web_font.py"), "--source", fixture,
+        "--cjk", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "--emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+        "--out", path.join(fixture, "fonts")], {stdio: "pipe"});
+      return {code: 0, said: ""};
+    } catch (e) {
+      return {code: e.status, said: e.stderr.toString()};
+    }
+  };
+  const refused = run("好\u{1D11E}");
+  check(refused.code === 1 && refused.said.includes("U+1D11E") &&
+        refused.said.includes("assets/texts.json"),
+        "the font check refuses a character no bundled font has");
+  const covered = run("好👑");
+  check(covered.code === 0 && fs.existsSync(path.join(fixture, "fonts", "cjk.ttf")),
+        "the font check passes texts the fonts cover");
+  fs.rmSync(fixture, {recursive: true});
+}
+
 // The same seeded runs on both: the summary line but for its speed.
 for (const seed of ["1", "2", "3"]) {
   const args = ["--seed", seed, "--headless", "--frames", "20000"];
@@ -165,6 +193,28 @@ for (const [name, scene, script, frames] of replays) {
   await page.waitForFunction(() => Module.framesDone, null, {timeout: 120000});
   await page.waitForTimeout(200);  // the held frame is on screen
   compare(await shot(page, name), desktopFile, `${name} replayed in the page`);
+  await context.close();
+}
+
+// A page that may keep nothing (IndexedDB refused, as in some private windows) still plays,
+// from memory, and the store says why nothing is saved.
+{
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () { throw new DOMException("refused", "SecurityError"); };
+  });
+  const lines = [];
+  const page = await context.newPage();
+  page.on("console", (m) => lines.push(m.text()));
+  await page.goto(`${base}/?seed=1`);
+  let ok = true;
+  await started(page).catch(() => { ok = false; });
+  check(ok, "without storage the game still starts");
+  if (ok) {
+    await tap(page, 170, 589, 1500);  // signing in writes the account
+    await shot(page, "no_storage");
+    check(lines.some((l) => l.includes("keeps no storage")), "and the store says why nothing is saved");
+  }
   await context.close();
 }
 
