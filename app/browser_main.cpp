@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/data_check.h"
+#include "app/failure_text.h"
 #include "app/render_setup.h"
 #include "app/scenes.h"
 #include "app/services.h"
@@ -31,7 +32,6 @@
 #include "frontend/browser/browser_share.h"
 #include "frontend/browser/browser_storage.h"
 #include "frontend/desktop_platform.h"
-#include "frontend/frontend_error.h"
 #include "frontend/window_front_end.h"
 #include "game/services/platform_config.h"
 
@@ -162,23 +162,6 @@ private:
 
 BrowserGame* game = nullptr;
 
-// The one line the page shows when the game cannot go on, for the exception being handled.
-std::string whyItStopped() {
-    try {
-        throw;
-    } catch (const engine::StoreError& e) {
-        return std::string("the save store failed: ") + e.what();
-    } catch (const engine::DataError& e) {
-        return std::string("a data file is wrong: ") + e.what();
-    } catch (const frontend::FrontendError& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("unexpected error: ") + e.what();
-    } catch (...) {
-        return "unexpected error of an unknown kind";
-    }
-}
-
 void stopWith(const std::string& why) {
     emscripten_cancel_main_loop();
     std::fprintf(stderr, "leafroad: %s\n", why.c_str());
@@ -192,7 +175,7 @@ void frame(void*) {
         game->end();
         pageEnded();
     } catch (...) {
-        stopWith(whyItStopped());
+        stopWith(app::whyItStopped());
     }
 }
 
@@ -200,7 +183,7 @@ void begin(bool storageKept) {
     try {
         game->start(storageKept);
     } catch (...) {
-        stopWith(whyItStopped());
+        stopWith(app::whyItStopped());
         return;
     }
     pageStarted();

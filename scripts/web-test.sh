@@ -6,11 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh
-if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 chromium
-fi
+[ -n "${CHROMIUM:-}" ] || ./scripts/setup.sh chromium
 [ -x build/leafroad ] || ninja -C build leafroad
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/drive.mjs build-web/site build/leafroad build-web/wasm/leafroad-node.js \

@@ -19,17 +19,7 @@ if [ "${1:-}" = "serve" ]; then
 fi
 
 . scripts/build_jobs.sh
-./scripts/setup.sh
-need=()
-for p in emscripten dpkg-dev tcl python3-fonttools python3-brotli; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  echo "installing: ${need[*]}"
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 "${need[@]}"
-fi
+./scripts/setup.sh emscripten tcl python3-fonttools
 
 web_cache="${LEAFROAD_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/leafroad-web}"
 mkdir -p "$web_cache"

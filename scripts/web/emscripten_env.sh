@@ -1,13 +1,6 @@
-# Sourced by the web scripts: installs Debian's emscripten when missing and points it at a
+# Sourced by the web scripts once Debian's emscripten is installed: points it at a
 # configuration and cache of the build's own under $web_cache, since the package's cache is
 # frozen (it refuses to build the library variants the game needs, such as wasm exceptions).
-if ! command -v emcc >/dev/null; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 \
-    emscripten dpkg-dev tcl ninja-build cmake libfast-float-dev libfmt-dev rapidjson-dev libcli11-dev
-fi
 em_home="$web_cache/emscripten"
 if [ ! -f "$em_home/config" ]; then
   mkdir -p "$em_home/cache"
