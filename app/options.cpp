@@ -28,8 +28,7 @@ std::string footer(const SceneList& scenes) {
            "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, "
            "else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
-           "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
-           "Emoji (package fonts-noto-color-emoji).\n\nThe game's own data (the assets and "
+           "else any Chinese font fontconfig lists.\n\nThe game's own data (the assets and "
            "config folders) is read from $LEAFROAD_DATA_ROOT when set, else from "
            "../share/leafroad beside the program, where an install puts it, else from the "
            "source tree of a program run in its build folder.\n";
@@ -50,7 +49,7 @@ std::optional<T> wholeNumber(const std::string& text, T low, T high) {
 // value is good.
 std::string badValue(const Options& o, const std::string& frames, bool framesGiven,
                      const std::string& seed, bool seedGiven, bool sceneGiven, bool screenshotGiven,
-                     const SceneList& scenes) {
+                     bool sheetGiven, const SceneList& scenes) {
     constexpr int kMostFrames = std::numeric_limits<int>::max();
     if (framesGiven && !wholeNumber<int>(frames, 1, kMostFrames))
         return "--frames takes a whole number of ticks from 1 to " + std::to_string(kMostFrames) +
@@ -63,6 +62,9 @@ std::string badValue(const Options& o, const std::string& frames, bool framesGiv
         return "--scene takes the name of a scene: " + joined(scenes.names);
     if (screenshotGiven && o.screenshot.empty())
         return "--screenshot takes the name of the PNG file to write, e.g. --screenshot run.png";
+    if (sheetGiven && o.contactSheet.empty())
+        return "--contact-sheet takes the name of the PNG file to write, e.g. --contact-sheet "
+               "sprites.png";
     return {};
 }
 
@@ -103,8 +105,15 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     headless->needs(frames);
     shot->needs(frames);
     shot->excludes(headless);
+    auto* sheet =
+        cli.add_option("--contact-sheet", o.contactSheet,
+                       "write one PNG of every sprite, each labelled with its name and size, to "
+                       "FILE and exit; needs no display")
+            ->type_name("FILE")
+            ->excludes(headless)
+            ->excludes(shot);
     cli.add_flag("--check-data", o.checkData,
-                 "load every data, sprite and configuration file and the fonts, print every "
+                 "load every data, sprite and configuration file and the font, print every "
                  "error and exit 1 on any, or print \"data ok\"");
     cli.add_flag("--stats", o.stats,
                  "when the window closes, print the frame times (p50, p95, p99, max) and a "
@@ -130,6 +139,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                    "click waits for its object to show; \"#\" starts a comment). With the same "
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
+        ->type_name("FILE");
+    cli.add_option("--balance", o.balance,
+                   "play with the rules' numbers changed by FILE, as \"simulate --balance\" "
+                   "does, so that a run a simulation played with it replays the same")
         ->type_name("FILE");
     SimulateOptions sim;
     CLI::App* simulate = cli.add_subcommand(
@@ -170,6 +183,27 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--take-ads", sim.takeAds,
                        "the player watches the rewarded adverts instead of declining them");
+    auto* balance =
+        simulate
+            ->add_option("--balance", sim.balance,
+                         "play with the rules' numbers changed by FILE: a JSON file shaped like "
+                         "assets/DataAssets/balance.json that names only the entries it changes "
+                         "(an array's entries by place, {} for one kept as it is); everything "
+                         "else comes from the shipped file")
+            ->type_name("FILE");
+    std::string compareA, compareB;
+    CLI::App* compare = simulate->add_subcommand(
+        "compare",
+        "play the same seeds with the same options under two balances A and B (each a file "
+        "of changes as --balance takes, or a whole balance file such as "
+        "assets/DataAssets/balance.json) and write one report side by side: summary.md with "
+        "per difficulty the level percentiles, the runs (and campaigns) past the first boss, "
+        "the leaves per run and how runs ended, compare.png (and campaign-boss.png), and "
+        "runs-a.csv and runs-b.csv. The options of simulate may come before or after it");
+    compare->add_option("A", compareA, "the first balance file")->required();
+    compare->add_option("B", compareB, "the second balance file")->required();
+    compare->fallthrough();
+    compare->excludes(balance);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -177,7 +211,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     }
     const std::string bad =
         badValue(o, frameText, frames->count() > 0, seed, seedOption->count() > 0,
-                 sceneOption->count() > 0, shot->count() > 0, scenes);
+                 sceneOption->count() > 0, shot->count() > 0, sheet->count() > 0, scenes);
     if (!bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
@@ -193,6 +227,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     if (simulate->parsed()) {
         sim.command = "leafroad";
         for (int i = 1; i < argc; ++i) sim.command += " " + std::string(argv[i]);
+        if (compare->parsed()) sim.compare = {compareA, compareB};
         o.simulate = sim;
     }
     if (o.scene.empty()) o.scene = scenes.defaultScene;

@@ -19,7 +19,9 @@ struct SimulateOptions {
     std::string out = "simulation";
     int maxLevel = 100;
     bool takeAds = false;
-    std::string command;  // the command line, for the report
+    std::string balance;               // a file of balance changes, or empty
+    std::vector<std::string> compare;  // `simulate compare A B`: the two balance files
+    std::string command;               // the command line, for the report
 };
 
 struct Options {
@@ -28,6 +30,7 @@ struct Options {
     bool headless = false;
     int frames = 0;
     std::string screenshot;
+    std::string contactSheet;
     bool checkData = false;
     bool stats = false;
     std::string font;
@@ -36,6 +39,7 @@ struct Options {
     bool noAutoplay = false;
     std::string script;
     bool takeAds = false;
+    std::string balance;  // a file of balance changes, or empty
     std::optional<SimulateOptions> simulate;
 };
 

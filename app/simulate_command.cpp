@@ -12,8 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/data_check.h"
-#include "app/render_setup.h"
+#include "app/report_files.h"
 #include "content/simulation/chart_scene.h"
 #include "content/simulation/report.h"
 #include "content/simulation/report_charts.h"
@@ -71,25 +70,6 @@ private:
     bool tty_;
 };
 
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    if (!out) throw frontend::FrontendError("cannot write " + file.string());
-}
-
-void writeChart(const content::Chart& chart, const std::filesystem::path& file,
-                const std::string& font) {
-    engine::World world;
-    LoadedSprites sprites = loadSprites(world.resources().root());
-    frontend::RenderSetup setup = renderSetup(font, sprites.catalogue, world);
-    content::buildChart(world, chart);
-    world.tick();
-    frontend::SurfacePtr surface = frontend::renderOffscreen(world, setup);
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw frontend::FrontendError("cannot write the chart " + file.string() + ": " +
-                                      IMG_GetError());
-}
-
 std::string logName(const content::RunRecord& r) {
     const std::string head = "logs/difficulty" + std::to_string(r.difficulty) + "-";
     const std::string seed = "-seed" + std::to_string(r.seed) + ".txt";
@@ -99,9 +79,11 @@ std::string logName(const content::RunRecord& r) {
     return head + "run" + std::to_string(r.run) + seed;
 }
 
-// The press log as an input script, with a comment saying how to replay it and what it plays.
-std::string logText(const content::RunRecord& r) {
+// The press log as an input script, with a comment saying how to replay it (with the balance it
+// was played with) and what it plays.
+std::string logText(const content::RunRecord& r, const std::string& balance) {
     std::string head = "# leafroad --seed " + std::to_string(r.seed) +
+                       (balance.empty() ? "" : " --balance " + balance) +
                        " --data-dir \"$(mktemp -d)\" --script " + logName(r) + "\n";
     if (r.campaign >= 0)
         head += "# the campaign's runs 1 to " + std::to_string(r.run + 1) + "; the last ends (" +
@@ -113,8 +95,12 @@ std::string logText(const content::RunRecord& r) {
 
 }  // namespace
 
-int simulateCommand(const SimulateOptions& o, const std::string& font) {
+content::SimulationPlan simulationPlan(const SimulateOptions& o, const std::string& balanceFile) {
     content::SimulationPlan plan;
+    if (!balanceFile.empty()) {
+        engine::Resources resources;
+        plan.balance = leaf::changedBalanceFile(*leaf::loadBalance(resources), balanceFile);
+    }
     plan.runs = o.runs;
     plan.jobs =
         o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -123,6 +109,18 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
     plan.difficulties = o.difficulties;
     plan.policy.takeAds = o.takeAds;
     plan.limits.maxLevel = o.maxLevel;
+    return plan;
+}
+
+int simulateCommand(const SimulateOptions& o, const std::string& font) {
+    if (!o.compare.empty()) return compareCommand(o, font);
+    content::SimulationPlan plan;
+    try {
+        plan = simulationPlan(o, o.balance);
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "leafroad: %s\n", e.what());
+        return 1;
+    }
 
     const std::filesystem::path dir = o.out;
     std::error_code ec;
@@ -143,7 +141,8 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
         facts.wallSeconds = wall;
         facts.jobs = plan.jobs;
         facts.command = o.command;
-        for (const content::RunRecord& r : records) writeFile(dir / logName(r), logText(r));
+        for (const content::RunRecord& r : records)
+            writeFile(dir / logName(r), logText(r, o.balance));
         if (int best = content::bestRun(records); best >= 0) {
             facts.bestLog = logName(records[static_cast<size_t>(best)]);
             facts.worstLog = logName(records[static_cast<size_t>(content::worstRun(records))]);

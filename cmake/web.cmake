@@ -1,7 +1,7 @@
 # The web build (emcmake, through scripts/web.sh): the page's program with its bundled data,
 # and the command-line program under node for seeded headless runs. No tests, benchmarks or
 # tools: those are the desktop's.
-set(LEAFROAD_WEB_FONTS "" CACHE PATH "the bundle's cut-down fonts (tools/web_font/web_font.py)")
+set(LEAFROAD_WEB_FONTS "" CACHE PATH "the bundle's cut-down font (tools/web_font/web_font.py)")
 
 file(GLOB_RECURSE app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 list(FILTER app_srcs EXCLUDE REGEX "/app/(main|browser_main)\\.cpp$")
@@ -14,7 +14,7 @@ set(web_link_options -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sTOTAL_STACK=1048576 -sMAX_WEBGL_VERSION=2)
 
 # The page's program: leafroad.js, leafroad.wasm and leafroad.data, the bundle of the assets,
-# the configuration and the fonts at the paths the game looks in.
+# the configuration and the font at the paths the game looks in.
 add_executable(leafroad ${CMAKE_SOURCE_DIR}/app/browser_main.cpp)
 target_link_libraries(leafroad PRIVATE leafroad_app)
 target_link_options(leafroad PRIVATE ${web_link_options} -sENVIRONMENT=web -lidbfs.js
@@ -22,10 +22,9 @@ target_link_options(leafroad PRIVATE ${web_link_options} -sENVIRONMENT=web -lidb
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page_library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
-  "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/cjk.ttf@/fonts/cjk.ttf"
-  "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/emoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+  "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/cjk.ttf@/fonts/cjk.ttf")
 set_target_properties(leafroad PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${LEAFROAD_WEB_FONTS}/emoji.ttf;${CMAKE_SOURCE_DIR}/web/page_library.js")
+  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${CMAKE_SOURCE_DIR}/web/page_library.js")
 
 # The command-line program under node, reading the files through node's own file system:
 # `LEAFROAD_DATA_ROOT=. node build-web/wasm/leafroad-node.js --seed 1 --headless --frames 20000`.

@@ -9,7 +9,7 @@ target_include_directories(leafroad_sqlite SYSTEM INTERFACE ${LEAFROAD_WEB_PREFI
 target_link_libraries(leafroad_sqlite INTERFACE ${LEAFROAD_WEB_PREFIX}/lib/libsqlite3.a)
 target_include_directories(leafroad_sdl SYSTEM INTERFACE ${LEAFROAD_WEB_PREFIX}/include
                            ${LEAFROAD_WEB_PREFIX}/include/SDL2)
-foreach(lib SDL2_ttf SDL2_image SDL2_mixer freetype png16 z SDL2)
+foreach(lib SDL2_ttf SDL2_image SDL2_mixer freetype SDL2)
   target_link_libraries(leafroad_sdl INTERFACE ${LEAFROAD_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
 

@@ -31,8 +31,7 @@ out="$root/build-web"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build -j "$jobs" icons >/dev/null
 /usr/bin/python3 tools/web_font/web_font.py --source "$root" \
-  --cjk /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
-  --emoji /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf --out "$out/fonts"
+  --cjk /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --out "$out/fonts"
 
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEAFROAD_WEB_PREFIX="$web_cache/prefix" -DLEAFROAD_WEB_FONTS="$out/fonts" >/dev/null

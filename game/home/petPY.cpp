@@ -6,13 +6,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/random.h"
 #include "game/combat/stat_format.h"
+#include "game/data/balance.h"
+#include "game/data/wallet.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
-#include "game/home/store_flush.h"
 
 namespace leaf {
 
@@ -48,7 +50,7 @@ void petPY::start() {
 }
 
 void petPY::update() {
-    setText(xiliastrone, std::to_string(world().store().getInt(prefkey::petinit_strone)));
+    setText(xiliastrone, std::to_string(balance(world().store(), Currency::RefineStones)));
     listNewPets();
 }
 
@@ -109,19 +111,22 @@ void petPY::showpets(int32_t k) {
 
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones <= 0) return tell(kNoStones);
+    const int32_t price = balanceOf(world()).pets.refinePrice;
+    if (balance(store, Currency::RefineStones) <= 0 ||
+        balance(store, Currency::RefineStones) < price)
+        return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();
     auto* roller = grid ? grid->get<petscontrol>() : nullptr;
     if (!record || !roller) return;
     const int32_t n = nowpet;
-    store.setInt(prefkey::petinit_strone, stones - 1);
+    // The stones, the new bonuses and the new skills land in one commit.
+    engine::StoreAction action(world());
+    spend(store, Currency::RefineStones, price);
     rollPetBonuses(store, world().random(), *record, n);
     for (size_t k = 0; k < record->skills.size(); ++k)
         store.setInt(prefkey::petSkill(n, static_cast<int>(k)), 0);
-    flushStore(world(), "pets");
     roller->petsskillchoose("pet" + std::to_string(n), static_cast<int32_t>(record->skills.size()));
     showpets(Tpage);
 }
@@ -134,17 +139,19 @@ void petPY::uppets() {
     // otherwise be a negative price that pays the player.
     const int32_t level = std::max(store.getInt(key), 1);
     world().log().line("lv:" + std::to_string(level) + key);
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones < level) return tell(kNoStones);
-    store.setInt(prefkey::petinit_strone, stones - level);
+    const PetsBalance& rule = balanceOf(world()).pets;
+    const int64_t price = int64_t{rule.advancePricePerGrade} * level;
+    // The stones and the grade land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::RefineStones, price)) return tell(kNoStones);
     if (level == 1) {
         store.setInt(key, 2);
     } else {
-        // Every one of level - 1 halves must come up 1; the first miss decides, which gives the
-        // same chance without drawing a grade's worth of numbers.
+        // Every one of level - 1 draws must win its one chance in advanceOneIn; the first miss
+        // decides, which gives the same chance without drawing a grade's worth of numbers.
         bool advanced = true;
         for (int32_t i = 0; i < level - 1 && advanced; ++i)
-            advanced = world().random().range(1, 3) == 1;
+            advanced = world().random().range(1, rule.advanceOneIn + 1) == 1;
         if (advanced && level < std::numeric_limits<int32_t>::max()) store.setInt(key, level + 1);
         tell(advanced ? kAdvanced : kNotAdvanced);
     }

@@ -15,8 +15,6 @@
 
 namespace leaf {
 
-class FirstPageControl;
-
 inline constexpr int kSkinsPerPage = 3;
 // The item layers a skin dresses: the helmet of every skin, the off-hand piece of skin 5 alone.
 inline constexpr int kSkinHelmetSlot = 15, kSkinOffHandSlot = 14;
@@ -26,6 +24,13 @@ struct SkinBonus {
     int32_t addattack = 0, adddef = 0, addref = 0, addhealth = 0;
 };
 SkinBonus skinBonus(int32_t skin);
+
+// Gives the carry-over "save" the bonuses of skin `number` (1 to 6) and dresses `hero` as the
+// skin's `model` wears it: what choosing the skin does, and what the hub does with the stored
+// choice whenever it is built, so that a new run after a restart or a visit to the title wears
+// and gets what the skin page says is in use.
+void wearSkin(engine::World& world, int32_t number, engine::GameObject* hero,
+              const engine::GameObject* model);
 
 class skins : public engine::Behaviour {
 public:
@@ -53,8 +58,6 @@ public:
 
 private:
     void tell(const char* text);
-    void dress(int32_t number);
-    engine::Ref<FirstPageControl> hub_;
 };
 
 }  // namespace leaf

@@ -4,19 +4,16 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
 #include "game/combat/health_bar.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
-#include "game/home/FirstPageControl.h"
+#include "game/data/wallet.h"
 
 namespace leaf {
-
-namespace {
-constexpr const char* kHubCanvas = "Canvas (1)";
-}  // namespace
 
 int32_t& tianfu::level(int number) {
     static constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
@@ -26,13 +23,12 @@ int32_t& tianfu::level(int number) {
     return this->*kLevels[static_cast<size_t>(number - 1)];
 }
 
-FirstPageControl* tianfu::hub() const {
-    return hub_.get();
+const Balance& tianfu::balance() {
+    if (!balance_) balance_ = loadBalance(world().resources());
+    return *balance_;
 }
 
 void tianfu::start() {
-    if (auto* control = world().findComponent<FirstPageControl>(kHubCanvas))
-        hub_ = control->gameObject().ref<FirstPageControl>();
     for (int n = 1; n <= kTalentCount; ++n) {
         level(n) = storedTalentLevel(world().store(), n);
         setBar(n);
@@ -41,50 +37,43 @@ void tianfu::start() {
 
 void tianfu::setBar(int number) {
     if (engine::GameObject* bar = LVS_list[static_cast<size_t>(number - 1)].get())
-        setBarScaleX(*bar, talentFill(number, level(number)));
+        setBarScaleX(*bar, talentFill(balance(), number, level(number)));
 }
 
 void tianfu::refundLeafLevelsOverCap() {
     int32_t& leafLevel = level(kLeafTalent);
-    const int32_t cap = talentCap(kLeafTalent);
+    const int32_t cap = talentCap(balance(), kLeafTalent);
     // At the cap there is nothing to cut, and the store is not written every frame.
     if (leafLevel <= cap) return;
     engine::PreferenceStore& store = world().store();
-    const int64_t refund = int64_t{kFlatTalentPrice} * (leafLevel - cap);
-    const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
-    store.setInt(prefkey::gold_leaf, balance);
-    if (FirstPageControl* control = hub()) control->gold_leafNumber = balance;
+    engine::StoreAction action(world());
+    earn(store, Currency::GoldLeaves,
+         talentRow(balance(), kLeafTalent).flatPrice * (int64_t{leafLevel} - cap));
     leafLevel = cap;
     store.setInt(prefkey::tianfuLv(kLeafTalent), cap);
     setBar(kLeafTalent);
 }
 
 void tianfu::update() {
-    const FirstPageControl* control = hub();
-    if (engine::UiText* label = gold_leaf.get(); label && control)
-        label->text = std::to_string(control->gold_leafNumber);
+    if (engine::UiText* label = gold_leaf.get())
+        label->text = std::to_string(leaf::balance(world().store(), Currency::GoldLeaves));
     refundLeafLevelsOverCap();
     for (int n = 1; n <= kTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
-            line->text = talentLine(n, level(n));
+            line->text = talentLine(balance(), n, level(n));
 }
 
 void tianfu::uptianfu(int32_t number) {
     if (!isTalent(number)) return;
-    FirstPageControl* control = hub();
-    if (!control) return;
     int32_t& current = level(number);
     if (number == 1) world().log().line("tianfu1Lv:" + std::to_string(current));
-    const int32_t price = talentPrice(number, current);
-    const int32_t balance = control->gold_leafNumber;
-    if (current >= talentCap(number) || balance < price) return;
-
-    const int32_t left = balance - price;
+    if (current >= talentCap(balance(), number)) return;
     engine::PreferenceStore& store = world().store();
-    store.setInt(prefkey::gold_leaf, left);
+    // The price and the level land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::GoldLeaves, talentPrice(balance(), number, current))) return;
     ++current;
     store.setInt(prefkey::tianfuLv(number), current);
-    control->gold_leafNumber = left;
     setBar(number);
 }
 

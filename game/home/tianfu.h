@@ -1,10 +1,11 @@
 // The hub's talent page: permanent levels of nine talents bought with gold leaves. The levels
-// live in the store under "tianfu1Lv" … "tianfu9Lv"; the balance is the hub controller's, and
-// every purchase writes it back to the hub and to "gold_leaf" together.
+// live in the store under "tianfu1Lv" … "tianfu9Lv"; a purchase pays from the wallet and
+// stores the level in the same commit.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -12,8 +13,6 @@
 #include "game/home/talent_prices.h"
 
 namespace leaf {
-
-class FirstPageControl;
 
 class tianfu : public engine::Behaviour {
 public:
@@ -34,21 +33,22 @@ public:
     void start() override;
     void update() override;
 
-    // An upgrade button: buys the next level of talent `number` (1 to 9) when the hub's balance
-    // pays for it and the cap allows; otherwise nothing changes.
+    // An upgrade button: buys the next level of talent `number` (1 to 9) when the gold leaves
+    // pay for it and the cap allows; otherwise nothing changes.
     void uptianfu(int32_t number);
 
     // The page's copy of talent `number`'s level (1 to 9).
     int32_t& level(int number);
 
 private:
-    FirstPageControl* hub() const;
+    // Looked up once: the page's lines ask for prices every frame.
+    const Balance& balance();
     void setBar(int number);
     // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
     // the flat price.
     void refundLeafLevelsOverCap();
 
-    engine::Ref<FirstPageControl> hub_;
+    std::shared_ptr<const Balance> balance_;
 };
 
 }  // namespace leaf

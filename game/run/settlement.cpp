@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
+#include "game/data/balance.h"
+#include "game/data/level_skin.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
+#include "game/data/wallet.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -23,29 +27,32 @@ std::string message(int32_t LvNumber, int32_t gain) {
            "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
 }
 
-// Difficulty 2 doubles the level's leaves and 3 quadruples them; any other value pays as 1.
-int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
-    if (trouble == 2) return int64_t{LvNumber} * 2;
-    if (trouble == 3) return int64_t{LvNumber} * 4;
-    return LvNumber;
-}
-
-int32_t payLeaves(engine::World& world, int32_t LvNumber) {
+int32_t payLeaves(engine::World& world, const SettlementBalance& rule, int64_t leavesPerTalent,
+                  int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
-    int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
-    int32_t gain = engine::clamp32(m + storedTalentLevel(store, 7));
-    int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
-    store.setInt(prefkey::gold_leaf, balance);
+    // Harder difficulties pay more leaves a level.
+    const int32_t trouble = store.getInt(prefkey::trouble);
+    const int64_t m = int64_t{LvNumber} * forDifficulty(rule.difficulty, trouble).leavesPerLevel;
+    const int64_t talent = int64_t{storedTalentLevel(store, kLeafTalent)} * leavesPerTalent;
+    int32_t gain = engine::clamp32(m + talent);
+    const int32_t balance = earn(store, Currency::GoldLeaves, gain);
     world.log().line("gold_leaf:" + std::to_string(balance));
     store.setInt(prefkey::maxlv, LvNumber);
-    world.flushStore();
+    // Decided here, since a later settlement writes "maxlv" over this level.
+    if (LvNumber >= kLevelSkinFrom) store.setInt(prefkey::skinUnlocked(kLevelSkin), 1);
     return gain;
 }
 
 }  // namespace
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
-    int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);
+    // The leaves and the run save's removal land together: a run paid for cannot be continued.
+    engine::StoreAction action(world);
+    const Balance& balance = balanceOf(world);
+    const SettlementBalance& rule = balance.settlement;
+    int32_t gain = LvNumber < rule.fromLevel
+                       ? 0
+                       : payLeaves(world, rule, balance.talents.perLevel.leaves, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
     if (engine::UiText* t = page.deadtext.get()) t->text = message(LvNumber, gain);

@@ -22,11 +22,9 @@ struct SettlementPage {
     engine::Ref<engine::UiText> deadtext;    // the message
 };
 
-// Runs reaching this next-level number pay leaves.
-inline constexpr int32_t kFirstPayingLevel = 40;
-
-// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, shows the
-// page and deletes the run save. Returns the leaves paid.
+// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, grants the
+// level skin to a run that reached it, deletes the run save, all in one commit of the store, and
+// shows the page. Returns the leaves paid.
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page);
 
 // The same for the run `run` controls, with its page; the end-run button and the hero's death

@@ -9,6 +9,8 @@
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/data/talent_levels.h"
+#include "game/data/wallet.h"
 #include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/ad_rewards.h"
@@ -58,9 +60,8 @@ void playad::OnReward() {
         player->deadads = 0;
         engine::PreferenceStore& store = world().store();
         const int32_t gain = deathAdLeaves(game->LvNumber, store.getInt(prefkey::trouble),
-                                           store.getInt(prefkey::tianfuLv(7)));
-        const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
-        store.setInt(prefkey::gold_leaf, balance);
+                                           storedTalentLevel(store, 7));
+        const int32_t balance = earn(store, Currency::GoldLeaves, gain);
         world().log().line("gold_leaf:" + std::to_string(balance));
         world().flushStore();
         // A run ended from the paused menu must not leave the title frozen.

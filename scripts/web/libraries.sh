@@ -56,30 +56,15 @@ cmake_lib() {
 }
 
 ensure_deb_src
-for p in zlib libpng1.6 libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 benchmark; do
+for p in libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 benchmark; do
   fetch "$p"
 done
 
 cmake_lib sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-# FreeType reads the colour emoji font's glyphs, which are PNG pictures, through libpng.
-# zlib's own CMake build wants a Windows resource file Debian's source leaves out; its few C
-# files build alone (without the gzip file functions, which nothing here calls).
-if [ ! -f "$cache/zlib.done" ]; then
-  echo "building zlib for the web"
-  b="$cache/build/zlib"
-  rm -rf "$b" && mkdir -p "$b"
-  for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -c "$src/zlib/$c.c" -o "$b/$c.o"
-  done
-  emar rcs "$prefix/lib/libz.a" "$b"/*.o
-  cp "$src/zlib/zlib.h" "$src/zlib/zconf.h" "$prefix/include/"
-  touch "$cache/zlib.done"
-fi
-cmake_lib libpng "$src/libpng1.6" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-cmake_lib freetype "$src/freetype" -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-cmake_lib sdl2_ttf "$src/libsdl2-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+# The game's font is plain outlines: FreeType needs none of its optional libraries.
+cmake_lib freetype-outlines "$src/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+cmake_lib sdl2_ttf-outlines "$src/libsdl2-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
 cmake_lib sdl2_image "$src/libsdl2-image" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \

@@ -3,6 +3,8 @@
 // hostile stored values, and the checks of the code configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/redemption.h"
 #include "game/home/skinDHcontrol.h"
@@ -102,7 +105,6 @@ public:
     void reset(int32_t leaves) {
         store->deleteAll();
         store->setInt(key::gold_leaf, leaves);
-        hub->gold_leafNumber = leaves;
         page->tipsbox.get()->setActive(false);
         page->tipstext.get()->text.clear();
         page->redemptionbox.get()->setActive(true);
@@ -153,7 +155,7 @@ TEST_F(Skins, EachTypedTextMeetsTheFirstRuleItMatches) {
         EXPECT_TRUE(tipsShown()) << name;
         EXPECT_EQ(tip(), c.message) << name;
         EXPECT_EQ(store->getInt(key::gold_leaf), 50 + c.leaves) << name;
-        EXPECT_EQ(hub->gold_leafNumber, 50 + c.leaves) << name;
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 50 + c.leaves) << name;
         for (int n = 1; n <= key::kSkinCount; ++n)
             EXPECT_EQ(store->getInt(key::skinUnlocked(n)) == 1, n == c.skin)
                 << name << " skin " << n;
@@ -229,7 +231,8 @@ TEST_F(Skins, TenShardsBuySkinFiveOnce) {
         EXPECT_EQ(store->getInt(key::heroskinshards), c.left) << c.name;
         EXPECT_EQ(store->getInt(key::skinUnlocked(5)) == 1, c.ownedAfter) << c.name;
         world.tick();
-        EXPECT_EQ(exchange->HeroStrone.get()->text, std::to_string(c.left)) << c.name;
+        // A damaged negative count shows as none.
+        EXPECT_EQ(exchange->HeroStrone.get()->text, std::to_string(std::max(c.left, 0))) << c.name;
         EXPECT_EQ(exchange->buttonshow.get()->text, c.ownedAfter ? "已拥有" : "10碎片兑换")
             << c.name;
         if (c.ownedAfter && !c.owned) {
@@ -412,6 +415,16 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
          codesText(8, R"({"code": "A9", "marker": "gold_leaf"})"), "/codes/8/marker"},
         {"a code-marked code spelled like a stored key", codesText(5, R"({"code": "skin3"})"),
          "/codes/5/code"},
+        // A marker on the wheel's pending prize would pay a prize at each start and never stay
+        // used; one on the account's profile would overwrite it.
+        {"a marker that is the wheel's pending prize",
+         codesText(2, R"({"code": "A3", "marker": "wheel_prize"})"), "/codes/2/marker"},
+        {"a marker that is the desktop account",
+         codesText(7, R"({"code": "A8", "marker": "desktop_account"})"), "/codes/7/marker"},
+        {"a code-marked code spelled like the play time",
+         codesText(6, R"({"code": "desktop_playtime"})"), "/codes/6/code"},
+        {"a marker that is a pet's last skill",
+         codesText(9, R"({"code": "A10", "marker": "pet12skill7"})"), "/codes/9/marker"},
         {"two codes on one marker", codesText(9, R"({"code": "A10", "marker": "x.a9"})"),
          "/codes/9/marker: expected a key of its own, found one that already marks"},
         {"a number for a code", codesText(1, R"({"code": 7})"), "/codes/1/code"},
@@ -424,7 +437,8 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
         } catch (const engine::DataError& e) {
             const std::string said = e.what();
             EXPECT_NE(said.find(c.where), std::string::npos) << c.name << ": " << said;
-            for (const char* secret : {"A9", "x.a9", "gold_leaf", "skin3"})
+            for (const char* secret : {"A9", "x.a9", "gold_leaf", "skin3", "wheel_prize",
+                                       "desktop_account", "desktop_playtime", "pet12skill7"})
                 EXPECT_EQ(said.find(std::string("\"") + secret + "\""), std::string::npos)
                     << c.name << " repeats a value: " << said;
         }

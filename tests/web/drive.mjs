@@ -128,8 +128,8 @@ function compare(webFile, desktopFile, what) {
 
 fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
 
-// The font check refuses a text with a character neither bundled font has, naming it and its
-// file, and cuts the fonts when every character is there.
+// The font check refuses a text with a character the bundled font lacks, naming it and its
+// file, and cuts the font when every character is there.
 {
   const fixture = fs.mkdtempSync(path.join(os.tmpdir(), "leafroad-font-"));
   fs.mkdirSync(path.join(fixture, "assets"));
@@ -139,7 +139,6 @@ fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
       execFileSync("/usr/bin/python3", [
         path.join(root, "tools/web_font/web_font.py"), "--source", fixture,
         "--cjk", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-        "--emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
         "--out", path.join(fixture, "fonts")], {stdio: "pipe"});
       return {code: 0, said: ""};
     } catch (e) {
@@ -149,10 +148,10 @@ fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
   const refused = run("好\u{1D11E}");
   check(refused.code === 1 && refused.said.includes("U+1D11E") &&
         refused.said.includes("assets/texts.json"),
-        "the font check refuses a character no bundled font has");
-  const covered = run("好👑");
+        "the font check refuses a character the bundled font lacks");
+  const covered = run("好，叶子");
   check(covered.code === 0 && fs.existsSync(path.join(fixture, "fonts", "cjk.ttf")),
-        "the font check passes texts the fonts cover");
+        "the font check passes texts the font covers");
   fs.rmSync(fixture, {recursive: true});
 }
 

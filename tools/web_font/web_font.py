@@ -1,13 +1,13 @@
 #!/usr/bin/python3
-"""The fonts of the web build, cut down to what the game can show.
+"""The font of the web build, cut down to what the game can show.
 
 The Chinese font keeps every character of the game's texts (the data and configuration files
 and the string literals of the code), the 3,755 characters of GB2312's first level (the common
-characters a player types in the nickname and code fields), ASCII and the CJK punctuation. The
-emoji font keeps the emoji the texts use. Fails, naming the character and a file that holds
-it, when a text has a character neither font has.
+characters a player types in the nickname and code fields), ASCII and the CJK punctuation.
+Fails, naming the character and a file that holds it, when a text has a character the font
+lacks.
 
-    web_font.py --source ROOT --cjk FONT --emoji FONT --out DIR
+    web_font.py --source ROOT --cjk FONT --out DIR
 """
 import argparse
 import json
@@ -69,38 +69,30 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True, type=pathlib.Path)
     parser.add_argument("--cjk", required=True, type=pathlib.Path)
-    parser.add_argument("--emoji", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     a = parser.parse_args()
 
     cjk = load(a.cjk)
-    emoji = load(a.emoji)
     cjk_has = set(cjk.getBestCmap())
-    emoji_has = set(emoji.getBestCmap())
     where = {}
     for path, text in texts(a.source):
         for c in text:
             if ord(c) >= 0x20:
                 where.setdefault(c, path.relative_to(a.source))
-    # Joiners and variation selectors shape emoji; no font draws them alone.
-    shaping = {chr(0x200D), chr(0xFE0E), chr(0xFE0F)}
-    missing = sorted(c for c in where
-                     if ord(c) not in cjk_has and ord(c) not in emoji_has and c not in shaping)
+    missing = sorted(c for c in where if ord(c) not in cjk_has)
     if missing:
         for c in missing:
             print(f"the font lacks {c!r} (U+{ord(c):04X}), used in {where[c]}", file=sys.stderr)
-        print(f"{len(missing)} character(s) of the game's texts are in neither font; "
+        print(f"{len(missing)} character(s) of the game's texts are not in the font; "
               "change the text or the font", file=sys.stderr)
         return 1
 
     typed = [chr(c) for c in range(0x20, 0x7F)] + common_characters()
     punctuation = [chr(c) for c in range(0x3000, 0x3040)] + [chr(c) for c in range(0xFF01, 0xFF5F)]
     cjk_chars = {c for c in list(where) + typed + punctuation if ord(c) in cjk_has}
-    emoji_chars = {c for c in where if ord(c) in emoji_has and ord(c) not in cjk_has} | shaping
     a.out.mkdir(parents=True, exist_ok=True)
     cut(cjk, cjk_chars, a.out / "cjk.ttf")
-    cut(emoji, emoji_chars, a.out / "emoji.ttf")
-    print(f"fonts: {len(cjk_chars)} characters in cjk.ttf, {len(emoji_chars)} in emoji.ttf")
+    print(f"font: {len(cjk_chars)} characters in cjk.ttf")
     return 0
 
 
