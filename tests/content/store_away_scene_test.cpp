@@ -66,24 +66,12 @@ const Case kCases[] = {
      true},
 };
 
-// Every other test finds the file layer taking writes, however this one ends.
-struct FaultLayer {
-    FaultLayer() { engine::faultvfs::install(); }
-    ~FaultLayer() { engine::faultvfs::set(Fault::None); }
-};
-
 TEST(StoreAwayScenes, TheHubPlaysFromDefaultsAndTheFileWinsWithoutLosingWhatWasEarned) {
     const FaultLayer layer;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        {
-            Raw raw(dir / "prefs.sqlite");
-            raw.exec(fixture("layout2.sql"));
-            for (const auto& [k, v] : c.onFile)
-                raw.exec("INSERT OR REPLACE INTO prefs VALUES('" + k + "', 0, " +
-                         std::to_string(v) + ")");
-        }
+        plantStore(dir / "prefs.sqlite", "layout2.sql", c.onFile);
         engine::World world;
         leaf::DesktopAds ads{world, 0.1f};
         engine::Platform platform;

@@ -110,25 +110,15 @@ std::optional<int32_t> intOn(engine::PreferenceStore& store, const std::string& 
     return store.getInt(k);
 }
 
-// Every other test finds the file layer taking writes, however this one ends.
-struct FaultLayer {
-    FaultLayer() { engine::faultvfs::install(); }
-    ~FaultLayer() { engine::faultvfs::set(Fault::None); }
-};
-
 TEST(StoreAway, TheFileWinsOverDefaultsAndNothingEarnedMeanwhileIsLost) {
     const FaultLayer layer;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const auto path = dir / "prefs.sqlite";
-        {
-            Raw raw(path);
-            raw.exec(fixture("layout2.sql"));
-            for (const Write& w : c.onFile)
-                raw.exec("INSERT OR REPLACE INTO prefs VALUES('" + w.key + "', 0, " +
-                         std::to_string(*w.value) + ")");
-        }
+        std::vector<std::pair<std::string, int32_t>> onFile;
+        for (const Write& w : c.onFile) onFile.emplace_back(w.key, *w.value);
+        plantStore(path, "layout2.sql", onFile);
         auto open = [path]() -> std::unique_ptr<engine::CachedStore> {
             return engine::SqliteStore::open(path);
         };
