@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "game/home/RotaryTablePanel.h"
 #include "game/home/wheel_prizes.h"
+#include "game/ui/action_look.h"
 
 namespace content {
 
@@ -146,6 +147,7 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
                    {0, kCell + kGap + (kCell - kDrawHeight) / 2, kDrawWidth, kDrawHeight},
                    "button_green", "抽奖", [] {});
     draw.get<engine::UiButton>()->onClick.clear();
+    leaf::greyUnless(draw, [&panel] { return panel.canSpin(); });
     inkLabel(world, draw, "price", {0, kDrawHeight, kDrawWidth, kPriceSize * 1.3f}, "100金叶子/次",
              kPriceSize);
     panel.drawBtn = draw.handle();

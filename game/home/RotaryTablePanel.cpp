@@ -71,12 +71,16 @@ void RotaryTablePanel::update() {
     SetHaloPos(haloIndex);
 }
 
+bool RotaryTablePanel::canSpin() const {
+    return !isOnClickPlaying && !rewardTransArr.empty() && hub() &&
+           world().store().getInt(prefkey::gold_leaf) >= kSpinPrice;
+}
+
 void RotaryTablePanel::OnClickDrawFun() {
-    if (isOnClickPlaying || rewardTransArr.empty()) return;
+    if (!canSpin()) return;
     engine::PreferenceStore& store = world().store();
     const int32_t stored = store.getInt(prefkey::gold_leaf);
     FirstPageControl* control = hub();
-    if (stored < kSpinPrice || !control) return;
     // The price and the prize are written in the same frame, so the store never holds one
     // without the other.
     control->gold_leafNumber -= kSpinPrice;

@@ -30,18 +30,26 @@ void petDHcontrol::update() {
     if (engine::UiText* label = petstrone.get()) label->text = std::to_string(petstronenumber);
 }
 
+bool petDHcontrol::canUnlock(int32_t number) const {
+    const engine::PreferenceStore& store = world().store();
+    const int32_t stones = store.getInt(prefkey::pet_strone);
+    if (stones <= 0 || number < 1 || number > prefkey::kPetCount) return false;
+    if (store.getInt(prefkey::petOwned(number)) == 1) return false;
+    if (stones < petOffer(number).stones) return false;
+    const engine::GameObject* grid = petcontrol.get();
+    const auto* pets = grid ? grid->get<petscontrol>() : nullptr;
+    return pets && pets->canGrant(number);
+}
+
 void petDHcontrol::unlockpets(int32_t number) {
     engine::PreferenceStore& store = world().store();
     // Another page may have changed the stones earlier in this frame.
     petstronenumber = store.getInt(prefkey::pet_strone);
-    if (petstronenumber <= 0 || number < 1 || number > prefkey::kPetCount) return;
-    if (store.getInt(prefkey::petOwned(number)) == 1) return;
-    const int32_t price = petOffer(number).stones;
-    if (petstronenumber < price) return;
+    if (!canUnlock(number)) return;
     engine::GameObject* grid = petcontrol.get();
     auto* pets = grid ? grid->get<petscontrol>() : nullptr;
-    if (!pets || !pets->canGrant(number)) return;
-    petstronenumber -= price;
+    if (!pets) return;
+    petstronenumber -= petOffer(number).stones;
     store.setInt(prefkey::pet_strone, petstronenumber);
     // The grant flushes the store, the stones with it.
     pets->unlockpets(number);

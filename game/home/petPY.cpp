@@ -38,6 +38,12 @@ float barFill(float value, float upper, int32_t grade) {
     return static_cast<float>(std::clamp(static_cast<double>(value) / span, 0.0, 1.0));
 }
 
+// An advance costs as many stones as the grade. A missing grade counts as the first; so does a
+// damaged one below it, which would otherwise be a negative price that pays the player.
+int32_t advancePrice(const engine::PreferenceStore& store, int32_t pet) {
+    return std::max(store.getInt(prefkey::petLV(pet)), 1);
+}
+
 }  // namespace
 
 void petPY::start() {
@@ -107,6 +113,18 @@ void petPY::showpets(int32_t k) {
         skill);
 }
 
+bool petPY::canRefine() const {
+    const petinfo* catalogue = petinfoOf(petsinfo);
+    return world().store().getInt(prefkey::petinit_strone) > 0 && catalogue &&
+           catalogue->record(nowpet);
+}
+
+bool petPY::canAdvance() const {
+    if (nowpet < 1 || nowpet > prefkey::kPetCount) return false;
+    const engine::PreferenceStore& store = world().store();
+    return store.getInt(prefkey::petinit_strone) >= advancePrice(store, nowpet);
+}
+
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
     const int32_t stones = store.getInt(prefkey::petinit_strone);
@@ -130,9 +148,7 @@ void petPY::uppets() {
     if (nowpet < 1 || nowpet > prefkey::kPetCount) return;
     engine::PreferenceStore& store = world().store();
     const std::string key = prefkey::petLV(nowpet);
-    // A missing grade counts as the first; so does a damaged one below it, which would
-    // otherwise be a negative price that pays the player.
-    const int32_t level = std::max(store.getInt(key), 1);
+    const int32_t level = advancePrice(store, nowpet);
     world().log().line("lv:" + std::to_string(level) + key);
     const int32_t stones = store.getInt(prefkey::petinit_strone);
     if (stones < level) return tell(kNoStones);

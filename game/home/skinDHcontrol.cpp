@@ -28,12 +28,17 @@ void skinDHcontrol::update() {
         label->text = store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1 ? kOwned : kOffer;
 }
 
+bool skinDHcontrol::canUnlock(int32_t number) const {
+    const engine::PreferenceStore& store = world().store();
+    const engine::GameObject* holder = herocontrol.get();
+    return number == 1 && store.getInt(prefkey::heroskinshards) >= kShardPrice &&
+           store.getInt(prefkey::skinUnlocked(kShardSkin)) != 1 && holder && holder->get<skins>();
+}
+
 void skinDHcontrol::unlockskin(int32_t number) {
-    if (number != 1) return;
     engine::PreferenceStore& store = world().store();
     heroskinshards = store.getInt(prefkey::heroskinshards);
-    if (heroskinshards < kShardPrice || store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1)
-        return;
+    if (!canUnlock(number)) return;
     engine::GameObject* holder = herocontrol.get();
     auto* page = holder ? holder->get<skins>() : nullptr;
     if (!page) return;

@@ -16,13 +16,17 @@ namespace leaf {
 
 namespace {
 constexpr const char* kHubCanvas = "Canvas (1)";
+constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
+    &tianfu::tianfu1Lv, &tianfu::tianfu2Lv, &tianfu::tianfu3Lv,
+    &tianfu::tianfu4Lv, &tianfu::tianfu5Lv, &tianfu::tianfu6Lv,
+    &tianfu::tianfu7Lv, &tianfu::tianfu8Lv, &tianfu::tianfu9Lv};
 }  // namespace
 
 int32_t& tianfu::level(int number) {
-    static constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
-        &tianfu::tianfu1Lv, &tianfu::tianfu2Lv, &tianfu::tianfu3Lv,
-        &tianfu::tianfu4Lv, &tianfu::tianfu5Lv, &tianfu::tianfu6Lv,
-        &tianfu::tianfu7Lv, &tianfu::tianfu8Lv, &tianfu::tianfu9Lv};
+    return this->*kLevels[static_cast<size_t>(number - 1)];
+}
+
+int32_t tianfu::level(int number) const {
     return this->*kLevels[static_cast<size_t>(number - 1)];
 }
 
@@ -69,17 +73,23 @@ void tianfu::update() {
             line->text = talentLine(n, level(n));
 }
 
+bool tianfu::canUp(int32_t number) const {
+    const FirstPageControl* control = hub();
+    if (!isTalent(number) || !control) return false;
+    const int32_t current = level(number);
+    return current < talentCap(number) && control->gold_leafNumber >= talentPrice(number, current);
+}
+
 void tianfu::uptianfu(int32_t number) {
     if (!isTalent(number)) return;
     FirstPageControl* control = hub();
     if (!control) return;
     int32_t& current = level(number);
     if (number == 1) world().log().line("tianfu1Lv:" + std::to_string(current));
-    const int32_t price = talentPrice(number, current);
-    const int32_t balance = control->gold_leafNumber;
-    if (current >= talentCap(number) || balance < price) return;
+    if (!canUp(number)) return;
 
-    const int32_t left = balance - price;
+    const int32_t price = talentPrice(number, current);
+    const int32_t left = control->gold_leafNumber - price;
     engine::PreferenceStore& store = world().store();
     store.setInt(prefkey::gold_leaf, left);
     ++current;

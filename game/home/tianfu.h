@@ -37,9 +37,12 @@ public:
     // An upgrade button: buys the next level of talent `number` (1 to 9) when the hub's balance
     // pays for it and the cap allows; otherwise nothing changes.
     void uptianfu(int32_t number);
+    // Whether the upgrade button of talent `number` would buy a level now.
+    bool canUp(int32_t number) const;
 
     // The page's copy of talent `number`'s level (1 to 9).
     int32_t& level(int number);
+    int32_t level(int number) const;
 
 private:
     FirstPageControl* hub() const;

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/services/local_account.h"
 #include "game/services/stand_in_ui.h"
+#include "game/ui/action_look.h"
 
 namespace leaf {
 
@@ -49,6 +50,10 @@ engine::GameObject& buildSignInDialog(engine::World& world, const std::string& n
                                  if (engine::UiInputField* f = typed.get()) confirm(f->text);
                              });
     ok.get<engine::UiRect>()->x = -half;
+    greyUnless(ok, [typed] {
+        const engine::UiInputField* f = typed.get();
+        return f && !trimmedNickname(f->text).empty();
+    });
     auto& cancel =
         standInButton(world, panel, "cancel", 290, kButtonWidth, "取消", std::move(actions.cancel));
     cancel.get<engine::UiRect>()->x = half;
