@@ -11,6 +11,7 @@
 #include "content/player/piece_score.h"
 #include "content/run/ad_pages.h"
 #include "content/run/boss_reward_page.h"
+#include "content/run/settings_panel.h"
 #include "content/run/settlement_page.h"
 #include "content/run/shop_goods.h"
 #include "content/run/shop_page.h"
@@ -49,7 +50,6 @@ constexpr const char* kResultsClosePath = "Canvas/boxpage/openresult/close";
 constexpr const char* kShopChestsPath = "Canvas/shoppage/boxbuttons/openboxButton";
 constexpr const char* kHubControlPath = "Canvas (1)";
 constexpr const char* kMenuButtonPath = "Canvas/menuButton";
-constexpr const char* kEndRunPath = "Canvas/menu/settings/endrun";
 
 std::string window(const char* child) {
     return std::string(kWarehouseWindowPath) + "/" + child;
@@ -107,6 +107,7 @@ std::optional<std::string> PlayerPolicy::choose() {
 std::optional<std::string> PlayerPolicy::onRunPages() {
     if (shown(kDeathWatchPath) && options.takeAds) return kDeathWatchPath;
     if (shown(kSettlementButtonPath)) return kSettlementButtonPath;
+    if (shown(kEndConfirmPath)) return kEndConfirmPath;
     if (shown(kEndRunPath)) return kEndRunPath;
     if (shown(kContinueWatchPath))
         return options.takeAds ? kContinueWatchPath : kContinueDeclinePath;

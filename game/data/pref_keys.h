@@ -33,11 +33,14 @@ inline constexpr std::string_view gg_leaf = "gg_leaf";
 // absent once the prize is in the player's hands.
 inline constexpr std::string_view wheel_prize = "wheel_prize";
 
+// The game speed last chosen in the pause menu, 1 to 5; a player setting kept between runs.
+inline constexpr std::string_view game_speed = "game_speed";
+
 // Every fixed key above, for the checks that keep configured keys (a code's used-marker) off
 // the game's own.
 inline constexpr std::string_view kFixedKeys[] = {
-    PlayData, PlayDataRefused, gold_leaf,  maxlv,          trouble, skin, heroskinshards,
-    pet,      savepetsnumber,  pet_strone, petinit_strone, gg_leaf};
+    PlayData, PlayDataRefused, gold_leaf,  maxlv,          trouble, skin,      heroskinshards,
+    pet,      savepetsnumber,  pet_strone, petinit_strone, gg_leaf, game_speed};
 
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;

@@ -32,8 +32,7 @@ int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
 
 int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
-    int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
-    int32_t gain = engine::clamp32(m + storedTalentLevel(store, 7));
+    int32_t gain = settlementLeaves(store, LvNumber);
     int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
     store.setInt(prefkey::gold_leaf, balance);
     world.log().line("gold_leaf:" + std::to_string(balance));
@@ -43,6 +42,12 @@ int32_t payLeaves(engine::World& world, int32_t LvNumber) {
 }
 
 }  // namespace
+
+int32_t settlementLeaves(const engine::PreferenceStore& store, int32_t LvNumber) {
+    if (LvNumber < kFirstPayingLevel) return 0;
+    const int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
+    return engine::clamp32(m + storedTalentLevel(store, 7));
+}
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
     int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);

@@ -9,7 +9,8 @@
 
 namespace engine {
 class World;
-}
+class PreferenceStore;
+}  // namespace engine
 
 namespace leaf {
 
@@ -24,6 +25,10 @@ struct SettlementPage {
 
 // Runs reaching this next-level number pay leaves.
 inline constexpr int32_t kFirstPayingLevel = 40;
+
+// The gold leaves a run whose next level to start is `LvNumber` settles for, with the
+// difficulty and the leaf talent the store holds now; 0 below kFirstPayingLevel.
+int32_t settlementLeaves(const engine::PreferenceStore& store, int32_t LvNumber);
 
 // Settles a run whose next level to start is `LvNumber`: pays and records the leaves, shows the
 // page and deletes the run save. Returns the leaves paid.
