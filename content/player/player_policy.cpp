@@ -98,8 +98,12 @@ bool PlayerPolicy::press(const std::string& path) {
 }
 
 std::optional<std::string> PlayerPolicy::choose() {
-    // A rewarded video plays to its end on its own.
-    if (world().find(leaf::kAdOverlayName)) return std::nullopt;
+    // A rewarded video plays to its end on its own, and is closed once it has paid.
+    if (engine::GameObject* view = world().find(leaf::kAdOverlayName)) {
+        const auto* overlay = view->get<leaf::RewardedOverlay>();
+        if (!overlay || !overlay->rewarded()) return std::nullopt;
+        return std::string(leaf::kAdOverlayName) + "/close";
+    }
     if (world().sceneName() != "playscence") return onHome();
     return onRunPages();
 }

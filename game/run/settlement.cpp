@@ -58,6 +58,11 @@ int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& 
     return gain;
 }
 
+void showAdvertPaid(gamecontrol& run, int32_t gain) {
+    if (engine::UiText* t = run.deadtext.get())
+        t->text += "\n观看广告又获得金叶子X" + std::to_string(gain);
+}
+
 int32_t settleRun(gamecontrol& run) {
     if (run.settled) return 0;
     run.settled = true;

@@ -39,4 +39,7 @@ int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& 
 // page as it is and returns 0.
 int32_t settleRun(gamecontrol& run);
 
+// After the settlement page's advert paid `gain` leaves: the page says so under its message.
+void showAdvertPaid(gamecontrol& run, int32_t gain);
+
 }  // namespace leaf
