@@ -104,7 +104,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
             tell("another leafroad" + (holder.empty() ? std::string() : " (pid " + holder + ")") +
                  " is already playing with the data folder " + folder.string() +
                  "; close it first, or give this one another folder with --data-dir");
-            return 0;
+            return 1;
         }
         if (!openLog(world, folder, o.logStderr)) {
             std::optional<std::string> readOnly = folderRefusesWrites(folder);

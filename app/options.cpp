@@ -170,6 +170,27 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--take-ads", sim.takeAds,
                        "the player watches the rewarded adverts instead of declining them");
+    auto* balance =
+        simulate
+            ->add_option("--balance", sim.balance,
+                         "play with the rules' numbers changed by FILE: a JSON file shaped like "
+                         "assets/DataAssets/balance.json that names only the entries it changes "
+                         "(an array's entries by place, {} for one kept as it is); everything "
+                         "else comes from the shipped file")
+            ->type_name("FILE");
+    std::string compareA, compareB;
+    CLI::App* compare = simulate->add_subcommand(
+        "compare",
+        "play the same seeds with the same options under two balances A and B (each a file "
+        "of changes as --balance takes, or a whole balance file such as "
+        "assets/DataAssets/balance.json) and write one report side by side: summary.md with "
+        "per difficulty the level percentiles, the runs (and campaigns) past the first boss, "
+        "the leaves per run and how runs ended, compare.png (and campaign-boss.png), and "
+        "runs-a.csv and runs-b.csv. The options of simulate may come before or after it");
+    compare->add_option("A", compareA, "the first balance file")->required();
+    compare->add_option("B", compareB, "the second balance file")->required();
+    compare->fallthrough();
+    compare->excludes(balance);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -193,6 +214,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     if (simulate->parsed()) {
         sim.command = "leafroad";
         for (int i = 1; i < argc; ++i) sim.command += " " + std::string(argv[i]);
+        if (compare->parsed()) sim.compare = {compareA, compareB};
         o.simulate = sim;
     }
     if (o.scene.empty()) o.scene = scenes.defaultScene;

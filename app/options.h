@@ -19,7 +19,9 @@ struct SimulateOptions {
     std::string out = "simulation";
     int maxLevel = 100;
     bool takeAds = false;
-    std::string command;  // the command line, for the report
+    std::string balance;               // a file of balance changes, or empty
+    std::vector<std::string> compare;  // `simulate compare A B`: the two balance files
+    std::string command;               // the command line, for the report
 };
 
 struct Options {

@@ -16,6 +16,7 @@
 #include "engine/store/store_error.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "game/data/away_merge.h"
 
 namespace app {
 
@@ -76,7 +77,7 @@ void openStore(engine::World& world, const std::filesystem::path& folder) {
     } catch (const engine::StoreError& e) {
         // The game plays from memory and tries the file again on later frames.
         if (e.fault() == engine::StoreFault::Other) throw;
-        world.setStore(std::make_shared<engine::ReopeningStore>(open, e));
+        world.setStore(std::make_shared<engine::ReopeningStore>(open, e, leaf::awayMergeOf));
     }
 }
 

@@ -12,8 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/data_check.h"
-#include "app/render_setup.h"
+#include "app/report_files.h"
 #include "content/simulation/chart_scene.h"
 #include "content/simulation/report.h"
 #include "content/simulation/report_charts.h"
@@ -71,25 +70,6 @@ private:
     bool tty_;
 };
 
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    if (!out) throw frontend::FrontendError("cannot write " + file.string());
-}
-
-void writeChart(const content::Chart& chart, const std::filesystem::path& file,
-                const std::string& font) {
-    engine::World world;
-    LoadedSprites sprites = loadSprites(world.resources().root());
-    frontend::RenderSetup setup = renderSetup(font, sprites.catalogue, world);
-    content::buildChart(world, chart);
-    world.tick();
-    frontend::SurfacePtr surface = frontend::renderOffscreen(world, setup);
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw frontend::FrontendError("cannot write the chart " + file.string() + ": " +
-                                      IMG_GetError());
-}
-
 std::string logName(const content::RunRecord& r) {
     const std::string head = "logs/difficulty" + std::to_string(r.difficulty) + "-";
     const std::string seed = "-seed" + std::to_string(r.seed) + ".txt";
@@ -113,8 +93,12 @@ std::string logText(const content::RunRecord& r) {
 
 }  // namespace
 
-int simulateCommand(const SimulateOptions& o, const std::string& font) {
+content::SimulationPlan simulationPlan(const SimulateOptions& o, const std::string& balanceFile) {
     content::SimulationPlan plan;
+    if (!balanceFile.empty()) {
+        engine::Resources resources;
+        plan.balance = leaf::changedBalanceFile(*leaf::loadBalance(resources), balanceFile);
+    }
     plan.runs = o.runs;
     plan.jobs =
         o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -123,6 +107,18 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
     plan.difficulties = o.difficulties;
     plan.policy.takeAds = o.takeAds;
     plan.limits.maxLevel = o.maxLevel;
+    return plan;
+}
+
+int simulateCommand(const SimulateOptions& o, const std::string& font) {
+    if (!o.compare.empty()) return compareCommand(o, font);
+    content::SimulationPlan plan;
+    try {
+        plan = simulationPlan(o, o.balance);
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "leafroad: %s\n", e.what());
+        return 1;
+    }
 
     const std::filesystem::path dir = o.out;
     std::error_code ec;

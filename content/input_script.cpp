@@ -2,12 +2,11 @@
 #include "content/input_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "engine/ui/elements.h"
 #include "engine/util/file_text.h"
+#include "engine/util/number_text.h"
 
 namespace content {
 
@@ -23,8 +22,10 @@ public:
 
     double number(std::string_view word, const char* what) const {
         double value = 0;
-        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        const engine::DecimalRead r =
+            engine::readDecimal(word.data(), word.data() + word.size(), value);
+        if (r.status != engine::DecimalRead::kRead || r.end != word.data() + word.size() ||
+            !std::isfinite(value))
             fail(std::string(what) + " must be a number, found \"" + std::string(word) + "\"");
         return value;
     }

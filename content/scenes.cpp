@@ -13,6 +13,7 @@
 #include "content/store_notice_strip.h"
 #include "engine/core/world.h"
 #include "engine/json/data_error.h"
+#include "game/data/balance.h"
 #include "game/data/data_assets.h"
 #include "game/home/CpetInfo.h"
 #include "game/home/redemption.h"
@@ -76,6 +77,8 @@ std::vector<std::string> checkData(engine::World& world) {
     checkFighterAnimations(world, tuning.get(), out);
     for (auto& problem : checkSprites(world)) out.push_back(std::move(problem));
     for (auto& problem : leaf::checkPetInfo(world.resources())) out.push_back(std::move(problem));
+    for (auto& problem : leaf::checkBalanceFile(world.resources()))
+        out.push_back(std::move(problem));
     // The hub's own files: the skin models and the redemption codes.
     auto report = [&out](auto&& load) {
         try {

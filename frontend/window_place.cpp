@@ -5,7 +5,10 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <string>
 #include <system_error>
+
+#include "engine/util/file_text.h"
 
 namespace frontend {
 
@@ -113,14 +116,12 @@ WindowPlaceRead readWindowPlace(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     const std::string name = file.string() + ": ";
-    if (!std::filesystem::is_regular_file(file, ec)) return refused(name + "not a regular file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return refused(name + "cannot be read");
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes)
-        return refused(name + "longer than " + std::to_string(kMaxFileBytes) + " bytes");
+    std::string text;
+    try {
+        text = engine::readFileText(file, kMaxFileBytes);
+    } catch (const engine::FileReadError& e) {
+        return refused(name + e.reason());
+    }
     WindowPlaceRead read = parseWindowPlace(text);
     if (!read.place) read.problem = name + read.problem;
     return read;

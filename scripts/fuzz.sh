@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-all=(run_save tuning animations sprites pixel_art data_tables platform_config redemption input_script
-     wav)
+all=(run_save tuning animations sprites pixel_art data_tables balance platform_config redemption
+     input_script wav)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -21,10 +21,10 @@ struct Prop {
 };
 // Trees on the hills' edge, either side of where the hero stands.
 constexpr Prop kProps[] = {
-    {"pine", -2.25f, -0.55f, 70},
-    {"tree", -1.45f, -0.7f, 90},
-    {"tree", 1.7f, -0.6f, 75},
-    {"pine", 2.4f, -0.75f, 85},
+    {"pine", -2.25f, -0.55f, 17.5f},
+    {"tree", -1.45f, -0.7f, 22.5f},
+    {"tree", 1.7f, -0.6f, 18.75f},
+    {"pine", 2.4f, -0.75f, 21.25f},
 };
 constexpr int kPropOrder = -8;
 // Grass under the road, so that a camera set low shows no sky below the ground.

@@ -198,7 +198,7 @@ std::optional<std::string> PlayerPolicy::inShop() {
         return kWarehouseOpenPath;
     const engine::GameObject* page = run->shoppage.get();
     const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
-    if (shop && run->coins >= leaf::skillPrice(run->LvNumber)) {
+    if (shop && run->coins >= leaf::skillPrice(leaf::balanceOf(world()).skills, run->LvNumber)) {
         int best = -1;
         int32_t bestLevel = 0;
         for (int k = 0; k < 3; ++k) {

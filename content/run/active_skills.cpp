@@ -39,7 +39,8 @@ void ParticleReach::update() {
     for (engine::GameObject* other :
          world().system<engine::PhysicsWorld>().overlapCircleAll(self.position(), radius, mask)) {
         if (self.destroyed()) return;
-        if (std::ranges::find(reached_, other->handle()) != reached_.end()) continue;
+        if (std::find(reached_.begin(), reached_.end(), other->handle()) != reached_.end())
+            continue;
         reached_.push_back(other->handle());
         self.forEachComponent([&](engine::Component& c) {
             if (auto* b = dynamic_cast<engine::Behaviour*>(&c); b && b->enabled)
@@ -53,7 +54,7 @@ ActiveSkillLooks activeSkillLooks(engine::LayerMask enemies) {
     // The striking part is a child of its own: it is spent on its first enemy while the flame
     // burns on.
     engine::TemplateRef flame =
-        burstTemplate(look("skill1", "fire", 90, 0.45f, {1, 0.55f, 0.2f, 1}, 1.2f, 26, 0.8f));
+        burstTemplate(look("skill1", "fire", 11.25f, 0.45f, {1, 0.55f, 0.2f, 1}, 1.2f, 26, 0.8f));
     looks.skill1 = makeTemplate("skill1", [flame, enemies](engine::GameObject& root) {
         flame->build(root);
         engine::GameObject& strike = addChild(root, "particles", 0, 0);
@@ -63,11 +64,11 @@ ActiveSkillLooks activeSkillLooks(engine::LayerMask enemies) {
         reach.mask = enemies;
     });
     looks.skill2 =
-        burstTemplate(look("skill2", "fx_heal", 160, 0.6f, {0.45f, 1, 0.5f, 1}, 0.7f, 16, 0.9f));
-    looks.skill4 =
-        burstTemplate(look("skill4", "ui_attack", 150, 0.6f, {1, 0.35f, 0.25f, 1}, 0.8f, 18, 1.0f));
-    looks.skill5 =
-        burstTemplate(look("skill5", "fx_freeze", 45, 0, {0.6f, 0.85f, 1, 0.9f}, 3.0f, 40, 1.2f));
+        burstTemplate(look("skill2", "fx_heal", 20, 0.6f, {0.45f, 1, 0.5f, 1}, 0.7f, 16, 0.9f));
+    looks.skill4 = burstTemplate(
+        look("skill4", "ui_attack", 18.75f, 0.6f, {1, 0.35f, 0.25f, 1}, 0.8f, 18, 1.0f));
+    looks.skill5 = burstTemplate(
+        look("skill5", "fx_freeze", 5.625f, 0, {0.6f, 0.85f, 1, 0.9f}, 3.0f, 40, 1.2f));
     return looks;
 }
 

@@ -35,8 +35,6 @@ constexpr int kSpeedMin = 1, kSpeedMax = 5;
 constexpr float kVolumeFull = 100;
 constexpr float kAskTop = 330, kAskWidth = 440, kAskHeight = 300;
 constexpr float kAskTextTop = 30, kAskTextSize = 26, kAskButtonTop = 196;
-// The first level whose settlement pays, as the top bar names it.
-constexpr int32_t kFirstPayingLabel = leaf::kFirstPayingLevel - 1;
 
 // The game speed is a player setting: a run starts at the speed the slider was last set to, in
 // this run or an earlier one, before the menu is ever opened.
@@ -55,10 +53,11 @@ public:
 
 // What the end button asks: the leaves the run would settle for now.
 std::string endQuestion(engine::World& world, int32_t LvNumber) {
-    const int32_t leaves = leaf::settlementLeaves(world.store(), LvNumber);
+    const int32_t leaves = leaf::settlementLeaves(world, LvNumber);
     std::string text = "确定结束本次冒险吗？\n现在结算可得金叶子X" + std::to_string(leaves);
-    if (LvNumber < leaf::kFirstPayingLevel)
-        text += "\n（第" + std::to_string(kFirstPayingLabel) + "关起结算才有金叶子）";
+    // The first paying level as the top bar names it.
+    if (const int32_t from = leaf::firstPayingLevel(world); LvNumber < from)
+        text += "\n（第" + std::to_string(from - 1) + "关起结算才有金叶子）";
     return text;
 }
 

@@ -51,10 +51,11 @@ void buildCoins(engine::World& world, engine::GameObject& goods,
     text.color = kGold;
     coins.add<ShopCoins>().label = coins.ref<engine::UiText>();
 
-    textButton(world, goods, "redraw", fromTopLeft(350, kCoinsTop, 178, kCoinsHeight),
-               "button_green", "刷新 " + std::to_string(leaf::kRedrawPrice) + "金币", [shop] {
-                   if (leaf::skillManager* s = shop.get()) s->usemoney_UpdateTianFu();
-               });
+    textButton(
+        world, goods, "redraw", fromTopLeft(350, kCoinsTop, 178, kCoinsHeight), "button_green",
+        "刷新 " + std::to_string(leaf::balanceOf(world).skills.redrawPrice) + "金币", [shop] {
+            if (leaf::skillManager* s = shop.get()) s->usemoney_UpdateTianFu();
+        });
 }
 
 // A card: the icon on top, the name and the description below it, then the price and the buy

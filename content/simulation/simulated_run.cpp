@@ -13,6 +13,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/preference_store.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/balance.h"
 #include "game/data/pref_keys.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/desktop_ads.h"
@@ -106,6 +107,10 @@ SimulatedWorld::SimulatedWorld(uint64_t seed, PolicyOptions policy,
 }
 
 SimulatedWorld::~SimulatedWorld() = default;
+
+void SimulatedWorld::useBalance(std::shared_ptr<const leaf::Balance> balance) {
+    leaf::useBalance(parts_->world.resources(), std::move(balance));
+}
 
 RunRecord SimulatedWorld::play(const RunLimits& limits) {
     engine::World& world = parts_->world;

@@ -14,6 +14,10 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace leaf {
+struct Balance;
+}
+
 namespace content {
 
 struct RunLimits {
@@ -40,6 +44,9 @@ public:
                    std::optional<InputScript> script = std::nullopt,
                    std::shared_ptr<engine::PreferenceStore> store = nullptr);
     ~SimulatedWorld();
+
+    // The rules of this world play with `balance` from the next scene built on.
+    void useBalance(std::shared_ptr<const leaf::Balance> balance);
 
     // Plays the next run, from the title (or wherever the last run left the world) to the scene
     // after its settlement. Never throws: a throw ends the run as an "error". The record's press

@@ -16,6 +16,7 @@ std::vector<RunRecord> playUnit(const SimulationPlan& plan, int32_t difficulty, 
     PolicyOptions policy = plan.policy;
     policy.difficulty = difficulty;
     SimulatedWorld world(runSeed(plan.seed, static_cast<uint64_t>(unit)), policy);
+    if (plan.balance) world.useBalance(plan.balance);
     std::vector<RunRecord> out;
     for (int k = 0; k < length; ++k) {
         RunRecord r = world.play(plan.limits);

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "content/player/player_policy.h"
 #include "content/simulation/run_record.h"
 #include "content/simulation/simulated_run.h"
+#include "game/data/balance.h"
 
 namespace content {
 
@@ -20,6 +22,7 @@ struct SimulationPlan {
     std::vector<int32_t> difficulties{1};  // each sets the policy's difficulty in turn
     PolicyOptions policy;
     RunLimits limits;
+    std::shared_ptr<const leaf::Balance> balance;  // the rules' numbers; none: the shipped file
 };
 
 // Called from the workers, one call at a time, after each run (or campaign) finishes.

@@ -43,6 +43,20 @@ public:
         return table;
     }
 
+    // The table kept for `path` as a T, if one was loaded or provided.
+    template <class T>
+    std::shared_ptr<const T> cached(std::string_view path) const {
+        auto it = cache_.find(Key{std::string(path), std::type_index(typeid(T))});
+        if (it == cache_.end()) return nullptr;
+        return std::static_pointer_cast<const T>(it->second);
+    }
+
+    // Makes `table` what later loads of `path` as a T return, in place of the file's.
+    template <class T>
+    void provide(std::string_view path, std::shared_ptr<const T> table) {
+        cache_[Key{std::string(path), std::type_index(typeid(T))}] = std::move(table);
+    }
+
 private:
     using Key = std::pair<std::string, std::type_index>;
     std::filesystem::path root_;

@@ -14,6 +14,7 @@
 
 #include "engine/json/data_error.h"
 #include "engine/json/utf8.h"
+#include "engine/util/number_text.h"
 
 namespace engine::json {
 
@@ -21,38 +22,6 @@ namespace {
 
 bool isDigit(int c) {
     return c >= '0' && c <= '9';
-}
-
-// Whether a number out of the range of a double is too large rather than too small: the decimal
-// exponent of its first significant digit decides.
-bool aboveOne(std::string_view body) {
-    constexpr int64_t kExponentCap = 1'000'000'000;
-    std::size_t i = 0;
-    int64_t magnitude = 0;
-    bool significant = false;
-    for (; i < body.size() && isDigit(body[i]); ++i) {
-        significant = significant || body[i] != '0';
-        if (significant) ++magnitude;
-    }
-    if (i < body.size() && body[i] == '.') {
-        for (++i; i < body.size() && isDigit(body[i]); ++i) {
-            if (significant) continue;
-            if (body[i] == '0')
-                --magnitude;
-            else
-                significant = true;
-        }
-    }
-    if (!significant) return false;
-    int64_t exponent = 0;
-    bool negative = false;
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-        ++i;
-        if (i < body.size() && (body[i] == '+' || body[i] == '-')) negative = body[i++] == '-';
-        for (; i < body.size() && isDigit(body[i]); ++i)
-            exponent = std::min(exponent * 10 + (body[i] - '0'), kExponentCap);
-    }
-    return magnitude + (negative ? -exponent : exponent) > 0;
 }
 
 using rapidjson::ParseErrorCode;
@@ -234,12 +203,12 @@ private:
         return convert(t_.substr(start, at_ - start), integral, start, out);
     }
 
-    // Integers that fit 64 bits stay integers; everything else is the nearest double.
+    // Integers that fit 64 bits stay integers; everything else is the nearest double, and one
+    // below the smallest double is a zero of its sign.
     bool convert(std::string_view text, bool integral, std::size_t offset, rapidjson::Value& out) {
         const char* s = text.data();
         const char* end = s + text.size();
         const bool minus = text[0] == '-';
-        const std::string_view body = text.substr(minus ? 1 : 0);
         if (integral) {
             if (minus) {
                 int64_t v = 0;
@@ -253,14 +222,11 @@ private:
             // Integers beyond 64 bits are read as doubles, as every JSON reader does.
         }
         double d = 0;
-        auto r = std::from_chars(s, end, d);
-        if (r.ec == std::errc::result_out_of_range) {
-            if (aboveOne(body))
-                return fail("the number " + shown(text) + " is too large for a double", offset);
-            d = minus ? -0.0 : 0.0;
-        } else if (r.ec != std::errc{} || r.ptr != end) {
+        const DecimalRead r = readDecimal(s, end, d);
+        if (r.status == DecimalRead::kTooLarge)
+            return fail("the number " + shown(text) + " is too large for a double", offset);
+        if (r.status == DecimalRead::kNoNumber || r.end != end)
             return fail("cannot read the number " + shown(text), offset);
-        }
         out.SetDouble(d);
         return true;
     }

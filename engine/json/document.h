@@ -20,7 +20,7 @@ struct ParseLimits {
 };
 
 // Parses `text` into `doc`. Integers that fit 64 bits stay integers; every other number is the
-// double nearest to its digits (std::from_chars), a value too small for a double is zero and one
+// double nearest to its digits (engine/util/number_text.h), a value too small for a double is zero and one
 // too large is an error. NaN and Infinity are accepted, since the writer spells them so. Throws
 // DataError naming `source` and the byte where the text went wrong.
 void parseDocument(rapidjson::Document& doc, std::string_view text, std::string_view source,

@@ -20,8 +20,9 @@ namespace engine::json {
 
 struct ReadOptions {
     // A member missing from the text is an error unless this is set; then the field keeps the
-    // value it had (its default when reading a fresh record). Optional fields and engine handles
-    // may always be missing.
+    // value it had (its default when reading a fresh record), and an array changes the entries
+    // at its places and keeps the rest, so a text names only what it changes ({} keeps an entry
+    // of records). Optional fields and engine handles may always be missing.
     bool keepMissing = false;
     // Longest array accepted, so that a hostile text cannot make the reader allocate without bound.
     std::size_t maxArrayLength = 1'000'000;
@@ -163,8 +164,12 @@ void readValue(const Value& v, ReadContext& c, T& out) {
     } else if constexpr (IsVector<T>::value) {
         static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<uint8_t>");
         requireArray(v, c);
-        out.clear();
-        out.resize(v.Size());
+        if (c.options().keepMissing) {
+            if (out.size() < v.Size()) out.resize(v.Size());
+        } else {
+            out.clear();
+            out.resize(v.Size());
+        }
         for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
             Scope scope(c, std::size_t{i});
             readValue(v[i], c, out[i]);

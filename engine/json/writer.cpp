@@ -1,11 +1,12 @@
 // Number and string output of the JSON writer.
 #include "engine/json/writer.h"
 
-#include <bit>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/json/data_error.h"
+#include "engine/util/bit_cast.h"
+#include "engine/util/number_text.h"
 
 namespace engine::json::detail {
 
@@ -28,8 +29,8 @@ bool writeSpecial(TextWriter& w, double v) {
 
 template <class F>
 void writeShortest(TextWriter& w, F v) {
-    char buf[64];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    char buf[kShortestTextMax];
+    const char* end = engine::writeShortest(buf, v);
     w.raw(std::string_view(buf, static_cast<size_t>(end - buf)));
 }
 
@@ -44,11 +45,11 @@ void writeFloat(TextWriter& w, float v) {
     // The reader turns the text into the nearest double and then into a float. For a handful of
     // floats the shortest float digits sit so close to a rounding midpoint that this double
     // rounding picks the neighbour; those are written as the exact double instead.
-    char buf[64];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    char buf[kShortestTextMax];
+    const char* end = engine::writeShortest(buf, v);
     double back = 0;
-    std::from_chars(buf, end, back);
-    if (std::bit_cast<uint32_t>(static_cast<float>(back)) == std::bit_cast<uint32_t>(v))
+    readDecimal(buf, end, back);
+    if (bit_cast<uint32_t>(static_cast<float>(back)) == bit_cast<uint32_t>(v))
         w.raw(std::string_view(buf, static_cast<size_t>(end - buf)));
     else
         writeShortest(w, static_cast<double>(v));

@@ -26,6 +26,8 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void keepAside(std::string_view key, std::string_view reason) override;
+    // The value under `key` as it is, or null; unlike the typed reads it notes no misread.
+    const PrefValue* peek(std::string_view key) const { return current(key); }
     // Every value the game would read, in key order.
     void forEachValue(const std::function<void(const std::string&, const PrefValue&)>& fn) const {
         for (const auto& [key, value] : table_) fn(key, value);
@@ -39,6 +41,14 @@ protected:
     void load(std::string key, PrefValue value) {
         loaded_.insert(key);
         table_.insert_or_assign(std::move(key), std::move(value));
+    }
+
+    // Takes every value of `from` as the values on disk, dropping this table's own.
+    void replaceAll(const CachedStore& from) {
+        table_ = from.table_;
+        loaded_.clear();
+        for (const auto& [key, value] : table_) loaded_.insert(key);
+        misread_.clear();
     }
 
     // The value the game reads under `key` now, or null when the key is absent.

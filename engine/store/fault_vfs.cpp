@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
+
+#include "engine/util/file_text.h"
 
 namespace engine::faultvfs {
 
@@ -24,9 +26,11 @@ sqlite3_vfs g_vfs;
 
 Fault currentFault() {
     if (g_controlFile.empty()) return g_fault.load();
-    std::ifstream in(g_controlFile);
     std::string word;
-    in >> word;
+    try {
+        std::istringstream(readFileText(g_controlFile, 64)) >> word;
+    } catch (const FileReadError&) {
+    }
     if (word == "full") return Fault::DiskFull;
     if (word == "readonly") return Fault::ReadOnly;
     return Fault::None;

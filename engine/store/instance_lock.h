@@ -13,7 +13,8 @@ class InstanceLock {
 public:
     // Takes the lock file "leafroad.lock" in `folder` without waiting. Empty when another
     // process holds it; `holder` then gets what that process wrote there (its pid). Throws
-    // StoreError when the file cannot be made at all.
+    // StoreError when the file cannot be made at all, or when it is a link or not a regular
+    // file, which it refuses to write into.
     static std::optional<InstanceLock> take(const std::filesystem::path& folder,
                                             std::string* holder = nullptr);
 

@@ -1,10 +1,11 @@
 // One stored preference value: the type it was written with travels with it.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <variant>
+
+#include "engine/util/bit_cast.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ using PrefValue = std::variant<int32_t, float, std::string>;
 inline bool sameStoredValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+        return bit_cast<uint32_t>(*fa) == bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 

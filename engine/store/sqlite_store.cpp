@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "engine/store/store_error.h"
 #include "engine/store/wal_checkpointer.h"
+#include "engine/util/bit_cast.h"
 
 namespace engine {
 namespace {
@@ -61,7 +61,7 @@ std::variant<PrefValue, std::string> readValue(sqlite3_stmt* row) {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
             if (storage != SQLITE_INTEGER || v < 0 || v > UINT32_MAX)
                 return std::string(storageName(storage)) + " where the bits of a float belong";
-            return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(v)));
+            return PrefValue(bit_cast<float>(static_cast<uint32_t>(v)));
         }
         case StoredType::String: {
             if (storage != SQLITE_TEXT)
@@ -103,7 +103,7 @@ void bindValue(sqlite3_stmt* stmt, const PrefValue& value) {
         sqlite3_bind_int64(stmt, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
         sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::Float));
-        sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_int64(stmt, 3, bit_cast<uint32_t>(*f));
     } else {
         sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::String));
         bindText(stmt, 3, std::get<std::string>(value));

@@ -40,6 +40,8 @@ void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
         failed(e, now, log);
         return;
     }
+    // A store that opened late tells how it joined the session's values.
+    logNotes(store, log);
     if (troubled()) recovered(log);
 }
 
@@ -52,6 +54,7 @@ void StoreKeeper::flush(PreferenceStore& store, double now, Log& log) {
         failed(e, now, log);
         return;
     }
+    logNotes(store, log);
     // A flush with nothing to write proves nothing about the trouble.
     if (troubled() && hadWrites) recovered(log);
 }

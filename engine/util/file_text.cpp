@@ -1,42 +1,64 @@
 // Bounded whole-file reads and the checks of paths named in data files.
 #include "engine/util/file_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 [[noreturn]] void fail(const std::string& action, const std::filesystem::path& file,
                        std::string reason) {
     throw FileReadError(action, file, std::move(reason));
 }
 
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a pipe (FIFO), not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    return "it is not a regular file";
+}
+
 }  // namespace
 
 std::string readFileText(const std::filesystem::path& file, std::size_t maxBytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        fail("cannot read", file, "it is a folder, not a file");
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) fail("cannot open file", file, std::strerror(errno));
+    // Opening a FIFO for reading would wait for a writer, for ever if none comes; without
+    // blocking it opens at once, and only a regular file is read.
+    const Descriptor d{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (d.fd < 0) {
+        if (errno == EISDIR) fail("cannot read", file, "it is a folder, not a file");
+        fail("cannot open file", file, std::strerror(errno));
+    }
+    struct stat st {};
+    if (fstat(d.fd, &st) != 0) fail("cannot read", file, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) fail("cannot read", file, kindOf(st.st_mode));
     std::string text;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-        if (n > maxBytes - text.size())
+    for (;;) {
+        const ssize_t n = ::read(d.fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", file, std::strerror(errno));
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - text.size())
             fail("cannot read", file, "it is longer than " + std::to_string(maxBytes) + " bytes");
-        text.append(buf, n);
+        text.append(buf, static_cast<std::size_t>(n));
     }
-    if (std::ferror(f.get())) fail("cannot read", file, std::strerror(errno));
     return text;
 }
 

@@ -31,8 +31,9 @@ private:
 // Far above any file the game reads, far below what would exhaust memory.
 inline constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-// The whole content of `file`. A folder, a file that cannot be opened or read, and a file longer
-// than `maxBytes` (an endless device among them) throw FileReadError.
+// The whole content of `file`, the one way the game reads a file it is given. Anything but a
+// regular file (a folder, a FIFO, a device), a file that cannot be opened or read, and a file
+// longer than `maxBytes` throw FileReadError; the open never waits.
 std::string readFileText(const std::filesystem::path& file, std::size_t maxBytes = kMaxFileBytes);
 
 // Whether a path written in a data file names something under its folder: relative, without a

@@ -7,6 +7,7 @@
 #include "game/combat/floating_number.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
+#include "game/combat/stat_math.h"
 
 namespace leaf {
 
@@ -84,7 +85,9 @@ void applyEnemyHit(playerFSM& hero, int32_t D, engine::ObjectHandle attacker) {
         return;
     }
     if (p.Defensive < D) {
-        hero.behurt(engine::clamp32(int64_t{D} - p.Defensive));
+        int64_t through = D;
+        takeFrom(through, p.Defensive);
+        hero.behurt(engine::clamp32(through));
         if (p.behurt != 0) reflect(attacker, D);
         return;
     }

@@ -14,6 +14,7 @@
 #include "game/combat/player_states.h"
 #include "game/combat/run_hooks.h"
 #include "game/combat/stat_math.h"
+#include "game/data/balance.h"
 #include "game/data/pet_bonus.h"
 #include "game/data/pref_keys.h"
 #include "game/data/ref_as.h"
@@ -139,16 +140,17 @@ void playerFSM::start() {
 
 void playerFSM::addTalents() {
     const engine::PreferenceStore& store = world().store();
+    const TalentAmounts& per = balanceOf(world()).talents.perLevel;
     auto level = [&](int n) -> int64_t { return storedTalentLevel(store, n); };
-    addTo(parameter.attack, 100 * level(1));
-    addTo(parameter.Defensive, 20 * level(2));
-    addTo(parameter.maxhealth, 500 * level(3));
-    addTo(parameter.reply, 10 * level(4));
-    addTo(parameter.vampire, level(5));
-    addTo(parameter.callattackadd, 300 * level(6));
+    addTo(parameter.attack, per.attack * level(1));
+    addTo(parameter.Defensive, per.defence * level(2));
+    addTo(parameter.maxhealth, per.maxhealth * level(3));
+    addTo(parameter.reply, per.regeneration * level(4));
+    addTo(parameter.vampire, per.lifeSteal * level(5));
+    addTo(parameter.callattackadd, per.birdAttack * level(6));
     int64_t defenceTalent = level(8);
-    addTo(parameter.behurt, defenceTalent);
-    Tianfu_adddef = 0.1f * static_cast<float>(defenceTalent);
+    addTo(parameter.behurt, per.reflection * defenceTalent);
+    Tianfu_adddef = per.defencePerKill * static_cast<float>(defenceTalent);
 }
 
 void playerFSM::choosePet(const save& c) {

@@ -53,7 +53,9 @@ void playerFSM::addblood(int32_t life) {
 // The number beside the hero says what a heal adds, at most what it lacked; a full hero shows
 // none. It rises on the hero's left, clear of the numbers of the hits it takes.
 void playerFSM::showHealing(int64_t before, int32_t life) {
-    const int64_t gained = std::min<int64_t>(life, int64_t{parameter.maxhealth} - before);
+    int64_t lacking = parameter.maxhealth;
+    takeFrom(lacking, before);
+    const int64_t gained = std::min<int64_t>(life, lacking);
     if (gained <= 0) return;
     engine::Vec3 at = gameObject().position();
     at.x -= kHealNumberShift;

@@ -108,7 +108,7 @@ constexpr KillTool kKillTools[] = {
 
 void checkPlayer(playerParameter& p) {
     for (const KillTool& t : kKillTools) {
-        checkWithin(p.*(t.number), 0, kKillCounterCapacity, std::string("/player/") + t.count);
+        checkWithin(p.*(t.number), 0, kMaxTakes, std::string("/player/") + t.count);
         const std::vector<int32_t>& counters = p.*(t.array);
         const std::string at = std::string("/player/") + t.counters;
         checkLength(counters.size(), kKillCounterCapacity, at);

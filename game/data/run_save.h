@@ -14,15 +14,14 @@ class PreferenceStore;
 
 namespace leaf {
 
-// The hero's kill-counter arrays and the tool counts that index them.
+// The hero's kill-counter arrays. A tool's copies past their length count no kills.
 inline constexpr int32_t kKillCounterCapacity = 500;
 
 // Parses a run save and checks what the types alone cannot: array lengths within the
-// capacities, fill counters within their arrays, tool counts within the counter arrays, one
-// entry per skill and every number within its range (run_save_ranges.h). Throws engine::DataError
-// naming "PlayData" and the place. The result has every inventory and kill-counter array at its
-// capacity and unnamed worn slots empty, so saves that stored every empty entry and compact ones
-// read alike.
+// capacities, fill counters within their arrays, one entry per skill and every number within its
+// range (run_save_ranges.h). Throws engine::DataError naming "PlayData" and the place. The result
+// has every inventory and kill-counter array at its capacity and unnamed worn slots empty, so saves
+// that stored every empty entry and compact ones read alike.
 SaveData parseRunSave(std::string_view text);
 
 // The stored run save, or nothing when there is none. A save that cannot be read is refused:

@@ -14,12 +14,16 @@ namespace leaf {
 
 namespace {
 
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
 constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
-// Times one skill can have been taken; a run of a million levels stays far below it.
-constexpr int64_t kMaxTakes = 10'000'000;
 // Fractions, multipliers and resistances grow by small steps each level; none gets near this.
 constexpr double kFloatStatMax = 1e12;
+// A boss reward's damage reduction grows by a 3000th a level without a cap, from 0.1; stored as
+// a float, so the top is that float's own value.
+constexpr double kBossReductionMax =
+    static_cast<float>(static_cast<double>(kInt32Max) / 3000.0 + 0.1);
 
 template <class R, class M>
 struct Range {
@@ -31,9 +35,8 @@ struct Range {
 
 using P = playerParameter;
 
-// Counters, percentages and stats that only grow stay at or above 0; 64-bit stats saturate at
-// the top, so their top is the type's own. A pet's bonus is at most its cap, and below 0 only
-// while its base stat is.
+// Counters and percentages that only grow stay at or above 0. A pet's bonus is at most its cap,
+// and below 0 only while its base stat is.
 constexpr Range<P, int32_t> kHeroInts[] = {
     {"attackspeedbook", &P::attackspeedbook, 0, kMaxTakes},
     {"attackbook", &P::attackbook, 0, kMaxTakes},
@@ -48,7 +51,9 @@ constexpr Range<P, int32_t> kHeroInts[] = {
     {"lv", &P::lv, 0, kInt32Max},
     {"miss", &P::miss, 0, kInt32Max},
     {"vampire", &P::vampire, 0, kInt32Max},
-    {"attackspeed", &P::attackspeed, 0, kInt32Max},
+    // Shop skills and taking off pieces lower it without a floor; it is raised to 1 only at the
+    // hero's next frame, and a save can come before that.
+    {"attackspeed", &P::attackspeed, kInt32Min, kInt32Max},
     {"execution", &P::execution, 0, kInt32Max},
     {"boxnumber", &P::boxnumber, 0, kInt32Max},
     {"attacktemp", &P::attacktemp, 0, kInt32Max},
@@ -57,23 +62,28 @@ constexpr Range<P, int32_t> kHeroInts[] = {
 };
 
 constexpr Range<P, int64_t> kHeroLongs[] = {
-    {"pandaaddnumber", &P::pandaaddnumber, -kInt64Max / 400, 10},
-    {"hemaaddnumber", &P::hemaaddnumber, -kInt64Max / 500, 50},
+    {"pandaaddnumber", &P::pandaaddnumber, kInt64Min / 400, 10},
+    {"hemaaddnumber", &P::hemaaddnumber, kInt64Min / 500, 50},
     {"hemaaddnumberpre", &P::hemaaddnumberpre, 0, kMaxTakes},
-    {"dogaddnumber", &P::dogaddnumber, -kInt64Max / 1000, 100},
+    {"dogaddnumber", &P::dogaddnumber, kInt64Min / 1000, 100},
     {"dogaddnumberpre", &P::dogaddnumberpre, 0, kMaxTakes},
-    {"attack", &P::attack, 0, kInt64Max},
-    {"Defensive", &P::Defensive, 0, kInt64Max},
-    {"maxhealth", &P::maxhealth, 0, kInt64Max},
-    {"health", &P::health, 0, kInt64Max},
+    // Shop skills and the books take from these without a floor (a hero of no health is dead at
+    // its next frame, which can come after a save), and every rule adds to them saturating, so
+    // every 64-bit value is one play can hold.
+    {"attack", &P::attack, kInt64Min, kInt64Max},
+    {"Defensive", &P::Defensive, kInt64Min, kInt64Max},
+    {"maxhealth", &P::maxhealth, kInt64Min, kInt64Max},
+    {"health", &P::health, kInt64Min, kInt64Max},
 };
 
 // The temporary attack's clock runs a frame below 0 before it stops; designer values may be
-// anything finite.
+// anything finite. Every take of shop skill 2 lowers the critical chance by a hundredth, without
+// a floor. The reduction beyond its cap is turned into defence, so taking off the pieces that
+// passed the cap leaves it below what they add, below 0 when they add more than the cap.
 constexpr Range<P, float> kHeroFloats[] = {
     {"damage", &P::damage, 0, kFloatStatMax},
-    {"bowattack", &P::bowattack, 0, kFloatStatMax},
-    {"damageFree", &P::damageFree, 0, kFloatStatMax},
+    {"bowattack", &P::bowattack, -kFloatStatMax, kFloatStatMax},
+    {"damageFree", &P::damageFree, -kFloatStatMax, kFloatStatMax},
     {"mokang", &P::mokang, 0, kFloatStatMax},
     {"attacktemptime", &P::attacktemptime, -kFloatStatMax, kFloatStatMax},
     {"movespeed", &P::movespeed, -kFloatStatMax, kFloatStatMax},
@@ -107,7 +117,8 @@ constexpr Range<S, int32_t> kRunInts[] = {
 
 using W = Weaponsinfo;
 
-// Rolled pieces carry the rolled stats, all at or above 0, and a quality from 0 to 4.
+// Rolled pieces carry the rolled stats, all at or above 0, and a quality from 0 to 4. A chest's
+// reduction stops at 0.3; a boss reward's grows with the level.
 constexpr Range<W, int32_t> kPieceInts[] = {
     {"attack", &W::attack, 0, kInt32Max},       {"Quality", &W::Quality, 0, 4},
     {"addblood", &W::addblood, 0, kInt32Max},   {"behurt", &W::behurt, 0, kInt32Max},
@@ -116,7 +127,7 @@ constexpr Range<W, int32_t> kPieceInts[] = {
 };
 
 constexpr Range<W, float> kPieceFloats[] = {
-    {"damageFree", &W::damageFree, 0, 1},
+    {"damageFree", &W::damageFree, 0, kBossReductionMax},
 };
 
 constexpr Range<engine::Color, float> kColour[] = {

@@ -10,6 +10,9 @@
 
 namespace leaf {
 
+// The permanent talent that pays leaves at the end of a run.
+inline constexpr int kLeafTalent = 7;
+
 inline int32_t storedTalentLevel(const engine::PreferenceStore& store, int number) {
     return std::max<int32_t>(0, store.getInt(prefkey::tianfuLv(number)));
 }

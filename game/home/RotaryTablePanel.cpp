@@ -73,7 +73,7 @@ void RotaryTablePanel::update() {
 
 bool RotaryTablePanel::canSpin() const {
     return !isOnClickPlaying && !rewardTransArr.empty() && hub() &&
-           world().store().getInt(prefkey::gold_leaf) >= kSpinPrice;
+           world().store().getInt(prefkey::gold_leaf) >= balanceOf(world()).wheel.spinPrice;
 }
 
 void RotaryTablePanel::OnClickDrawFun() {
@@ -81,10 +81,11 @@ void RotaryTablePanel::OnClickDrawFun() {
     engine::PreferenceStore& store = world().store();
     const int32_t stored = store.getInt(prefkey::gold_leaf);
     FirstPageControl* control = hub();
+    const int32_t price = balanceOf(world()).wheel.spinPrice;
     // The price and the prize are written in the same frame, so the store never holds one
     // without the other.
-    control->gold_leafNumber -= kSpinPrice;
-    store.setInt(prefkey::gold_leaf, stored - kSpinPrice);
+    control->gold_leafNumber -= price;
+    store.setInt(prefkey::gold_leaf, stored - price);
     rewardIndex = world().random().range(0, static_cast<int>(rewardTransArr.size()));
     recordWheelPrize(world(), rewardIndex);
     world().log().line("开始抽奖，本次抽奖随机到的ID是：" + std::to_string(rewardIndex));

@@ -8,8 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "game/combat/stat_format.h"
+#include "game/data/balance.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
 #include "game/home/store_flush.h"
@@ -128,14 +130,15 @@ bool petPY::canAdvance() const {
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
     const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones <= 0) return tell(kNoStones);
+    const int32_t price = balanceOf(world()).pets.refinePrice;
+    if (stones <= 0 || stones < price) return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();
     auto* roller = grid ? grid->get<petscontrol>() : nullptr;
     if (!record || !roller) return;
     const int32_t n = nowpet;
-    store.setInt(prefkey::petinit_strone, stones - 1);
+    store.setInt(prefkey::petinit_strone, stones - price);
     rollPetBonuses(store, world().random(), *record, n);
     for (size_t k = 0; k < record->skills.size(); ++k)
         store.setInt(prefkey::petSkill(n, static_cast<int>(k)), 0);
@@ -150,17 +153,19 @@ void petPY::uppets() {
     const std::string key = prefkey::petLV(nowpet);
     const int32_t level = advancePrice(store, nowpet);
     world().log().line("lv:" + std::to_string(level) + key);
+    const PetsBalance& rule = balanceOf(world()).pets;
+    const int64_t price = int64_t{rule.advancePricePerGrade} * level;
     const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones < level) return tell(kNoStones);
-    store.setInt(prefkey::petinit_strone, stones - level);
+    if (stones < price) return tell(kNoStones);
+    store.setInt(prefkey::petinit_strone, engine::clamp32(stones - price));
     if (level == 1) {
         store.setInt(key, 2);
     } else {
-        // Every one of level - 1 halves must come up 1; the first miss decides, which gives the
-        // same chance without drawing a grade's worth of numbers.
+        // Every one of level - 1 draws must win its one chance in advanceOneIn; the first miss
+        // decides, which gives the same chance without drawing a grade's worth of numbers.
         bool advanced = true;
         for (int32_t i = 0; i < level - 1 && advanced; ++i)
-            advanced = world().random().range(1, 3) == 1;
+            advanced = world().random().range(1, rule.advanceOneIn + 1) == 1;
         if (advanced && level < std::numeric_limits<int32_t>::max()) store.setInt(key, level + 1);
         tell(advanced ? kAdvanced : kNotAdvanced);
     }

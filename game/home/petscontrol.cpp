@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/elements.h"
+#include "game/data/balance.h"
 #include "game/home/CpetInfo.h"
 #include "game/home/pet_state.h"
 #include "game/home/petinfo.h"
@@ -58,9 +59,11 @@ void petscontrol::unlockpets(int32_t number) {
 
 int32_t petscontrol::petsskillchoose(const std::string& name, int32_t skillnumber) {
     engine::PreferenceStore& store = world().store();
+    // Each slot is granted with one chance in skillOneIn.
+    const int32_t oneIn = balanceOf(world()).pets.skillOneIn;
     int32_t count = 0;
     for (int32_t k = 0; k < skillnumber && k < kPetSkillIcons; ++k) {
-        if (world().random().range(1, 4) != 1) continue;
+        if (world().random().range(1, oneIn + 1) != 1) continue;
         ++count;
         store.setInt(name + "skill" + std::to_string(k), 1);
     }

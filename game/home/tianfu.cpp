@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
@@ -34,6 +35,11 @@ FirstPageControl* tianfu::hub() const {
     return hub_.get();
 }
 
+const Balance& tianfu::balance() const {
+    if (!balance_) balance_ = loadBalance(world().resources());
+    return *balance_;
+}
+
 void tianfu::start() {
     if (auto* control = world().findComponent<FirstPageControl>(kHubCanvas))
         hub_ = control->gameObject().ref<FirstPageControl>();
@@ -45,19 +51,20 @@ void tianfu::start() {
 
 void tianfu::setBar(int number) {
     if (engine::GameObject* bar = LVS_list[static_cast<size_t>(number - 1)].get())
-        setBarScaleX(*bar, talentFill(number, level(number)));
+        setBarScaleX(*bar, talentFill(balance(), number, level(number)));
 }
 
 void tianfu::refundLeafLevelsOverCap() {
     int32_t& leafLevel = level(kLeafTalent);
-    const int32_t cap = talentCap(kLeafTalent);
+    const int32_t cap = talentCap(balance(), kLeafTalent);
     // At the cap there is nothing to cut, and the store is not written every frame.
     if (leafLevel <= cap) return;
     engine::PreferenceStore& store = world().store();
-    const int64_t refund = int64_t{kFlatTalentPrice} * (leafLevel - cap);
-    const int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
-    store.setInt(prefkey::gold_leaf, balance);
-    if (FirstPageControl* control = hub()) control->gold_leafNumber = balance;
+    const int64_t flat = talentRow(balance(), kLeafTalent).flatPrice;
+    const int64_t refund = flat * (int64_t{leafLevel} - cap);
+    const int32_t leaves = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + refund);
+    store.setInt(prefkey::gold_leaf, leaves);
+    if (FirstPageControl* control = hub()) control->gold_leafNumber = leaves;
     leafLevel = cap;
     store.setInt(prefkey::tianfuLv(kLeafTalent), cap);
     setBar(kLeafTalent);
@@ -70,14 +77,15 @@ void tianfu::update() {
     refundLeafLevelsOverCap();
     for (int n = 1; n <= kTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
-            line->text = talentLine(n, level(n));
+            line->text = talentLine(balance(), n, level(n));
 }
 
 bool tianfu::canUp(int32_t number) const {
     const FirstPageControl* control = hub();
     if (!isTalent(number) || !control) return false;
     const int32_t current = level(number);
-    return current < talentCap(number) && control->gold_leafNumber >= talentPrice(number, current);
+    return current < talentCap(balance(), number) &&
+           control->gold_leafNumber >= talentPrice(balance(), number, current);
 }
 
 void tianfu::uptianfu(int32_t number) {
@@ -88,7 +96,7 @@ void tianfu::uptianfu(int32_t number) {
     if (number == 1) world().log().line("tianfu1Lv:" + std::to_string(current));
     if (!canUp(number)) return;
 
-    const int32_t price = talentPrice(number, current);
+    const int32_t price = talentPrice(balance(), number, current);
     const int32_t left = control->gold_leafNumber - price;
     engine::PreferenceStore& store = world().store();
     store.setInt(prefkey::gold_leaf, left);

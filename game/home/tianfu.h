@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -46,12 +47,15 @@ public:
 
 private:
     FirstPageControl* hub() const;
+    // Looked up once: the page's lines ask for prices every frame.
+    const Balance& balance() const;
     void setBar(int number);
     // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
     // the flat price.
     void refundLeafLevelsOverCap();
 
     engine::Ref<FirstPageControl> hub_;
+    mutable std::shared_ptr<const Balance> balance_;  // loaded on first use
 };
 
 }  // namespace leaf

@@ -1,7 +1,6 @@
 // The wheel's prize table and granting a recorded prize.
 #include "game/home/wheel_prizes.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/world.h"
@@ -12,26 +11,11 @@
 
 namespace leaf {
 
-namespace {
-
-constexpr std::array<WheelPrize, kWheelSlots> kPrizes = {{
-    {prefkey::pet_strone, 1},
-    {prefkey::gold_leaf, 50},
-    {prefkey::petinit_strone, 2},
-    {prefkey::gold_leaf, 80},
-    {prefkey::petinit_strone, 1},
-    {prefkey::gold_leaf, 588},
-    {prefkey::gold_leaf, 100},
-    {prefkey::gold_leaf, 150},
-    {prefkey::gold_leaf, 10},
-    {prefkey::heroskinshards, 1},
-}};
-
-}  // namespace
-
-std::optional<WheelPrize> wheelPrize(int32_t slot) {
-    if (slot < 0 || slot >= kWheelSlots) return std::nullopt;
-    return kPrizes[static_cast<size_t>(slot)];
+std::optional<WheelPrize> wheelPrize(const Balance& balance, int32_t slot) {
+    const std::vector<WheelPrizeEntry>& prizes = balance.wheel.prizes;
+    if (slot < 0 || static_cast<size_t>(slot) >= prizes.size()) return std::nullopt;
+    const WheelPrizeEntry& prize = prizes[static_cast<size_t>(slot)];
+    return WheelPrize{prize.key, prize.amount};
 }
 
 void recordWheelPrize(engine::World& world, int32_t slot) {
@@ -45,7 +29,7 @@ std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* h
     // forgotten, so it cannot come back at every start.
     const int32_t slot = store.getInt(prefkey::wheel_prize, -1);
     store.deleteKey(prefkey::wheel_prize);
-    const std::optional<WheelPrize> prize = wheelPrize(slot);
+    const std::optional<WheelPrize> prize = wheelPrize(balanceOf(world), slot);
     if (!prize) return std::nullopt;
     world.log().line("恭喜您中奖，中奖物品索引是：" + std::to_string(slot) + "号");
     if (prize->key == prefkey::gold_leaf && hub) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/data/balance.h"
+
 namespace engine {
 class World;
 }
@@ -16,16 +18,13 @@ namespace leaf {
 
 class FirstPageControl;
 
-inline constexpr int kWheelSlots = 10;
-inline constexpr int32_t kSpinPrice = 100;
-
 struct WheelPrize {
     std::string_view key;  // the stored count the prize adds to
     int32_t amount;
 };
 
-// The prize of `slot`; none for a slot past the table.
-std::optional<WheelPrize> wheelPrize(int32_t slot);
+// The prize of `slot` in the balance's table; none for a slot past it.
+std::optional<WheelPrize> wheelPrize(const Balance& balance, int32_t slot);
 
 // Remembers `slot` as the prize of the spin just paid for.
 void recordWheelPrize(engine::World& world, int32_t slot);

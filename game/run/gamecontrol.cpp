@@ -12,6 +12,7 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/balance.h"
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save.h"
@@ -30,39 +31,22 @@ constexpr engine::Vec3 kBossSpawn{4.7442627f, -2.013793f, 0};
 constexpr engine::Vec3 kBossTurn{0, -180, 0};
 constexpr float kWaveFirstX = 3.744263f;
 constexpr float kWaveY = -2.013793f;
-constexpr int32_t kMaxWave = 10;
-
-// The extra growth of ordinary enemies from level number 40 on: health gains
-// healthPerLevel x (N - 1) and attack gains attackPerLevel x N + attackOffset. Rows are the two
-// level ranges, columns the base difficulty, 2 and 3.
-struct Growth {
-    int64_t healthPerLevel;
-    int64_t attackPerLevel;
-    int64_t attackOffset;
-};
-constexpr Growth kGrowth[2][3] = {
-    {{100, 10, -400}, {1000, 50, -2000}, {10000, 70, -2800}},
-    {{100, 100, -10000}, {1000, 250, -25000}, {10000, 470, -47000}},
-};
-
-int difficultyColumn(int32_t D) {
-    return D == 2 ? 1 : D == 3 ? 2 : 0;
-}
-
-// A book taken at least once moves its stat at each level start: 60 % up, 30 % down, 10 %
-// unchanged. It rolls once however often it was taken.
-void rollBook(int32_t book, engine::Random& random, int64_t& stat, int64_t up, int64_t down) {
+// A book taken at least once moves its stat at each level start: up, down or unchanged by the
+// balance's chances. It rolls once however often it was taken.
+void rollBook(int32_t book, const BooksBalance& books, const BookRoll& roll, engine::Random& random,
+              int64_t& stat) {
     if (book == 0) return;
     const int r = random.range(0, 100);
-    if (r <= 59)
-        stat = engine::satAdd(stat, up);
-    else if (r <= 89)
-        stat = engine::satAdd(stat, down);
+    if (r < books.upChance)
+        stat = engine::satAdd(stat, roll.up);
+    else if (r < books.upChance + books.downChance)
+        stat = engine::satAdd(stat, roll.down);
 }
 
-void rollBook(int32_t book, engine::Random& random, int32_t& stat, int64_t up, int64_t down) {
+void rollBook(int32_t book, const BooksBalance& books, const BookRoll& roll, engine::Random& random,
+              int32_t& stat) {
     int64_t wide = stat;
-    rollBook(book, random, wide, up, down);
+    rollBook(book, books, roll, random, wide);
     stat = engine::clamp32(wide);
 }
 
@@ -151,13 +135,14 @@ void gamecontrol::startLevel(int32_t L) {
     UpdateEmpty(L);
     setText(lv, "第" + std::to_string(L) + "关");
     if (playerFSM* h = hero()) {
+        const LevelUpBalance& grow = balanceOf(world()).levelUp;
         playerParameter& p = h->parameter;
         p.lv = L;
-        p.attack = engine::satAdd(p.attack, 10);
-        p.health = engine::satAdd(p.health, 100);
-        p.maxhealth = engine::satAdd(p.maxhealth, 100);
-        p.Defensive = engine::satAdd(p.Defensive, 2);
-        p.mokang += 2.0f;
+        p.attack = engine::satAdd(p.attack, grow.attack);
+        p.health = engine::satAdd(p.health, grow.health);
+        p.maxhealth = engine::satAdd(p.maxhealth, grow.maxhealth);
+        p.Defensive = engine::satAdd(p.Defensive, grow.defence);
+        p.mokang += grow.magicResistance;
     }
     alreadshop = false;
     // The level number stops at the top of its width rather than wrapping to a negative one.
@@ -173,14 +158,16 @@ void gamecontrol::UpdateEmpty(int32_t L) {
     // Every draw of the run comes from the world's one generator: fresh generators seeded from
     // the clock repeat each other when two draws fall in the same clock tick.
     engine::Random& random = world().random();
+    const Balance& balance = balanceOf(world());
     if (playerFSM* h = hero()) {
         playerParameter& p = h->parameter;
         // The books bought in the shop roll their stat at each level start.
-        rollBook(p.lifebook, random, p.maxhealth, 100, -50);
-        rollBook(p.attackbook, random, p.attack, 20, -10);
-        rollBook(p.attackspeedbook, random, p.attackspeed, 4, -2);
+        const BooksBalance& books = balance.books;
+        rollBook(p.lifebook, books, books.maxhealth, random, p.maxhealth);
+        rollBook(p.attackbook, books, books.attack, random, p.attack);
+        rollBook(p.attackspeedbook, books, books.attackspeed, random, p.attackspeed);
     }
-    EmptyNum = std::min(L, kMaxWave);
+    EmptyNum = std::min(L, balance.waves.mostEnemies);
 }
 
 void gamecontrol::emptycome() {
@@ -197,23 +184,20 @@ void gamecontrol::emptycome() {
 void gamecontrol::spawnBoss(int32_t N, int32_t D) {
     if (!Boss) return;
     engine::GameObject& unit = world().instantiate(Boss, kBossSpawn, kBossTurn);
-    // Health and attack grow with the level, faster from level 100.
+    // Health and attack grow with the level, faster in the late levels; the balance's ranges
+    // keep every product inside 64 bits.
+    const BossesBalance& b = balanceOf(world()).bosses;
     const int64_t n = N;
-    int64_t maxhealth = 800 * n;
-    if (N >= 100) maxhealth += 1000 * n;
-    int64_t attack = 10 * n + 150;
-    if (N >= 100) {
-        maxhealth += 1000 * n;
-        attack += 50 * n;
+    int64_t maxhealth = b.healthPerLevel * n;
+    int64_t attack = b.attackPerLevel * n + b.attackBase;
+    if (N >= b.lateFromLevel) {
+        maxhealth += b.lateHealthPerLevel * n;
+        attack += b.lateAttackPerLevel * n;
     }
     // Harder difficulties multiply both.
-    if (D == 2) {
-        maxhealth *= 10;
-        attack *= 3;
-    } else if (D == 3) {
-        maxhealth *= 50;
-        attack *= 10;
-    }
+    const BossFactor& factor = forDifficulty(b.difficulty, D);
+    maxhealth *= factor.health;
+    attack *= factor.attack;
     if (BossFSM* boss = unit.getInChildren<BossFSM>()) {
         boss->parameter.maxhealth = engine::clamp32(maxhealth);
         boss->parameter.attack = engine::clamp32(attack);
@@ -231,14 +215,11 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
     if (!emptyitem || emptyitem->dataArray.empty()) return;
     world().log().line(emptyitem->dataArray[0].emptyobject);
     // Growth per level comes in bands of levels and difficulties.
+    const WavesBalance& waves = balanceOf(world()).waves;
     const int64_t n = N;
-    const Growth* growth = nullptr;
-    if (N >= 100)
-        growth = &kGrowth[1][difficultyColumn(D)];
-    else if (N >= 40)
-        growth = &kGrowth[0][difficultyColumn(D)];
+    const WaveGrowth* growth = waveGrowth(waves, N, D);
     int32_t spawned = 0;
-    const int32_t count = std::min(EmptyNum, kMaxWave);
+    const int32_t count = std::min(EmptyNum, waves.mostEnemies);
     for (int32_t i = 0; i < count; ++i) {
         // One of the table's first four kinds of enemy.
         const int k = random.range(1, 5);
@@ -254,11 +235,11 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
         if (!enemy) continue;
         Parameter& p = enemy->parameter;
         // Health and attack grow with the level, and faster in the higher bands.
-        int64_t health = int64_t{p.health} + 70 * (n - 1);
-        int64_t attack = 10 * n + 10;
+        int64_t health = int64_t{p.health} + waves.hpPerLevel * (n - 1);
+        int64_t attack = waves.attackPerLevel * n + waves.attackBase;
         if (growth) {
-            health += growth->healthPerLevel * (n - 1);
-            attack += growth->attackPerLevel * n + growth->attackOffset;
+            health += growth->hp * (n - 1);
+            attack += growth->attack * n + growth->attackOffset;
         }
         p.health = engine::clamp32(health);
         p.attack = engine::clamp32(attack);

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
+#include "game/data/balance.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
 #include "game/run/gamecontrol.h"
@@ -23,16 +24,9 @@ std::string message(int32_t LvNumber, int32_t gain) {
            "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
 }
 
-// Difficulty 2 doubles the level's leaves and 3 quadruples them; any other value pays as 1.
-int64_t difficultyLeaves(int32_t LvNumber, int32_t trouble) {
-    if (trouble == 2) return int64_t{LvNumber} * 2;
-    if (trouble == 3) return int64_t{LvNumber} * 4;
-    return LvNumber;
-}
-
 int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
-    int32_t gain = settlementLeaves(store, LvNumber);
+    const int32_t gain = settlementLeaves(world, LvNumber);
     int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
     store.setInt(prefkey::gold_leaf, balance);
     world.log().line("gold_leaf:" + std::to_string(balance));
@@ -43,14 +37,25 @@ int32_t payLeaves(engine::World& world, int32_t LvNumber) {
 
 }  // namespace
 
-int32_t settlementLeaves(const engine::PreferenceStore& store, int32_t LvNumber) {
-    if (LvNumber < kFirstPayingLevel) return 0;
-    const int64_t m = difficultyLeaves(LvNumber, store.getInt(prefkey::trouble));
-    return engine::clamp32(m + storedTalentLevel(store, 7));
+int32_t firstPayingLevel(engine::World& world) {
+    return balanceOf(world).settlement.fromLevel;
+}
+
+int32_t settlementLeaves(engine::World& world, int32_t LvNumber) {
+    const Balance& balance = balanceOf(world);
+    const SettlementBalance& rule = balance.settlement;
+    if (LvNumber < rule.fromLevel) return 0;
+    // Harder difficulties pay more leaves a level.
+    const engine::PreferenceStore& store = world.store();
+    const int32_t trouble = store.getInt(prefkey::trouble);
+    const int64_t m = int64_t{LvNumber} * forDifficulty(rule.difficulty, trouble).leavesPerLevel;
+    const int64_t talent =
+        int64_t{storedTalentLevel(store, kLeafTalent)} * balance.talents.perLevel.leaves;
+    return engine::clamp32(m + talent);
 }
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
-    int32_t gain = LvNumber < kFirstPayingLevel ? 0 : payLeaves(world, LvNumber);
+    int32_t gain = LvNumber < firstPayingLevel(world) ? 0 : payLeaves(world, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
     if (engine::UiText* t = page.deadtext.get()) t->text = message(LvNumber, gain);

@@ -9,8 +9,7 @@
 
 namespace engine {
 class World;
-class PreferenceStore;
-}  // namespace engine
+}
 
 namespace leaf {
 
@@ -23,12 +22,12 @@ struct SettlementPage {
     engine::Ref<engine::UiText> deadtext;    // the message
 };
 
-// Runs reaching this next-level number pay leaves.
-inline constexpr int32_t kFirstPayingLevel = 40;
+// The next-level number from which a run's settlement pays leaves.
+int32_t firstPayingLevel(engine::World& world);
 
 // The gold leaves a run whose next level to start is `LvNumber` settles for, with the
-// difficulty and the leaf talent the store holds now; 0 below kFirstPayingLevel.
-int32_t settlementLeaves(const engine::PreferenceStore& store, int32_t LvNumber);
+// difficulty and the leaf talent the store holds now; 0 below firstPayingLevel.
+int32_t settlementLeaves(engine::World& world, int32_t LvNumber);
 
 // Settles a run whose next level to start is `LvNumber`: pays and records the leaves, shows the
 // page and deletes the run save. Returns the leaves paid.

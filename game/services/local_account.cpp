@@ -58,11 +58,16 @@ std::optional<LocalProfile> LocalAccount::profile() const {
     try {
         engine::json::fromJson(*text, kLocalProfileKey, p);
     } catch (const engine::DataError& e) {
-        // A profile that cannot be read signs nobody in; the next sign-in writes a new one.
+        // A profile that cannot be read signs nobody in; its bytes are kept aside for a bug
+        // report, and the next sign-in writes a new one.
         world_.log().line(std::string("the local account profile cannot be read: ") + e.what());
+        world_.store().keepAside(kLocalProfileKey, e.what());
         return std::nullopt;
     }
-    if (p.objectId.empty()) return std::nullopt;
+    if (p.objectId.empty()) {
+        world_.store().keepAside(kLocalProfileKey, "the profile names no account");
+        return std::nullopt;
+    }
     return p;
 }
 

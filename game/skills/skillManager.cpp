@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/util/math.h"
 #include "game/combat/hit_targets.h"
@@ -18,9 +19,6 @@
 namespace leaf {
 
 namespace {
-
-constexpr int64_t kPricePerLevel = 2;
-constexpr int64_t kBasePrice = 88;
 
 // A created bird is found again by its name, so a bird brought back by a restored run is not
 // made a second time.
@@ -72,8 +70,9 @@ void setChildText(engine::GameObject& card, std::string_view child, const std::s
 
 }  // namespace
 
-int32_t skillPrice(int32_t LvNumber) {
-    return engine::clamp32(engine::satAdd(satMul(kPricePerLevel, LvNumber), kBasePrice));
+int32_t skillPrice(const SkillsBalance& skills, int32_t LvNumber) {
+    return engine::clamp32(
+        engine::satAdd(satMul(skills.pricePerLevel, LvNumber), skills.priceBase));
 }
 
 playerFSM* skillManager::hero() {
@@ -86,9 +85,14 @@ RunRecord* skillManager::run() {
     return run_.get();
 }
 
+const SkillsBalance& skillManager::prices() {
+    if (!balance_) balance_ = loadBalance(world().resources());
+    return balance_->skills;
+}
+
 int32_t skillManager::offerPrice() {
     RunRecord* gc = run();
-    return skillPrice(gc ? gc->LvNumber : 0);
+    return skillPrice(prices(), gc ? gc->LvNumber : 0);
 }
 
 void skillManager::start() {
@@ -156,11 +160,12 @@ void skillManager::openAdsWindow() {
 void skillManager::usemoney_UpdateTianFu() {
     RunRecord* gc = run();
     if (!gc) return;
-    if (gc->coins < kRedrawPrice) {
+    const int32_t redraw = prices().redrawPrice;
+    if (gc->coins < redraw) {
         openAdsWindow();
         return;
     }
-    gc->coins -= kRedrawPrice;
+    gc->coins -= redraw;
     UpdateTianFu();
 }
 

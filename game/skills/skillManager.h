@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/object_template.h"
 #include "engine/ui/elements.h"
 #include "engine/util/math.h"
+#include "game/data/balance.h"
 
 namespace leaf {
 
@@ -20,10 +22,9 @@ class playerFSM;
 struct RunRecord;
 struct SkillItem;
 
-inline constexpr int32_t kRedrawPrice = 200;
-
-// What one offer costs while the run's next level to start is `LvNumber`: 2L + 88 coins.
-int32_t skillPrice(int32_t LvNumber);
+// What one offer costs while the run's next level to start is `LvNumber`: pricePerLevel x L +
+// priceBase coins.
+int32_t skillPrice(const SkillsBalance& skills, int32_t LvNumber);
 
 class skillManager : public engine::Behaviour {
 public:
@@ -47,7 +48,7 @@ public:
 
     // Shows the cards and draws three different positions of the hero's skill list into them.
     void UpdateTianFu();
-    // Redraws for kRedrawPrice coins; short of them, opens the ad window instead.
+    // Redraws for the balance's redraw price; short of it, opens the ad window instead.
     void usemoney_UpdateTianFu();
     // Buys offer `number` (1 to 3); short of its price, opens the ad window and changes nothing.
     void ChooseSkill(int32_t number);
@@ -62,6 +63,8 @@ private:
     playerFSM* hero();
     RunRecord* run();
     int32_t offerPrice();
+    // Looked up once: the price labels are written every frame.
+    const SkillsBalance& prices();
     // The skill on card `number` (1 to 3), or none.
     SkillItem* offered(int32_t number);
     void showOffer(size_t k);
@@ -71,6 +74,7 @@ private:
 
     engine::Ref<playerFSM> hero_;
     engine::Ref<RunRecord> run_;
+    std::shared_ptr<const Balance> balance_;
 };
 
 }  // namespace leaf

@@ -164,10 +164,13 @@ constexpr std::array<Effect, 41> kEffects = {
 }  // namespace
 
 // The grown value is truncated in 64 bits: a 32-bit truncation would cut a maximum health past
-// 2^31 down to 2^31 - 1 instead of raising it.
+// 2^31 down to 2^31 - 1 instead of raising it. The growth is taken saturating, since a stat taken
+// below 0 grows further down.
 int64_t growCapped(int64_t stat, float factor, int64_t ceiling) {
     const int64_t grown = engine::toInt64(static_cast<float>(stat) * factor);
-    return engine::satAdd(grown, -stat) <= ceiling ? grown : engine::satAdd(stat, ceiling);
+    int64_t growth = grown;
+    takeFrom(growth, stat);
+    return growth <= ceiling ? grown : engine::satAdd(stat, ceiling);
 }
 
 void applySkillEffect(uint32_t itemId, playerParameter& hero) {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the game on files a hostile or unlucky user could hand it and checks that each start
-# ends with the expected status and a line that says why, never with a crash or an endless read.
+# ends with the expected status and a line that says why, never with a crash, an endless read or
+# a wait for a writer that never comes (each start gets 60 seconds).
 # Usage: hostile_files.sh LEAFROAD_BINARY ASSETS_FOLDER
 set -u
 game=$1
@@ -9,6 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LEAFROAD_DATA_DIR="$scratch/data"
 mkdir -p "$scratch/data" "$scratch/folder"
+mkfifo "$scratch/fifo"
 
 # A copy of the assets with one file replaced.
 assets_with() {
@@ -38,7 +40,7 @@ expect() {
     vars=""
     while [ "$1" != "--" ]; do vars="$vars $1"; shift; done
     shift
-    err=$(env $vars "$game" "$@" 2>&1)
+    err=$(env $vars timeout 60 "$game" "$@" 2>&1 </dev/null)
     status=$?
     if [ "$status" -ne "$expected" ] || ! printf '%s\n' "$err" | grep -q -- "$pattern"; then
         echo "FAIL $name: status $status, expected $expected and a line matching: $pattern"
@@ -49,15 +51,21 @@ expect() {
     fi
 }
 
-expect script-is-the-zero-device 1 "cannot read the input script (it is longer than" \
+expect script-is-the-zero-device 1 "cannot read the input script (it is a device, not a file)" \
     -- --headless --frames 1 --script /dev/zero
+expect script-is-a-fifo 1 "cannot read the input script (it is a pipe (FIFO), not a file)" \
+    -- --headless --frames 1 --script "$scratch/fifo"
+expect platform-configuration-is-a-fifo 1 "it is a pipe (FIFO), not a file" \
+    LEAFROAD_PLATFORM_CONFIG="$scratch/fifo" -- --headless --frames 1
+expect redemption-codes-are-a-fifo 1 "it is a pipe (FIFO), not a file" \
+    LEAFROAD_REDEMPTION_CONFIG="$scratch/fifo" -- --check-data
 expect script-is-a-folder 1 "cannot read the input script (it is a folder, not a file)" \
     -- --headless --frames 1 --script "$scratch/folder"
-expect platform-configuration-is-the-zero-device 1 "it is longer than" \
+expect platform-configuration-is-the-zero-device 1 "it is a device, not a file" \
     LEAFROAD_PLATFORM_CONFIG=/dev/zero -- --headless --frames 1
-expect check-data-platform-configuration-is-the-zero-device 1 "it is longer than" \
+expect check-data-platform-configuration-is-the-zero-device 1 "it is a device, not a file" \
     LEAFROAD_PLATFORM_CONFIG=/dev/zero -- --check-data
-expect check-data-redemption-codes-are-the-zero-device 1 "/dev/zero: cannot read (it is longer than" \
+expect check-data-redemption-codes-are-the-zero-device 1 "/dev/zero: cannot read (it is a device, not a file" \
     LEAFROAD_REDEMPTION_CONFIG=/dev/zero -- --check-data
 expect check-data-deep-sprites 1 "sprites.json:1: arrays and objects nest deeper than 64 levels" \
     LEAFROAD_ASSETS="$(assets_with deep sprites.json "$deep")" -- --check-data

@@ -98,6 +98,16 @@ TEST_F(CheckData, NamesThePlaceOfABadPetOrSkinRecord) {
     }
 }
 
+TEST_F(CheckData, NamesTheEntryAndFieldOfABadBalance) {
+    copyAssets();
+    assets.write("DataAssets/balance.json", realAsset("DataAssets/balance.json"));
+    replaceIn("DataAssets/balance.json", "\"redrawPrice\": 200", "\"redrawPrice\": -1");
+    EXPECT_NE(joined().find("DataAssets/balance.json: /skills/redrawPrice: expected a number "
+                            "from 0 to 1000000, found -1"),
+              std::string::npos)
+        << joined();
+}
+
 TEST_F(CheckData, NamesABadRedemptionFileTheUserGave) {
     AssetDir user;
     user.write("codes.json", "{\"codes\": [{\"code\": \"ONLY\"}]}");

@@ -1,7 +1,9 @@
 // Input scripts: what a line may say and the message for each mistake, and a script replayed on
 // the real run scene through the pointer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "content/home/hub_scene.h"
@@ -112,14 +114,19 @@ TEST(InputScriptRead, AMissingFileIsNamed) {
     }
 }
 
-TEST(InputScriptRead, AFolderOrAnEndlessDeviceIsNotAScript) {
+// None of these is read, and none is waited on.
+TEST(InputScriptRead, AFolderADeviceAFifoOrAFileFarTooLongIsNotAScript) {
     TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "long.txt") << std::string((4 << 20) + 1, '#');
     struct Case {
         std::filesystem::path file;
         const char* reason;
     };
     const Case cases[] = {{dir.path(), "(it is a folder, not a file)"},
-                          {"/dev/zero", "(it is longer than 4194304 bytes)"}};
+                          {"/dev/zero", "(it is a device, not a file)"},
+                          {dir / "fifo", "(it is a pipe (FIFO), not a file)"},
+                          {dir / "long.txt", "(it is longer than 4194304 bytes)"}};
     for (const Case& c : cases) {
         try {
             content::readInputScript(c.file);

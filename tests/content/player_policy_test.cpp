@@ -122,7 +122,7 @@ TEST_F(PlayerPolicyRun, ClearsTheChestsTheWarehouseAndTheShopBeforeLeaving) {
     leaf::gamecontrol& run = scene.run();
     // More chests than one results window holds, so its pages fill.
     hero.parameter.boxnumber = 123;
-    const int32_t price = leaf::skillPrice(run.LvNumber);
+    const int32_t price = leaf::skillPrice(leaf::balanceOf(scene.world).skills, run.LvNumber);
     leaf::Weaponsinfo sword;
     sword.itemName = "试炼之剑";
     sword.icon = "icon_sword_1";
@@ -183,7 +183,7 @@ TEST_F(PlayerPolicyRun, PassesOverAShopSkillThatWouldKillTheHero) {
     shop->arrays = {positionOf(kCostsHealth), positionOf(kSafe[0]), positionOf(kSafe[1])};
     // A hero of level 5 has less health than the skill takes.
     ASSERT_LT(hero.parameter.maxhealth, 2000);
-    run.coins = 10 * leaf::skillPrice(run.LvNumber);
+    run.coins = 10 * leaf::skillPrice(leaf::balanceOf(scene.world).skills, run.LvNumber);
     ticksWhile([&] { return scene.shopShown(); }, 60 * 60);
     EXPECT_FALSE(scene.shopShown()) << "waiting at " << policy->lastTarget();
     EXPECT_EQ(hero.skills[static_cast<size_t>(positionOf(kCostsHealth) - 1)].skillLV, 0);

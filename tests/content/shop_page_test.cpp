@@ -50,7 +50,9 @@ TEST_F(ShopPage, TheGoodsShowThreeSkillsWithPricesAndTheCoins) {
     ASSERT_TRUE(scene.playToShop(5, 20));
     scene.run().coins = 345;
     scene.world.tick();
-    const std::string price = std::to_string(leaf::skillPrice(scene.run().LvNumber)) + "金币";
+    const std::string price = std::to_string(leaf::skillPrice(leaf::balanceOf(scene.world).skills,
+                                                              scene.run().LvNumber)) +
+                              "金币";
     for (int k = 1; k <= 3; ++k) {
         const std::string card = std::string(kGoods) + "/skillbox" + std::to_string(k);
         SCOPED_TRACE(card);
@@ -72,7 +74,8 @@ TEST_F(ShopPage, BuyingASkillPaysForItAndShowsItInTheToolSlots) {
     ASSERT_TRUE(scene.playToShop(5, 20));
     scene.run().coins = 500;
     const leaf::SkillItem bought = offered(1);
-    const int32_t price = leaf::skillPrice(scene.run().LvNumber);
+    const int32_t price =
+        leaf::skillPrice(leaf::balanceOf(scene.world).skills, scene.run().LvNumber);
 
     ASSERT_TRUE(pointer.click(content::kFirstBuyPath));
     EXPECT_EQ(scene.run().coins, 500 - price);

@@ -228,6 +228,30 @@ TEST(JsonRead, KeepMissingLeavesFieldsAsTheyWere) {
     EXPECT_EQ(existing, (Inner{9, "new"}));
 }
 
+TEST(JsonRead, KeepMissingChangesArrayEntriesInPlace) {
+    engine::json::ReadOptions keep;
+    keep.keepMissing = true;
+    struct Case {
+        const char* text;
+        std::vector<Inner> expected;
+    };
+    const std::vector<Inner> before{{1, "a"}, {2, "b"}, {3, "c"}};
+    const Case cases[] = {
+        {R"([{}, {"n":20}])", {{1, "a"}, {20, "b"}, {3, "c"}}},
+        {R"([])", before},
+        {R"([{}, {}, {}, {"label":"d"}])", {{1, "a"}, {2, "b"}, {3, "c"}, {0, "d"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<Inner> list = before;
+        engine::json::fromJson(c.text, "test", list, keep);
+        EXPECT_EQ(list, c.expected);
+    }
+    // Without the option an array is read whole.
+    EXPECT_EQ(fromJson<std::vector<Inner>>(R"([{"n":5,"label":""}])", "test"),
+              (std::vector<Inner>{{5, ""}}));
+}
+
 TEST(JsonRead, SkipsByteOrderMark) {
     EXPECT_EQ(fromJson<Inner>("\xEF\xBB\xBF{\"n\":2,\"label\":\"\"}", "test"), (Inner{2, ""}));
 }

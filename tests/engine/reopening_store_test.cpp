@@ -1,6 +1,7 @@
 // A store file that could not be opened at the start: the game plays from memory with the
-// notice, the file is tried again on later frames, and once it opens nothing on disk is
-// overwritten by values the session made without seeing it, while everything else lands.
+// notice, the file is tried again on later frames, and once it opens the session's changes join
+// the file's values by their keys' rules (a balance adds up), and later changes go to the file.
+// The rules of the game's own keys are tested in tests/game/store_away_merge_test.cpp.
 #include "engine/store/reopening_store.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ struct Case {
 
 const Case kCases[] = {
     {"no file yet", false, 10},
-    {"a file that could not be read", true, 5000},
+    {"a file that could not be read", true, 5010},
 };
 
-TEST(ReopeningStore, PlaysFromMemoryUntilTheFileOpensAndOverwritesNothingOnDisk) {
+TEST(ReopeningStore, PlaysFromMemoryUntilTheFileOpensThenJoinsTheSessionsChanges) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         leafroad_test::TempDir dir;
@@ -38,8 +39,12 @@ TEST(ReopeningStore, PlaysFromMemoryUntilTheFileOpensAndOverwritesNothingOnDisk)
         };
         engine::World world;
         world.log().setCapture(true);
+        auto rules = [](std::string_view key) {
+            return key == "gold_leaf" ? engine::AwayMerge::Add : engine::AwayMerge::Guarded;
+        };
         world.setStore(std::make_shared<engine::ReopeningStore>(
-            open, engine::StoreError("cannot open: disk is full", engine::StoreFault::Full)));
+            open, engine::StoreError("cannot open: disk is full", engine::StoreFault::Full),
+            rules));
         ASSERT_TRUE(world.storeKeeper().troubled());
         EXPECT_EQ(world.storeKeeper().notice(), "磁盘空间已满，进度暂存于内存，稍后自动重试保存");
 

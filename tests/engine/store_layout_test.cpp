@@ -5,63 +5,22 @@
 #include "engine/store/store_layout.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/store/fault_vfs.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
+#include "tests/engine/raw_sqlite.h"
 #include "tests/engine/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fixture(const std::string& name) {
-    const fs::path file =
-        fs::path(LEAFROAD_SOURCE_ASSETS).parent_path() / "tests/engine/store_layouts" / name;
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A connection of its own, as the file's last writer or another program.
-class Raw {
-public:
-    explicit Raw(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
-    ~Raw() { sqlite3_close(db_); }
-    void exec(const std::string& sql) {
-        char* error = nullptr;
-        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << sql << ": " << (error ? error : "");
-    }
-    // Every row of a query, its columns joined by "|".
-    std::vector<std::string> rows(const std::string& sql) {
-        std::vector<std::string> out;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            return {std::string("error: ") + sqlite3_errmsg(db_)};
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-                const auto* t = sqlite3_column_text(stmt, c);
-                row += (c ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
-            }
-            out.push_back(row);
-        }
-        sqlite3_finalize(stmt);
-        return out;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using leafroad_test::fixture;
+using leafroad_test::Raw;
 
 std::string layoutVersionOf(const fs::path& path) {
     return Raw(path).rows("PRAGMA user_version").at(0);

@@ -110,15 +110,18 @@ TEST(DesktopAccount, TheNicknameIsTrimmedAndCutAtAWholeCharacter) {
     }
 }
 
-// A stored profile that cannot be used signs nobody in: the dialog asks again and the next
-// sign-in writes a good profile over it.
-TEST(DesktopAccount, AProfileThatCannotBeReadAsksAgain) {
+// A stored profile that cannot be used signs nobody in: it is kept aside as it was, the dialog
+// asks again and the next sign-in writes a good profile.
+TEST(DesktopAccount, AProfileThatCannotBeReadIsKeptAsideAndAsksAgain) {
     for (const char* stored : {"{broken", R"({"objectId": 5})", R"({"objectId": ""})", "[]"}) {
         SCOPED_TRACE(stored);
         auto store = std::make_shared<engine::MemoryStore>();
         store->setString(leaf::kLocalProfileKey, stored);
         Launch l(store);
         ASSERT_TRUE(l.dialogShown());
+        ASSERT_EQ(store->keptAside().size(), 1u);
+        EXPECT_EQ(store->keptAside()[0].key, leaf::kLocalProfileKey);
+        EXPECT_EQ(std::get<std::string>(store->keptAside()[0].value), stored);
         l.signIn("重来");
         ASSERT_TRUE(l.platform.account().profile());
         EXPECT_EQ(l.platform.account().profile()->nickname, "重来");

@@ -64,7 +64,7 @@ TEST(PlaceFile, WritesWhatItReadsAndRefusesWhatIsNotAFile) {
     EXPECT_FALSE(frontend::readWindowPlace(dir / "missing.txt").place);
     EXPECT_EQ(frontend::readWindowPlace(dir / "missing.txt").problem, "");  // a first launch
     frontend::WindowPlaceRead folder = frontend::readWindowPlace(dir.path());
-    EXPECT_NE(folder.problem.find("not a regular file"), std::string::npos) << folder.problem;
+    EXPECT_NE(folder.problem.find("a folder, not a file"), std::string::npos) << folder.problem;
     std::ofstream(dir / "long.txt") << std::string(300, '1');
     EXPECT_NE(frontend::readWindowPlace(dir / "long.txt").problem.find("longer than"),
               std::string::npos);

@@ -166,6 +166,9 @@ const EnemyHitCase kEnemyHits[] = {
      "-400"},
     {"the strongest attack saturates", INT32_MAX, 0, 0, 0, 0, 1, Attacker::Enemy, 50, 1000, 0,
      "-2147483647"},
+    // Shop skills take defence down without a floor; the difference saturates.
+    {"defence at the bottom of its width lets the whole hit through", 400,
+     std::numeric_limits<int64_t>::min(), 0, 0, 0, 1, Attacker::Enemy, 50, 1000, 0, "-2147483647"},
 };
 
 TEST(CombatHeroHits, EnemyHitOnTheHero) {
@@ -242,6 +245,19 @@ const HealCase kHeals[] = {
     {"no wrap at the 64-bit top", std::numeric_limits<int64_t>::max() - 5,
      std::numeric_limits<int64_t>::max(), 50, std::numeric_limits<int64_t>::max()},
 };
+
+// Shop skills take the maximum below 0 and the health with it; what a heal shows is worked out
+// without wrapping.
+TEST(CombatHeroHits, HealingFarBelowZeroShowsWhatItAdds) {
+    CombatWorld w;
+    w.begin();
+    playerParameter& p = w.hero->parameter;
+    p.health = std::numeric_limits<int64_t>::min();
+    p.maxhealth = std::numeric_limits<int64_t>::max();
+    w.hero->addblood(50);
+    EXPECT_EQ(p.health, std::numeric_limits<int64_t>::min() + 50);
+    EXPECT_EQ(w.lastFloatingText(), "+50");
+}
 
 TEST(CombatHeroHits, Healing) {
     for (const HealCase& c : kHeals) {

@@ -1,6 +1,7 @@
 // The platform services' configuration: the installed defaults, a user file over them, and the
 // errors that name the file and the member but never repeat the value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -111,14 +112,20 @@ TEST(PlatformConfig, AFileThatCannotBeUsedIsNamedWithTheMember) {
     }
 }
 
-// A device that never ends and a folder are refused with the reason, before anything is parsed.
+// A device that never ends, a FIFO nobody writes to, a folder and a file far too long are refused
+// with the reason, before anything is parsed and without waiting.
 TEST(PlatformConfig, AFileThatIsNotARegularTextIsRefusedWithTheReason) {
     TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "long.json") << std::string((1 << 20) + 1, ' ');
     struct Case {
         std::filesystem::path file;
         const char* reason;
     };
-    const Case cases[] = {{"/dev/zero", "it is longer than"}, {dir.path(), "it is a folder"}};
+    const Case cases[] = {{"/dev/zero", "it is a device, not a file"},
+                          {dir / "fifo", "it is a pipe (FIFO), not a file"},
+                          {dir.path(), "it is a folder"},
+                          {dir / "long.json", "it is longer than"}};
     for (const Case& c : cases) {
         leaf::PlatformConfig config = valid();
         try {

@@ -127,7 +127,7 @@ TEST(SkillEffects, EachSkillChangesExactlyItsFields) {
 
         EXPECT_EQ(differences(expected, w.stats()), "");
         EXPECT_EQ(w.hero->skills[row.id].skillLV, 1);
-        EXPECT_EQ(w.run->coins, 1000 - leaf::skillPrice(0));
+        EXPECT_EQ(w.run->coins, 1000 - leaf::skillPrice(leaf::balanceOf(w.world).skills, 0));
     }
 }
 
@@ -156,6 +156,7 @@ TEST(SkillEffects, GrowthByAShareStopsAtItsCeiling) {
         int64_t grown;
     };
     constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kBottom = std::numeric_limits<int64_t>::min();
     const Case cases[] = {
         {10000, 1.03f, 1000, 10300},
         {40000, 1.03f, 1000, 41000},
@@ -165,6 +166,9 @@ TEST(SkillEffects, GrowthByAShareStopsAtItsCeiling) {
         {0, 1.03f, 1000, 0},
         {3'000'000'000, 1.03f, 1000, 3'000'001'000},
         {kTop - 10, 1.03f, 1000, kTop},
+        // Below 0 the share takes the stat further down.
+        {-10000, 1.03f, 1000, -10300},
+        {kBottom, 1.03f, 1000, kBottom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stat) + " x " + std::to_string(c.factor));

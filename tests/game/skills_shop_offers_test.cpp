@@ -86,11 +86,12 @@ TEST(ShopOffers, APriceIsTwoCoinsALevelAboveEightyEight) {
         {10, 108},
         {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()},
     };
+    ShopWorld w;
+    const leaf::SkillsBalance& shipped = leaf::balanceOf(w.world).skills;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lvNumber);
-        EXPECT_EQ(leaf::skillPrice(c.lvNumber), c.price);
+        EXPECT_EQ(leaf::skillPrice(shipped, c.lvNumber), c.price);
     }
-    ShopWorld w;
     w.run->LvNumber = 10;
     w.world.tick();
     for (const auto& label : w.shop->price) EXPECT_EQ(label->text, "108金币");
