@@ -126,7 +126,7 @@ void checkScenes(const engine::SpriteCatalogue& sprites, std::vector<std::string
     }
 }
 
-void checkFonts(const std::string& fontSetting, std::vector<std::string>& out) {
+void checkTextFont(const std::string& fontSetting, std::vector<std::string>& out) {
     frontend::SdlSession session(0);
     try {
         fs::path text = frontend::findTextFont(fontSetting);
@@ -135,15 +135,6 @@ void checkFonts(const std::string& fontSetting, std::vector<std::string>& out) {
     } catch (const frontend::FrontendError& e) {
         out.push_back(e.what());
     }
-    auto emoji = frontend::findEmojiFont();
-    if (!emoji) {
-        out.push_back(
-            "no colour emoji font was found, so item and monster pictures cannot be "
-            "drawn. Install it with 'sudo apt-get install fonts-noto-color-emoji'.");
-        return;
-    }
-    frontend::FontPtr f(TTF_OpenFont(emoji->c_str(), frontend::kEmojiPointSize));
-    if (!f) out.push_back("cannot open the emoji font " + emoji->string() + ": " + TTF_GetError());
 }
 
 }  // namespace
@@ -164,7 +155,7 @@ std::vector<std::string> checkAllData(const std::string& fontSetting) {
     checkAnimations(world.resources(), sprites.catalogue, all);
     checkScenes(sprites.catalogue, all);
     try {
-        checkFonts(fontSetting, all);
+        checkTextFont(fontSetting, all);
     } catch (const frontend::FrontendError& e) {
         all.push_back(e.what());
     }

@@ -18,7 +18,7 @@ LoadedSprites loadSprites(const std::filesystem::path& assetsRoot);
 
 // Content's tables and configuration, the sprite catalogue, every sprite name that the data
 // assets, the animations and the built scenes use, the sound clips the scenes play, and the
-// fonts. Empty when all is well.
+// text font. Empty when all is well.
 std::vector<std::string> checkAllData(const std::string& fontSetting);
 
 }  // namespace app

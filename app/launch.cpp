@@ -25,17 +25,23 @@
 #include "engine/store/instance_lock.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
+#include "frontend/contact_sheet.h"
 #include "frontend/desktop_platform.h"
+#include "frontend/font_locator.h"
 #include "frontend/frame_stats.h"
 #include "frontend/frontend_error.h"
 #include "frontend/headless.h"
 #include "frontend/screenshot.h"
+#include "frontend/sdl_session.h"
 #include "frontend/window_front_end.h"
 #include "game/services/platform_config.h"
 
 namespace app {
 
 namespace {
+
+// How long the last save waits for another program to let go of the store's lock.
+constexpr double kExitLockWaitSeconds = 10;
 
 constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
 
@@ -75,6 +81,14 @@ bool dataIsGood(engine::World& world, const std::vector<std::string>& spriteErro
     tell("cannot start, because the data has errors (run with --check-data to see them all):");
     for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
     return false;
+}
+
+int contactSheetOnly(const Options& o, engine::World& world) {
+    LoadedSprites sprites = loadSprites(world.resources().root());
+    if (!dataIsGood(world, sprites.errors)) return 1;
+    frontend::SdlSession session(0);
+    frontend::writeContactSheet(sprites.catalogue, frontend::findTextFont(o.font), o.contactSheet);
+    return 0;
 }
 
 // The built-in player of headless runs and screenshots. A screenshot's player lingers on each
@@ -145,9 +159,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
-    world.flushStore();
-    if (world.storeKeeper().troubled())
-        tell("the progress of this session could not be saved: " + world.storeKeeper().problem());
+    if (std::optional<std::string> unsaved = world.flushStoreAtExit(kExitLockWaitSeconds))
+        tell(*unsaved);
     return 0;
 }
 
@@ -182,6 +195,7 @@ int launchWorld(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& o = std::get<Options>(parsed);
     if (o.checkData) return checkDataOnly(o);
+    if (!o.contactSheet.empty()) return contactSheetOnly(o, world);
     if (o.simulate) return simulateCommand(*o.simulate, o.font);
     return start(world, o, scenes, lock);
 }

@@ -28,8 +28,7 @@ std::string footer(const SceneList& scenes) {
            "--data-dir is given.\n\nChinese text needs a CJK font: --font, else $LEAFROAD_FONT, "
            "else "
            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc (Debian package fonts-wqy-microhei), "
-           "else any Chinese font fontconfig lists. Item and monster pictures use Noto Color "
-           "Emoji (package fonts-noto-color-emoji).\n\nThe game's own data (the assets and "
+           "else any Chinese font fontconfig lists.\n\nThe game's own data (the assets and "
            "config folders) is read from $LEAFROAD_DATA_ROOT when set, else from "
            "../share/leafroad beside the program, where an install puts it, else from the "
            "source tree of a program run in its build folder.\n";
@@ -103,8 +102,14 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     headless->needs(frames);
     shot->needs(frames);
     shot->excludes(headless);
+    cli.add_option("--contact-sheet", o.contactSheet,
+                   "write one PNG of every sprite, each labelled with its name and size, to "
+                   "FILE and exit; needs no display")
+        ->type_name("FILE")
+        ->excludes(headless)
+        ->excludes(shot);
     cli.add_flag("--check-data", o.checkData,
-                 "load every data, sprite and configuration file and the fonts, print every "
+                 "load every data, sprite and configuration file and the font, print every "
                  "error and exit 1 on any, or print \"data ok\"");
     cli.add_flag("--stats", o.stats,
                  "when the window closes, print the frame times (p50, p95, p99, max) and a "

@@ -30,6 +30,7 @@ struct Options {
     bool headless = false;
     int frames = 0;
     std::string screenshot;
+    std::string contactSheet;
     bool checkData = false;
     bool stats = false;
     std::string font;

@@ -1,4 +1,4 @@
-// What the renderer needs to draw the game's objects: the sprite catalogue, the fonts and the log.
+// What the renderer needs to draw the game's objects: the sprite catalogue, the font and the log.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class World;
 
 namespace app {
 
-// `font` is the --font option. Says on stderr when the emoji font is missing.
+// `font` is the --font option.
 frontend::RenderSetup renderSetup(const std::string& font, const engine::SpriteCatalogue& sprites,
                                   engine::World& world);
 

@@ -1,9 +1,10 @@
-// Font lookup through fixed Debian paths and fontconfig's command line.
+// Font lookup through a fixed Debian path and fontconfig's command line.
 #include "frontend/font_locator.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "frontend/frontend_error.h"
 
@@ -14,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kDebianCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-const char* const kDebianEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 bool isFile(const fs::path& p) {
     std::error_code ec;
@@ -59,11 +59,6 @@ fs::path findTextFont(const std::string& setting) {
         "no font for Chinese text was found. Install one with "
         "'sudo apt-get install fonts-wqy-microhei', or name a font file with --font PATH "
         "or LEAFROAD_FONT.");
-}
-
-std::optional<fs::path> findEmojiFont() {
-    if (isFile(kDebianEmojiFont)) return fs::path(kDebianEmojiFont);
-    return fontconfigFirst("Noto Color Emoji");
 }
 
 }  // namespace frontend

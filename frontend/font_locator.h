@@ -1,9 +1,7 @@
-// Finding the fonts on this system: a CJK font for every text, the colour emoji font for glyph
-// sprites.
+// Finding the font on this system that every text is drawn with: a CJK font.
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace frontend {
@@ -13,11 +11,5 @@ namespace frontend {
 // Chinese. Throws FrontendError naming the package to install when there is none, or naming the
 // file when a given path does not exist.
 std::filesystem::path findTextFont(const std::string& setting);
-
-// Noto Color Emoji where Debian installs it, else where fontconfig knows it; nullopt without.
-std::optional<std::filesystem::path> findEmojiFont();
-
-// The glyph size at which the emoji font holds its bitmaps.
-constexpr int kEmojiPointSize = 109;
 
 }  // namespace frontend

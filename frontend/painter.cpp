@@ -65,7 +65,7 @@ void Painter::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, 
 
 void Painter::sprite(const SpriteTexture& s, const SDL_FRect& dst, engine::Color c, Turn t) {
     if (s.def) {
-        // A glyph turned to face the house direction turns the other way when mirrored.
+        // A sprite turned to face the house direction turns the other way when mirrored.
         t.angle += t.flipX != t.flipY ? -s.def->rotate : s.def->rotate;
         t.flipX = t.flipX != s.def->flipX;
     }

@@ -11,7 +11,7 @@ namespace frontend {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSetup& setup)
     : renderer_(renderer),
-      sprites_(renderer, *setup.sprites, setup.emojiFont, setup.log),
+      sprites_(renderer, *setup.sprites, setup.log),
       text_(renderer, setup.textFont),
       painter_(renderer, sprites_, text_),
       keyHint_(setup.keyHint) {}

@@ -24,7 +24,6 @@ namespace frontend {
 struct RenderSetup {
     const engine::SpriteCatalogue* sprites = nullptr;
     std::filesystem::path textFont;
-    std::optional<std::filesystem::path> emojiFont;
     engine::Log* log = nullptr;  // hears of missing sprites
     // A line along the canvas's bottom edge naming the keys; only a desktop window sets it,
     // since a phone or a screenshot has no keyboard.

@@ -1,24 +1,16 @@
-// Making sprite textures from pixel art and emoji glyphs.
+// Making sprite textures from pixel art.
 #include "frontend/sprite_textures.h"
-
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/util/log.h"
-#include "frontend/font_locator.h"
 
 namespace frontend {
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const engine::SpriteCatalogue& catalogue,
-                               std::optional<std::filesystem::path> emojiFont, engine::Log* log)
+                               engine::Log* log)
     : renderer_(renderer), catalogue_(catalogue), log_(log) {
-    if (emojiFont) {
-        emoji_.reset(TTF_OpenFont(emojiFont->c_str(), kEmojiPointSize));
-        if (!emoji_ && log_)
-            log_->line("cannot open the emoji font " + emojiFont->string() + ": " + TTF_GetError());
-    }
     engine::PixelArt one{1, 1, {0xFFFFFFFF}};
     white_ = fromPixels(one, SDL_ScaleModeNearest);
     constexpr int kDot = 16;
@@ -42,20 +34,6 @@ TexturePtr SpriteTextures::fromPixels(const engine::PixelArt& art, SDL_ScaleMode
     return t;
 }
 
-TexturePtr SpriteTextures::make(const engine::SpriteDef& def) {
-    if (def.kind == engine::SpriteDef::Kind::Pixels)
-        return fromPixels(def.pixels, SDL_ScaleModeNearest);
-    if (!emoji_) return nullptr;
-    SurfacePtr s(TTF_RenderUTF8_Blended(emoji_.get(), def.emoji.c_str(), {255, 255, 255, 255}));
-    if (!s) return nullptr;
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
-    if (t) {
-        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    }
-    return t;
-}
-
 const SpriteTexture* SpriteTextures::get(std::string_view name) {
     if (name.empty()) return nullptr;
     if (auto it = made_.find(name); it != made_.end())
@@ -64,7 +42,7 @@ const SpriteTexture* SpriteTextures::get(std::string_view name) {
     SpriteTexture st;
     st.def = def;
     if (def) {
-        TexturePtr t = make(*def);
+        TexturePtr t = fromPixels(def->pixels, SDL_ScaleModeNearest);
         if (t) {
             SDL_QueryTexture(t.get(), nullptr, nullptr, &st.texWidth, &st.texHeight);
             st.texture = t.get();

@@ -1,13 +1,10 @@
 // Textures of the catalogue's sprites, made when first drawn: pixel art copied texel for texel
-// and scaled nearest-neighbour, emoji glyphs rendered once at the font's bitmap size and scaled
-// smoothly.
+// and scaled nearest-neighbour.
 #pragma once
 
 #include <SDL2/SDL.h>
 
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,10 +26,9 @@ struct SpriteTexture {
 
 class SpriteTextures {
 public:
-    // Without an emoji font, glyph sprites draw as placeholders. `log` hears of every name that is
-    // asked for but missing, once.
+    // `log` hears of every name that is asked for but missing, once.
     SpriteTextures(SDL_Renderer* renderer, const engine::SpriteCatalogue& catalogue,
-                   std::optional<std::filesystem::path> emojiFont, engine::Log* log);
+                   engine::Log* log);
 
     // nullptr for a name the catalogue does not have or a sprite that cannot be made.
     const SpriteTexture* get(std::string_view name);
@@ -42,12 +38,10 @@ public:
     SDL_Texture* dot() { return dot_.get(); }
 
 private:
-    TexturePtr make(const engine::SpriteDef& def);
     TexturePtr fromPixels(const engine::PixelArt& art, SDL_ScaleMode mode);
 
     SDL_Renderer* renderer_;
     const engine::SpriteCatalogue& catalogue_;
-    FontPtr emoji_;
     engine::Log* log_;
     std::map<std::string, SpriteTexture, std::less<>> made_;
     std::map<std::string, TexturePtr, std::less<>> owned_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The store fault campaign, each case on the real game playing a run headless: a disk that fills
-# up (a small tmpfs) and then frees, another program holding the store's lock for a while, a
-# write-protected store file, a read-only data folder, and rows of the wrong type (a BLOB where
+# up (a small tmpfs, filled but for a few pages) and then frees, another program holding the
+# store's lock for a while and past the game's exit, a write-protected store file, a read-only data folder, and rows of the wrong type (a BLOB where
 # the run save's text was, text where the leaves' integer was). Each case prints its figures;
 # the script fails when a case ends the game, loses a commit, leaves a store that fails SQLite's
 # integrity check, or overwrites a row it could not read.
@@ -72,6 +72,7 @@ report() {
         case "$want" in
         failed) [ "$failed" -ge 1 ] || bad+=" no failure was logged;" ;;
         recovered) [ "$recovered" -ge 1 ] || bad+=" it never recovered;" ;;
+        full) grep -q "store: commit failed.*disk is full" "$log" || bad+=" no commit met a full disk;" ;;
         saved) [ "$(sqlite3 "$dir/prefs.sqlite" "SELECT count(*) FROM prefs WHERE key='PlayData'")" = 1 ] ||
             bad+=" the run save is missing;" ;;
         esac
@@ -87,15 +88,18 @@ report() {
 
 echo "fault campaign (mounts: $can_mount)"
 
-# 1. The disk fills up under the run save, then frees.
+# 1. The disk fills up under the run save, then frees. The filler takes the whole disk but a
+# little room for the store to be made, so the run's first saves fill it for real.
 dir="$work/full"
 mkdir -p "$dir"
 if [ "$can_mount" = yes ]; then
     mount -t tmpfs -o size=3m tmpfs "$dir" && mounts+=("$dir")
     dd if=/dev/zero of="$dir/filler" bs=64k 2>/dev/null
-    truncate -s -640K "$dir/filler"
+    truncate -s -96K "$dir/filler"
     play "$dir"
-    wait_for "$dir.err" "store: commit failed"
+    if wait_for "$dir.err" "store: commit failed"; then
+        echo "    the disk filled with $(df --output=avail -k "$dir" | tail -1 | tr -d ' ') KiB free"
+    fi
     rm -f "$dir/filler"
 else
     echo full >"$work/fault"
@@ -104,7 +108,7 @@ else
     echo none >"$work/fault"
 fi
 wait "$pid"; code=$?
-report "disk full, then room" "$code" "$dir" "$dir.err" failed recovered saved
+report "disk full, then room" "$code" "$dir" "$dir.err" failed full recovered saved
 
 # 2. Another program holds the write lock for a while.
 dir="$work/locked"
@@ -125,6 +129,36 @@ touch "$work/release"
 wait "$holder"
 wait "$pid"; code=$?
 report "lock held for a while" "$code" "$dir" "$dir.err" failed recovered saved
+
+# 2b. The lock is still held when the game exits: it waits its ten seconds, then says on stderr
+# and in the log what it could not save.
+dir="$work/lockedexit"
+mkdir -p "$dir"
+"$game" --headless --scene playscence --frames 60 --data-dir "$dir" >/dev/null 2>&1
+rm -f "$work/release"
+{
+    echo "BEGIN IMMEDIATE;"
+    echo "UPDATE prefs SET value = value WHERE key = 'trouble';"
+    while [ ! -e "$work/release" ]; do sleep 0.1; done
+    echo "COMMIT;"
+} | sqlite3 "$dir/prefs.sqlite" &
+holder=$!
+sleep 0.5
+began=$(date +%s)
+"$game" --headless --scene playscence --frames "$frames" --data-dir "$dir" >/dev/null 2>"$dir.err"
+code=$?
+took=$(($(date +%s) - began))
+touch "$work/release"
+wait "$holder"
+told=$(grep -c "^leafroad: the progress of this session could not be saved (.*not saved: " "$dir.err")
+logged=$(grep -c "store: the progress of this session could not be saved" "$dir/leafroad.log")
+printf '%-22s exit %s after %s s, told on stderr %s, in the log %s, integrity %s\n' \
+    "lock held past exit:" "$code" "$took" "$told" "$logged" "$(integrity "$dir")"
+grep -m1 "could not be saved" "$dir.err" | sed 's/^/    /'
+[ "$code" = 0 ] && [ "$told" = 1 ] && [ "$logged" -ge 1 ] || {
+    failures=$((failures + 1))
+    tail -5 "$dir.err" | sed 's/^/    /'
+}
 
 # 3. The store file is write-protected: the game plays with the notice and leaves it alone.
 dir="$work/rofile"

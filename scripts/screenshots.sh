@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages
-# and of four views of the run into a folder (default build/screenshots), each played by its
-# input script in assets/demo/ with seed 1, so the same pictures come back.
+# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages,
+# a contact sheet of every sprite and four views of the run into a folder (default
+# build/screenshots), each played by its input script in assets/demo/ with seed 1, so the same
+# pictures come back.
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 #
 # The four views: a crowded fight (several kinds of enemy at once), the chest page with the
@@ -37,6 +38,9 @@ for page in title_signed_out title_signed_in; do
         --screenshot "$out/$page.png" --frames 60
     echo "$out/$page.png"
 done
+# Every sprite on one sheet, each over its name and size, for a designer to review the art.
+"$bin" --contact-sheet "$out/contact_sheet.png"
+echo "$out/contact_sheet.png"
 # The hub's pages start from a store with leaves, stones and shards to spend, a few talent
 # levels and one skin owned, written into a data folder of their own (prefs.sqlite, as the game
 # keeps it).

@@ -6,7 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libsqlite3-dev rapidjson-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
       libfast-float-dev libfmt-dev
-      fonts-wqy-microhei fonts-noto-color-emoji
+      fonts-wqy-microhei
       help2man desktop-file-utils appstream strace file dpkg-dev sqlite3)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 
 namespace content {
 
@@ -34,7 +35,7 @@ std::optional<std::string> HubPurchases::next(engine::World& world) {
         }
         turn_ = k;
         pressing_ = order[k];
-        leavesBefore_ = world.store().getInt(leaf::prefkey::gold_leaf);
+        leavesBefore_ = leaf::balance(world.store(), leaf::Currency::GoldLeaves);
         return path;
     }
     done_ = true;
@@ -43,7 +44,8 @@ std::optional<std::string> HubPurchases::next(engine::World& world) {
 
 void HubPurchases::pressed(engine::World& world, const std::string& path) {
     if (pressing_ == 0 || path != talentButtonPath(pressing_)) return;
-    if (world.store().getInt(leaf::prefkey::gold_leaf) == leavesBefore_) dropped_[turn_] = true;
+    if (leaf::balance(world.store(), leaf::Currency::GoldLeaves) == leavesBefore_)
+        dropped_[turn_] = true;
     turn_ = (turn_ + 1) % order.size();
 }
 

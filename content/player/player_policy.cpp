@@ -2,6 +2,7 @@
 #include "content/player/player_policy.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "content/home/hub_scene.h"
@@ -55,10 +56,27 @@ std::string window(const char* child) {
     return std::string(kWarehouseWindowPath) + "/" + child;
 }
 
+// Paths of numbered buttons, made once rather than on every frame they are looked at.
+template <size_t N>
+std::array<std::string, N> numbered(const char* head, const char* tail = "") {
+    std::array<std::string, N> out;
+    for (size_t k = 0; k < N; ++k) out[k] = head + std::to_string(k + 1) + tail;
+    return out;
+}
+
+const std::array<std::string, 5> kSkillButtonPaths = numbered<5>("Canvas/skillbar/skill");
+const std::array<std::string, 3> kSkillBuyPaths =
+    numbered<3>("Canvas/shoppage/goods/skillbox", "/buy");
+
 }  // namespace
 
-bool PlayerPolicy::shown(const char* path) const {
-    return world().find(path) != nullptr;
+engine::GameObject* PlayerPolicy::at(std::string_view path) {
+    if (!paths_) paths_.emplace(world());
+    return paths_->find(path);
+}
+
+bool PlayerPolicy::shown(std::string_view path) {
+    return at(path) != nullptr;
 }
 
 void PlayerPolicy::update() {
@@ -83,12 +101,12 @@ void PlayerPolicy::update() {
     hub_.pressed(world(), *target);
     if (*target == kNewRunPath) hub_.reset();
     if (*target == kWarehouseOpenPath)
-        if (const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath))
+        if (const auto* run = component<leaf::gamecontrol>(kRunControlPath))
             warehouseStop_ = run->LvNumber;
 }
 
 bool PlayerPolicy::press(const std::string& path) {
-    engine::GameObject* obj = world().find(path);
+    engine::GameObject* obj = at(path);
     if (!obj || !engine::UiPointer(world()).click(*obj)) return false;
     char time[32];
     std::snprintf(time, sizeof time, "%.6f", clock_);
@@ -128,7 +146,7 @@ std::optional<std::string> PlayerPolicy::onRunPages() {
 }
 
 std::optional<std::string> PlayerPolicy::talentChoice() {
-    const auto* draw = world().findComponent<leaf::rooltianfu>(kTalentPagePath);
+    const auto* draw = component<leaf::rooltianfu>(kTalentPagePath);
     if (!draw) return kFirstOfferPath;
     auto rank = [&](int32_t talent) {
         auto it = std::find(options.talentRank.begin(), options.talentRank.end(), talent);
@@ -141,16 +159,16 @@ std::optional<std::string> PlayerPolicy::talentChoice() {
     return "Canvas/tianfu/Talentbox/skill" + std::to_string(best + 1);
 }
 
-bool PlayerPolicy::upgradeStored() const {
-    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+bool PlayerPolicy::upgradeStored() {
+    const auto* run = component<leaf::gamecontrol>(kRunControlPath);
     if (!run) return false;
     const leaf::allequipData& d = run->CequipData;
     return bestUpgrade(d.Warehouse, d.itemsNumber, d.playerWea) >= 0;
 }
 
 std::optional<std::string> PlayerPolicy::inWarehouse() {
-    auto* control = world().findComponent<leaf::equipmentcontrol>(kWarehousePath);
-    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    auto* control = component<leaf::equipmentcontrol>(kWarehousePath);
+    const auto* run = component<leaf::gamecontrol>(kRunControlPath);
     if (!control || !run || !control->temphouse) return window("close");
     // The best upgrade in the list shown, reached page by page and worn with a double click.
     const int entry =
@@ -178,7 +196,7 @@ std::optional<std::string> PlayerPolicy::inWarehouse() {
 std::optional<std::string> PlayerPolicy::onChestPage() {
     if (shown(kResultsPath)) return kResultsClosePath;
     if (!shown(kChestControlPath)) return std::nullopt;  // the chest is opening
-    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
+    const auto* hero = component<leaf::playerFSM>(kHeroPath);
     if (hero && hero->parameter.boxnumber > 0) {
         if (shown(kOpenHundredPath)) return kOpenHundredPath;
         if (shown(kOpenTenPath)) return kOpenTenPath;
@@ -188,8 +206,8 @@ std::optional<std::string> PlayerPolicy::onChestPage() {
 }
 
 std::optional<std::string> PlayerPolicy::inShop() {
-    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
-    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    const auto* hero = component<leaf::playerFSM>(kHeroPath);
+    const auto* run = component<leaf::gamecontrol>(kRunControlPath);
     if (!hero || !run) return kShopLeavePath;
     if (hero->parameter.boxnumber > 0 && shown(kShopChestsPath)) return kShopChestsPath;
     // Once a stop, whatever is stored gets sorted out: upgrades worn, the rest recycled.
@@ -202,11 +220,9 @@ std::optional<std::string> PlayerPolicy::inShop() {
         int best = -1;
         int32_t bestLevel = 0;
         for (int k = 0; k < 3; ++k) {
-            const std::string buy =
-                "Canvas/shoppage/goods/skillbox" + std::to_string(k + 1) + "/buy";
+            const std::string& buy = kSkillBuyPaths[static_cast<size_t>(k)];
             const int32_t position = shop->arrays[static_cast<size_t>(k)];
-            if (!shown(buy.c_str()) || position < 1 ||
-                static_cast<size_t>(position) > hero->skills.size())
+            if (!shown(buy) || position < 1 || static_cast<size_t>(position) > hero->skills.size())
                 continue;
             const leaf::SkillItem& skill = hero->skills[static_cast<size_t>(position - 1)];
             // A skill that costs more health than the hero has would end the run on the spot.
@@ -219,15 +235,15 @@ std::optional<std::string> PlayerPolicy::inShop() {
                 bestLevel = level;
             }
         }
-        if (best >= 0) return "Canvas/shoppage/goods/skillbox" + std::to_string(best + 1) + "/buy";
+        if (best >= 0) return kSkillBuyPaths[static_cast<size_t>(best)];
     }
     return kShopLeavePath;
 }
 
 std::optional<std::string> PlayerPolicy::inFight() {
-    const auto* run = world().findComponent<leaf::gamecontrol>(kRunControlPath);
+    const auto* run = component<leaf::gamecontrol>(kRunControlPath);
     if (!run || run->LvNumber == 0) return std::nullopt;
-    const auto* hero = world().findComponent<leaf::playerFSM>(kHeroPath);
+    const auto* hero = component<leaf::playerFSM>(kHeroPath);
     if (options.endAtLevel > 0 && hero && hero->parameter.lv >= options.endAtLevel)
         return kMenuButtonPath;
     if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
@@ -235,10 +251,9 @@ std::optional<std::string> PlayerPolicy::inFight() {
     const engine::GameObject* page = run->shoppage.get();
     const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
     const size_t bound = shop ? shop->playerskills.size() : 0;
-    for (size_t k = 1; k <= std::min<size_t>(bound, 5); ++k) {
-        const std::string path = "Canvas/skillbar/skill" + std::to_string(k);
-        const auto* button = world().findComponent<engine::UiButton>(path);
-        if (button && button->interactable) return path;
+    for (size_t k = 0; k < std::min<size_t>(bound, kSkillButtonPaths.size()); ++k) {
+        const auto* button = component<engine::UiButton>(kSkillButtonPaths[k]);
+        if (button && button->interactable) return kSkillButtonPaths[k];
     }
     return std::nullopt;
 }
@@ -248,7 +263,7 @@ std::optional<std::string> PlayerPolicy::onHome() {
     if (shown(leaf::kSignInConfirmPath)) return leaf::kSignInConfirmPath;
     if (shown(kStartButtonPath)) return kStartButtonPath;
     if (shown(kLoginButtonPath)) return kLoginButtonPath;
-    const auto* hub = world().findComponent<leaf::FirstPageControl>(kHubControlPath);
+    const auto* hub = component<leaf::FirstPageControl>(kHubControlPath);
     if (!hub || !shown(kNewRunPath)) return std::nullopt;
     if (hub->trobule != options.difficulty)
         return std::string(kDifficultyPathHead) + std::to_string(options.difficulty);

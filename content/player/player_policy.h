@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/player/hub_purchases.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/path_cache.h"
 
 namespace engine {
 class World;
@@ -74,8 +77,15 @@ private:
     std::optional<std::string> inFight();
     std::optional<std::string> onHome();
     std::optional<std::string> talentChoice();
-    bool upgradeStored() const;
-    bool shown(const char* path) const;
+    bool upgradeStored();
+    // The pages' objects by path, as World::find answers, through handles kept across frames.
+    engine::GameObject* at(std::string_view path);
+    bool shown(std::string_view path);
+    template <class T>
+    T* component(std::string_view path) {
+        engine::GameObject* o = at(path);
+        return o ? o->get<T>() : nullptr;
+    }
     bool press(const std::string& path);
 
     double clock_ = 0;  // step seconds since the first tick, as the script player counts them
@@ -84,8 +94,9 @@ private:
     bool doublePress_ = false;  // the target this frame takes a double click
     std::string log_;
     int32_t talent_ = 0;
-    int32_t warehouseStop_ = -1;
-    HubPurchases hub_;  // the level number of the stop the warehouse was last opened at
+    int32_t warehouseStop_ = -1;  // the level number of the stop the warehouse was last opened at
+    HubPurchases hub_;
+    std::optional<engine::PathCache> paths_;
 };
 
 // Adds the player to `world` on an object kept across scene loads; call once, before the first

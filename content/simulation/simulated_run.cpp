@@ -15,6 +15,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/balance.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/desktop_ads.h"
 #include "game/services/local_account.h"
@@ -118,7 +119,7 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
     r.seed = parts_->seed;
     r.difficulty = parts_->policy ? parts_->policy->options.difficulty : 0;
     // The balance as the run begins, after the hub's purchases: what the run adds is settled.
-    int64_t leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
+    int64_t leavesBefore = leaf::balance(world.store(), leaf::Currency::GoldLeaves);
     const double startedAt = world.time().unscaledTime;
     Watch w;
     w.movedAt = startedAt;
@@ -138,7 +139,7 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
         if (!run || !hero) return;
         if (!w.inRun) {
             w.inRun = true;
-            leavesBefore = world.store().getInt(leaf::prefkey::gold_leaf);
+            leavesBefore = leaf::balance(world.store(), leaf::Currency::GoldLeaves);
             w.coins = run->coins;
             w.nowempty = run->nowempty;
             w.stored = run->CequipData.itemsNumber;
@@ -208,7 +209,7 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
     }
     if (const leaf::playerFSM* hero = w.hero.get(); hero && !w.settled)
         r.skills = skillsBought(*hero);
-    r.leaves = world.store().getInt(leaf::prefkey::gold_leaf) - leavesBefore;
+    r.leaves = leaf::balance(world.store(), leaf::Currency::GoldLeaves) - leavesBefore;
     r.gameSeconds = world.time().unscaledTime - startedAt;
     if (parts_->policy) r.inputLog = parts_->policy->inputLog();
     return r;

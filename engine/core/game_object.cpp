@@ -3,10 +3,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/world.h"
 
 namespace engine {
+
+namespace {
+
+// Whether a turn about y faces the object the other way: more than 90 and less than 270 degrees,
+// taken modulo 360 (what is below 360 already is its own remainder).
+bool facesBack(float eulerY) {
+    float ey = std::fabs(eulerY);
+    if (!(ey < 360.0f)) ey = std::fmod(ey, 360.0f);
+    return ey > 90.0f && ey < 270.0f;
+}
+
+}  // namespace
 
 World& Component::world() const {
     return object_->world();
@@ -38,10 +51,6 @@ void GameObject::setActive(bool active) {
     if (active) world_->awakePending();
 }
 
-GameObject* GameObject::parent() const {
-    return parent_.get();
-}
-
 void GameObject::setParent(GameObject* parent) {
     if (GameObject* old = parent_.get()) {
         auto& c = old->children_;
@@ -55,8 +64,7 @@ void GameObject::setParent(GameObject* parent) {
 bool GameObject::mirrored() const {
     bool m = false;
     for (const GameObject* o = this; o; o = o->parent()) {
-        float ey = std::fmod(std::fabs(o->transform.localEuler.y), 360.0f);
-        if (ey > 90.0f && ey < 270.0f) m = !m;
+        if (facesBack(o->transform.localEuler.y)) m = !m;
         if (o->transform.localScale.x < 0) m = !m;
     }
     return m;
@@ -78,8 +86,7 @@ Vec3 GameObject::position() const {
     Vec3 p = transform.localPosition;
     for (const GameObject* o = parent(); o; o = o->parent()) {
         const Transform& t = o->transform;
-        float ey = std::fmod(std::fabs(t.localEuler.y), 360.0f);
-        float flip = (ey > 90.0f && ey < 270.0f) ? -1.0f : 1.0f;
+        const float flip = facesBack(t.localEuler.y) ? -1.0f : 1.0f;
         p = {t.localPosition.x + flip * p.x * t.localScale.x,
              t.localPosition.y + p.y * t.localScale.y, t.localPosition.z + p.z * t.localScale.z};
     }
@@ -97,8 +104,7 @@ void GameObject::setPosition(Vec3 world) {
     Vec3 a{1, 1, 1};
     for (const GameObject* o = par; o; o = o->parent()) {
         const Transform& t = o->transform;
-        float ey = std::fmod(std::fabs(t.localEuler.y), 360.0f);
-        float flip = (ey > 90.0f && ey < 270.0f) ? -1.0f : 1.0f;
+        const float flip = facesBack(t.localEuler.y) ? -1.0f : 1.0f;
         a = {a.x * flip * t.localScale.x, a.y * t.localScale.y, a.z * t.localScale.z};
     }
     Vec3 pp = par->position();

@@ -46,7 +46,7 @@ public:
     // A turn of 180 degrees about y mirrors the object, as a negative x scale does.
     bool mirrored() const;
 
-    GameObject* parent() const;
+    GameObject* parent() const { return parent_.get(); }
     void setParent(GameObject* parent);
     const std::vector<ObjectHandle>& children() const { return children_; }
     // A direct child by name, or a path of child names "Root/Body".

@@ -3,11 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class World;
 class GameObject;
+
+// What handles resolve through: per object slot, the object living in it (nothing once it is
+// destroyed) and the generation a handle to it carries. The world keeps it current; handles read
+// it inline, since rules resolve handles many times a frame.
+struct HandleTable {
+    struct Entry {
+        GameObject* live = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Entry> entries;
+};
 
 class ObjectHandle {
 public:
@@ -15,21 +27,25 @@ public:
     static constexpr bool kRuntimeOnly = true;
 
     ObjectHandle() = default;
-    ObjectHandle(World* world, uint32_t index, uint32_t generation)
-        : world_(world), index_(index), generation_(generation) {}
+    ObjectHandle(const HandleTable* table, uint32_t index, uint32_t generation)
+        : table_(table), index_(index), generation_(generation) {}
 
     // The live object, or nullptr when the handle is empty or the object is gone.
-    GameObject* get() const;
+    GameObject* get() const {
+        if (!table_ || index_ >= table_->entries.size()) return nullptr;
+        const HandleTable::Entry& e = table_->entries[index_];
+        return e.generation == generation_ ? e.live : nullptr;
+    }
     GameObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectHandle& o) const {
-        return world_ == o.world_ && index_ == o.index_ && generation_ == o.generation_;
+        return table_ == o.table_ && index_ == o.index_ && generation_ == o.generation_;
     }
-    bool empty() const { return world_ == nullptr; }
+    bool empty() const { return table_ == nullptr; }
     uint32_t index() const { return index_; }
 
 private:
-    World* world_ = nullptr;
+    const HandleTable* table_ = nullptr;
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-GameObject* ObjectHandle::get() const {
-    return world_ ? world_->get(*this) : nullptr;
-}
-
 World::World()
     : random_(std::make_unique<Random>(Random::clockSeed())),
       log_(std::make_shared<Log>()),
@@ -17,10 +13,13 @@ World::World()
       resources_(std::make_shared<Resources>()) {}
 
 World::~World() {
-    // Children before parents does not matter here: handles resolve through the slots, which
-    // are emptied one by one, and no hook runs during teardown.
+    // Children before parents does not matter here: handles resolve through the table, whose
+    // entries are emptied one by one with their slots, and no hook runs during teardown.
     routines_.clear();
-    for (auto& s : slots_) s.obj.reset();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        handles_.entries[i].live = nullptr;
+        slots_[i].obj.reset();
+    }
 }
 
 void World::setStore(std::shared_ptr<PreferenceStore> s) {
@@ -30,12 +29,10 @@ void World::setStore(std::shared_ptr<PreferenceStore> s) {
 }
 
 GameObject* World::get(ObjectHandle h) const {
-    if (h.empty() || h.index() >= slots_.size()) return nullptr;
-    const Slot& s = slots_[h.index()];
-    if (!s.obj || s.obj->destroyed_ ||
-        ObjectHandle(const_cast<World*>(this), h.index(), s.generation) != h)
+    if (h.index() >= handles_.entries.size() ||
+        ObjectHandle(&handles_, h.index(), handles_.entries[h.index()].generation) != h)
         return nullptr;
-    return s.obj.get();
+    return h.get();
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -46,12 +43,14 @@ GameObject& World::create(std::string name, GameObject* parent) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
+        handles_.entries.push_back({});
         state_.push_back(0);
     }
     state_[index] = kShown;
     Slot& slot = slots_[index];
-    ObjectHandle h(this, index, slot.generation);
+    ObjectHandle h(&handles_, index, slot.generation);
     slot.obj = std::make_unique<GameObject>(*this, h, name);
+    handles_.entries[index] = {slot.obj.get(), slot.generation};
     slot.obj->serial_ = nextSerial_++;
     byName_.emplace(std::move(name), index);
     ++liveCount_;
@@ -144,6 +143,22 @@ GameObject* World::find(std::string_view path) const {
         bestSerial = o->serial_;
     }
     return best;
+}
+
+World::PathTarget World::locate(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    auto [b, e] = byName_.equal_range(first);
+    const GameObject* root = nullptr;
+    for (auto it = b; it != e; ++it) {
+        const GameObject* o = slots_[it->second].obj.get();
+        if (!o || o->destroyed_ || (slash != std::string_view::npos && o->parent())) continue;
+        if (root) return {nullptr, false};
+        root = o;
+    }
+    if (!root) return {};
+    if (slash == std::string_view::npos) return {const_cast<GameObject*>(root), true};
+    return {root->findChild(path.substr(slash + 1)), true};
 }
 
 void World::keepOnLoad(GameObject& obj) {

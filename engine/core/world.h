@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -59,6 +60,13 @@ public:
     GameObject* get(ObjectHandle h) const;
     // An active object by name, or by a path "3/UnitRoot" from an active root object.
     GameObject* find(std::string_view path) const;
+    // The object at `path`, shown or hidden, when only one root object (only one object, for a
+    // plain name) carries the path's first name; `unique` is false when several do.
+    struct PathTarget {
+        GameObject* object = nullptr;
+        bool unique = true;
+    };
+    PathTarget locate(std::string_view path) const;
     template <class T>
     T* findComponent(std::string_view path) const {
         GameObject* o = find(path);
@@ -117,6 +125,11 @@ public:
     // Commits the store now; when the disk refuses, the writes stay in memory and the
     // end-of-frame retries take them on. Never throws.
     void flushStore() { storeKeeper_.flush(*store_, time_.unscaledTime, *log_); }
+    // The last commit, waiting out another program's lock for up to `waitSeconds`; the line
+    // that says what could not be saved, or nothing when all is saved.
+    std::optional<std::string> flushStoreAtExit(double waitSeconds) {
+        return storeKeeper_.flushAtExit(*store_, waitSeconds, *log_);
+    }
     Resources& resources() { return *resources_; }
     void setResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
     // The part of the engine that runs at step S::kKind.step of the frame (the contacts, the
@@ -189,6 +202,7 @@ private:
     bool waitOver(RoutineSlot& r) const;
 
     std::vector<Slot> slots_;
+    HandleTable handles_;  // what handles to the slots resolve through
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
     uint64_t nextSerial_ = 1;

@@ -17,8 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kDefaultEmojiSize = 128;
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
@@ -144,10 +142,6 @@ private:
     PixelArt art_;
 };
 
-bool positiveInt(const rapidjson::Value& v) {
-    return v.IsInt() && v.GetInt() > 0;
-}
-
 // One entry of sprites.json; throws DataError naming the member that is wrong.
 SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::string_view source,
                     const SpriteCatalogue::FileReader& read) {
@@ -156,16 +150,13 @@ SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::str
         return DataError(std::string(source),
                          where + (member.empty() ? "" : "/") + std::string(member), what);
     };
-    if (!v.IsObject()) throw fail("", "expected an object with \"emoji\" or \"pixels\"");
+    if (!v.IsObject()) throw fail("", "expected an object with \"pixels\"");
+    if (!v.HasMember("pixels")) throw fail("", "expected \"pixels\", the path of a pixel file");
     SpriteDef d;
-    bool isEmoji = v.HasMember("emoji"), isPixels = v.HasMember("pixels");
-    if (isEmoji == isPixels)
-        throw fail("", "expected exactly one of \"emoji\" (a glyph) or \"pixels\" (a file)");
     for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
         std::string_view m(it->name.GetString(), it->name.GetStringLength());
-        if (m != "emoji" && m != "pixels" && m != "size" && m != "flipX" && m != "rotate" &&
-            m != "border")
-            throw fail(m, "unknown member; expected emoji, pixels, size, flipX, rotate or border");
+        if (m != "pixels" && m != "flipX" && m != "rotate" && m != "border")
+            throw fail(m, "unknown member; expected pixels, flipX, rotate or border");
     }
     if (auto it = v.FindMember("flipX"); it != v.MemberEnd()) {
         if (!it->value.IsBool()) throw fail("flipX", "expected true or false");
@@ -175,31 +166,11 @@ SpriteDef readEntry(const std::string& name, const rapidjson::Value& v, std::str
         if (!it->value.IsNumber()) throw fail("rotate", "expected a number of degrees");
         d.rotate = static_cast<float>(it->value.GetDouble());
     }
-    if (isEmoji) {
-        d.kind = SpriteDef::Kind::Emoji;
-        const auto& e = v["emoji"];
-        if (!e.IsString() || e.GetStringLength() == 0)
-            throw fail("emoji", "expected the glyph as a non-empty string");
-        d.emoji.assign(e.GetString(), e.GetStringLength());
-        d.width = d.height = kDefaultEmojiSize;
-        if (auto it = v.FindMember("size"); it != v.MemberEnd()) {
-            const auto& s = it->value;
-            if (!s.IsArray() || s.Size() != 2 || !positiveInt(s[0]) || !positiveInt(s[1]))
-                throw fail("size", "expected [width, height] in sprite pixels, both above 0");
-            d.width = s[0].GetInt();
-            d.height = s[1].GetInt();
-        }
-        if (v.HasMember("border")) throw fail("border", "only pixel sprites have a border");
-        return d;
-    }
-    d.kind = SpriteDef::Kind::Pixels;
     const auto& p = v["pixels"];
     if (!p.IsString() || !isPlainRelativePath(std::string_view(p.GetString(), p.GetStringLength())))
         throw fail("pixels",
                    "expected the path of a pixel file inside the assets folder, such as "
                    "\"sprites/road.txt\"");
-    if (v.HasMember("size"))
-        throw fail("size", "a pixel sprite takes its size from its file; remove \"size\"");
     d.file.assign(p.GetString(), p.GetStringLength());
     d.pixels = parsePixelArt(read(d.file), d.file);
     d.width = d.pixels.width;

@@ -1,12 +1,10 @@
 // The sprite catalogue: every sprite name the game can show, read from assets/sprites.json.
 //
-// A name stands for a glyph of the colour emoji font or for a pixel-art text file:
-//   "icon_sword_1": {"emoji": "🗡️", "size": [128, 128]}
+// Each name stands for a pixel-art text file:
 //   "hero_body":    {"pixels": "sprites/hero_body.txt"}
-// Optional members: "size" (emoji only; sprite pixels, default 128 x 128, about the glyph's own
-// bitmap, so a renderer with 128 pixels per unit shows it one world unit wide), "flipX" (draw the
-// glyph mirrored, so that every weapon and animal faces the same way), "rotate" (degrees,
-// clockwise), "border" (pixels only; the corners a nine-slice frame keeps, in sprite pixels).
+//   "frame":        {"pixels": "sprites/frame.txt", "border": 3}
+// Optional members: "flipX" (draw it mirrored), "rotate" (degrees, clockwise), "border" (the
+// corners a nine-slice frame keeps, in sprite pixels).
 //
 // A pixel-art file is a palette and then rows of characters, '.' being transparent:
 //   # comment
@@ -35,10 +33,7 @@ struct PixelArt {
 };
 
 struct SpriteDef {
-    enum class Kind { Emoji, Pixels };
-    Kind kind = Kind::Pixels;
-    std::string emoji;          // the glyph's text, for Kind::Emoji
-    PixelArt pixels;            // for Kind::Pixels
+    PixelArt pixels;
     int width = 0, height = 0;  // size in sprite pixels; a renderer's pixelsPerUnit scales it
     bool flipX = false;
     float rotate = 0;

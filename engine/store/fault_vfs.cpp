@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -18,22 +21,63 @@ namespace engine::faultvfs {
 namespace {
 
 std::atomic<Fault> g_fault{Fault::None};
+// Writes still let through before the disk "fills"; negative when no countdown runs.
+std::atomic<int> g_writesLeft{-1};
+std::atomic<int> g_refused{0};
+// Every write through the layer since the start, for the kill campaign's aim.
+std::atomic<long> g_writes{0};
 // When set, the fault is read from this file instead of g_fault.
 std::string g_controlFile;
 
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 
-Fault currentFault() {
-    if (g_controlFile.empty()) return g_fault.load();
+struct Control {
     std::string word;
+    long number = 0;
+};
+
+Control readControl() {
+    Control c;
     try {
-        std::istringstream(readFileText(g_controlFile, 64)) >> word;
+        std::istringstream(readFileText(g_controlFile, 64)) >> c.word >> c.number;
     } catch (const FileReadError&) {
     }
+    return c;
+}
+
+Fault faultOf(const std::string& word) {
     if (word == "full") return Fault::DiskFull;
     if (word == "readonly") return Fault::ReadOnly;
     return Fault::None;
+}
+
+Fault currentFault() {
+    if (g_controlFile.empty()) return g_fault.load();
+    return faultOf(readControl().word);
+}
+
+// The fault a write meets; counts it, and ends the process where the campaign aimed a kill.
+Fault writeFault() {
+    const long n = ++g_writes;
+    if (g_controlFile.empty()) {
+        int left = g_writesLeft.load();
+        while (left > 0 && !g_writesLeft.compare_exchange_weak(left, left - 1)) {
+        }
+        if (left == 0) {
+            ++g_refused;
+            return Fault::DiskFull;
+        }
+        return g_fault.load();
+    }
+    const Control c = readControl();
+    if (c.word == "kill" && n >= c.number) raise(SIGKILL);
+    return faultOf(c.word);
+}
+
+void reportWrites() {
+    if (readControl().word == "count")
+        std::fprintf(stderr, "store fault layer: %ld writes\n", g_writes.load());
 }
 
 // Our file: the system's file follows it in the same allocation.
@@ -54,7 +98,7 @@ int fRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
     return real(f)->pMethods->xRead(real(f), buf, n, off);
 }
 int fWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
-    if (currentFault() == Fault::DiskFull) return SQLITE_FULL;
+    if (writeFault() == Fault::DiskFull) return SQLITE_FULL;
     return real(f)->pMethods->xWrite(real(f), buf, n, off);
 }
 int fTruncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -163,6 +207,18 @@ void install() {
 
 void set(Fault fault) {
     g_fault = fault;
+    g_writesLeft = -1;
+    g_refused = 0;
+}
+
+void failWritesAfter(int writes) {
+    g_fault = Fault::None;
+    g_refused = 0;
+    g_writesLeft = writes < 0 ? 0 : writes;
+}
+
+int refusedWrites() {
+    return g_refused.load();
 }
 
 void installFromEnvironment() {
@@ -170,6 +226,7 @@ void installFromEnvironment() {
     if (!file || !*file) return;
     g_controlFile = file;
     install();
+    std::atexit(reportWrites);
 }
 
 }  // namespace engine::faultvfs

@@ -47,8 +47,22 @@ public:
     // first change, and lets a clean store tell when the trouble has passed.
     virtual void probeWrite() {}
 
+    // One player action: everything it writes is to reach the disk in a single commit, all of
+    // it or none. While an action is open the store keeper commits nothing (a flush the action
+    // asks for waits), so a kill or a failing disk never lands half of it; engine::StoreAction
+    // opens one for a scope and commits when the outermost closes. A commit that fails keeps
+    // every write in memory and is retried whole, so the action still lands together.
+    void beginAction() { ++openActions_; }
+    void endAction() {
+        if (openActions_ > 0) --openActions_;
+    }
+    bool inAction() const { return openActions_ > 0; }
+
     // True while some write has not been committed yet.
     bool dirty() const { return dirty_; }
+    // The keys whose writes have not been committed yet, for telling the player what a failed
+    // last save leaves unsaved.
+    virtual std::vector<std::string> unsavedKeys() const { return {}; }
     // Lines for the log about values the store found it could not use and kept aside, since the
     // last call.
     std::vector<std::string> takeNotes() { return std::move(notes_); }
@@ -59,6 +73,7 @@ protected:
 
 private:
     bool dirty_ = false;
+    int openActions_ = 0;
     std::vector<std::string> notes_;
 };
 

@@ -50,6 +50,18 @@ void ReopeningStore::probeWrite() {
     inner_->probeWrite();
 }
 
+std::vector<std::string> ReopeningStore::unsavedKeys() const {
+    std::set<std::string, std::less<>> keys(changed_.begin(), changed_.end());
+    if (inner_) {
+        for (std::string& k : inner_->unsavedKeys()) keys.insert(std::move(k));
+    } else {
+        keys.insert(sessionKeys_.begin(), sessionKeys_.end());
+        for (const Batch& b : batches_)
+            for (const Change& c : b.changes) keys.insert(c.key);
+    }
+    return {keys.begin(), keys.end()};
+}
+
 void ReopeningStore::seal() {
     if (changed_.empty() && !eraseAll_) return;
     Batch batch;

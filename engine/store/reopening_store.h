@@ -53,6 +53,7 @@ public:
         if (inner_) inner_->checkpoint();
     }
     void probeWrite() override;
+    std::vector<std::string> unsavedKeys() const override;
 
     bool opened() const { return inner_ != nullptr; }
 

@@ -339,6 +339,12 @@ void SqliteStore::waitForCheckpoint() {
     checkpointer_->waitIdle();
 }
 
+std::vector<std::string> SqliteStore::unsavedKeys() const {
+    std::vector<std::string> keys(pending_.begin(), pending_.end());
+    for (const Unreadable& u : unreadable_) keys.push_back(u.key + " (kept aside)");
+    return keys;
+}
+
 void SqliteStore::probeWrite() {
     if (sqlite3_db_readonly(db_.get(), "main") == 1)
         throw StoreError("preference store " + path_.string() + ": the file is read-only",

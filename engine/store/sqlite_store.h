@@ -37,6 +37,7 @@ public:
     // Wakes the checkpoint thread; commits that leave a long log wake it by themselves.
     void checkpoint() override;
     void probeWrite() override;
+    std::vector<std::string> unsavedKeys() const override;
 
     // Rows this version cannot read, and values kept aside, go to the table "unreadable", each
     // under a row id of its own, before anything is written under their keys; takeNotes()

@@ -2,6 +2,10 @@
 #include "engine/store/store_keeper.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "engine/store/preference_store.h"
 #include "engine/util/log.h"
@@ -27,6 +31,8 @@ void StoreKeeper::opened(PreferenceStore& store, Log& log) {
 
 void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
     logNotes(store, log);
+    // Half an action is never committed; its own close commits it.
+    if (store.inAction()) return;
     if (troubled() && now < retryAt_) return;
     if (!troubled() && !store.dirty()) return;
     try {
@@ -47,6 +53,7 @@ void StoreKeeper::endFrame(PreferenceStore& store, double now, Log& log) {
 
 void StoreKeeper::flush(PreferenceStore& store, double now, Log& log) {
     logNotes(store, log);
+    if (store.inAction()) return;
     const bool hadWrites = store.dirty();
     try {
         store.flush();
@@ -57,6 +64,34 @@ void StoreKeeper::flush(PreferenceStore& store, double now, Log& log) {
     logNotes(store, log);
     // A flush with nothing to write proves nothing about the trouble.
     if (troubled() && hadWrites) recovered(log);
+}
+
+std::optional<std::string> StoreKeeper::flushAtExit(PreferenceStore& store, double waitSeconds,
+                                                    Log& log) {
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    int attempts = 0;
+    for (;;) {
+        ++attempts;
+        const std::chrono::duration<double> waited = Clock::now() - began;
+        flush(store, waited.count(), log);
+        if (!store.dirty()) return std::nullopt;
+        // Only a lock passes by itself within seconds; a full disk or a read-only file does not.
+        if (fault_ != StoreFault::Busy || waited.count() >= waitSeconds) break;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kExitRetryGap));
+    }
+    const std::chrono::duration<double> waited = Clock::now() - began;
+    const std::vector<std::string> keys = store.unsavedKeys();
+    std::string list;
+    for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", waited.count());
+    std::string line =
+        "the progress of this session could not be saved (" + std::to_string(attempts) +
+        " attempt" + (attempts == 1 ? "" : "s") + " over " + seconds + " s): " + lastProblem_ +
+        "; not saved: " + (list.empty() ? std::string("the changes of the last frame") : list);
+    log.line("store: " + line);
+    return line;
 }
 
 void StoreKeeper::checkpoint(PreferenceStore& store, Log& log) {

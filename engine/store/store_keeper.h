@@ -27,8 +27,13 @@ public:
     // trouble, tries again once the wait is over. Never throws.
     void endFrame(PreferenceStore& store, double now, Log& log);
     // Commits now, for the writes the game wants on disk at once (and at exit); a failure joins
-    // the retries. Never throws.
+    // the retries. Never throws. Neither commits while the store has an action open.
     void flush(PreferenceStore& store, double now, Log& log);
+    // The last commit, at exit: while another program holds the store's lock it tries again
+    // every kExitRetryGap seconds for up to `waitSeconds`. Empty when everything is saved;
+    // otherwise the line that says what could not be saved and why, also written to the log.
+    static constexpr double kExitRetryGap = 0.1;
+    std::optional<std::string> flushAtExit(PreferenceStore& store, double waitSeconds, Log& log);
     // Asks for a checkpoint; a failure is logged and otherwise ignored.
     void checkpoint(PreferenceStore& store, Log& log);
 

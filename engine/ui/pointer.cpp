@@ -63,7 +63,10 @@ GameObject* UiPointer::hitTest(CanvasPoint p) const {
 }
 
 bool UiPointer::down(CanvasPoint p) {
-    GameObject* hit = hitTest(p);
+    return downOn(p, hitTest(p));
+}
+
+bool UiPointer::downOn(CanvasPoint p, GameObject* hit) {
     if (GameObject* f = focused_.get(); f && f != hit) endEditing();
     setHover(hit);
     pressed_ = hit ? hit->handle() : ObjectHandle();
@@ -106,9 +109,11 @@ bool UiPointer::click(const GameObject& obj) {
     UiNode node = layoutOf(obj);
     if (!node.object) return false;
     CanvasPoint p = node.centre();
-    bool onTarget = hitTest(p) == &obj;
-    clickAt(p);
-    return onTarget;
+    // Nothing runs between this walk and the press, so the press takes its answer.
+    GameObject* hit = hitTest(p);
+    downOn(p, hit);
+    up(p);
+    return hit == &obj;
 }
 
 bool UiPointer::click(std::string_view path) {

@@ -58,6 +58,8 @@ public:
     void endEditing();
 
 private:
+    // A press at `p` on `hit`, what hitTest(p) answers.
+    bool downOn(CanvasPoint p, GameObject* hit);
     void setHover(GameObject* obj);
     void focus(GameObject* obj);
     void dragSlider(CanvasPoint p);

@@ -2,6 +2,7 @@
 // attacks, the per-frame upkeep of its stats and panel, and the hits it takes and heals.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -157,13 +158,46 @@ private:
     void showHealing(int64_t before, int32_t life);
     void spawnArrow(const engine::TemplateRef& tpl);
 
-    // The parts of one tool slot, found once.
+    // The parts of one tool slot, found once, and the skill it last showed: a skill's name,
+    // text and picture never change, so the slot is written again only for another skill.
     struct ToolSlot {
         engine::ObjectHandle slot, image;
         engine::Ref<engine::UiImage> icon, cardIcon;
         engine::Ref<engine::UiText> cardName, cardInfo;
+        const SkillItem* shows = nullptr;
+        uint32_t showsId = 0;
     };
     std::vector<ToolSlot> toolSlots_;
+    // What each panel label last showed, by the label's place in the panel, so that a number is
+    // formatted only when it changes (the tick writes the panel every frame).
+    // A value is kept as its integer, or as a float's bits, so equal means the same text.
+    struct ShownValue {
+        engine::ObjectHandle label;
+        int64_t value = 0;
+    };
+    enum PanelLabel : size_t {
+        kChestLabel,
+        kLevelLabel,
+        kLevelTag,
+        kAttackLabel,
+        kDodgeLabel,
+        kLifeStealLabel,
+        kDefenceLabel,
+        kAttackSpeedLabel,
+        kMagicDefenceLabel,
+        kHealthLabel,
+        kCriticalLabel,
+        kDamageLabel,
+        kRecoveryLabel,
+        kReflectLabel,
+        kReductionLabel,
+        kExecutionLabel,
+        kPanelLabels
+    };
+    std::array<ShownValue, kPanelLabels> shown_{};
+    template <class Value, class Format>
+    void show(const engine::Ref<engine::UiText>& label, PanelLabel place, Value value,
+              Format format);
     engine::Ref<save> carried_;
     engine::Ref<RunRecord> run_;
     engine::Ref<RunSettler> settler_;

@@ -2,10 +2,13 @@
 // stat bounds and the conversions of overflow, the stat panel and tool slots, kill-counting
 // tools, stat conversions, regeneration, the temporary attack, and the weapon in hand.
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_format.h"
 #include "game/combat/stat_math.h"
@@ -22,8 +25,8 @@ constexpr int32_t kAttackSpeedCap = 300;
 constexpr int32_t kAttackPerSpeedPoint = 10;
 constexpr float kDamageFreeCap = 0.8f;
 
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* t = label.get()) t->text = std::move(text);
+void setText(const engine::Ref<engine::UiText>& label, const std::string& text) {
+    if (engine::UiText* t = label.get()) engine::assignChanged(t->text, text);
 }
 
 std::string percent(int64_t v) {
@@ -96,8 +99,27 @@ void playerFSM::tickMeleeWindow() {
     jinzhanAttack = 0;
 }
 
+// The label's text is made from the value only when the value, or the label, differs from what
+// was last written there.
+template <class Value, class Format>
+void playerFSM::show(const engine::Ref<engine::UiText>& label, PanelLabel place, Value value,
+                     Format format) {
+    engine::UiText* t = label.get();
+    if (!t) return;
+    int64_t key;
+    if constexpr (std::is_same_v<Value, float>)
+        key = std::bit_cast<uint32_t>(value);
+    else
+        key = value;
+    ShownValue& shown = shown_[place];
+    if (shown.label == label.owner() && shown.value == key) return;
+    shown = {label.owner(), key};
+    t->text = format();
+}
+
 void playerFSM::writeChestCounter() {
-    setText(boxnumber, "拥有:" + std::to_string(parameter.boxnumber));
+    show(boxnumber, kChestLabel, parameter.boxnumber,
+         [&] { return "拥有:" + std::to_string(parameter.boxnumber); });
 }
 
 void playerFSM::capAttackSpeed() {
@@ -109,25 +131,38 @@ void playerFSM::capAttackSpeed() {
 }
 
 void playerFSM::writeLevel() {
-    std::string level = std::to_string(parameter.lv);
+    const int64_t level = parameter.lv;
+    const auto lvText = [&] { return std::to_string(parameter.lv); };
     if (engine::GameObject* tag = Lvshow.get())
-        if (auto* text = tag->get<engine::WorldText>()) text->text = "LV" + level;
-    setText(lv, "等级：" + level);
+        if (auto* text = tag->get<engine::WorldText>()) {
+            ShownValue& shown = shown_[kLevelTag];
+            if (shown.label != Lvshow || shown.value != level) {
+                shown = {Lvshow, level};
+                text->text = "LV" + lvText();
+            }
+        }
+    show(lv, kLevelLabel, level, [&] { return "等级：" + lvText(); });
 }
 
 void playerFSM::writePanel() {
     const P& p = parameter;
-    setText(attack, "攻击：" + largeNumberText(p.attack));
-    setText(miss, "躲避：" + percent(p.miss));
-    setText(vampire, "吸血：" + percent(p.vampire));
-    setText(Defensive, "防御：" + largeNumberText(p.Defensive));
-    setText(attackspeed, "攻速：" + std::to_string(p.attackspeed));
-    setText(mokang, "魔抗：" + panelNumberText(p.mokang));
-    setText(blood_text, "血量：" + largeNumberText(p.maxhealth));
-    setText(Critical_strike, "暴击：" + panelNumberText(p.bowattack * 100.0f) + "%");
-    setText(damage, "伤害:" + damageText(p.damage));
-    setText(recovery, "生命回复:" + std::to_string(p.reply) + "/s");
-    setText(F_behurt, "反伤:" + percent(p.behurt));
+    show(attack, kAttackLabel, p.attack, [&] { return "攻击：" + largeNumberText(p.attack); });
+    show(miss, kDodgeLabel, p.miss, [&] { return "躲避：" + percent(p.miss); });
+    show(vampire, kLifeStealLabel, p.vampire, [&] { return "吸血：" + percent(p.vampire); });
+    show(Defensive, kDefenceLabel, p.Defensive,
+         [&] { return "防御：" + largeNumberText(p.Defensive); });
+    show(attackspeed, kAttackSpeedLabel, p.attackspeed,
+         [&] { return "攻速：" + std::to_string(p.attackspeed); });
+    show(mokang, kMagicDefenceLabel, p.mokang,
+         [&] { return "魔抗：" + panelNumberText(p.mokang); });
+    show(blood_text, kHealthLabel, p.maxhealth,
+         [&] { return "血量：" + largeNumberText(p.maxhealth); });
+    show(Critical_strike, kCriticalLabel, p.bowattack,
+         [&] { return "暴击：" + panelNumberText(p.bowattack * 100.0f) + "%"; });
+    show(damage, kDamageLabel, p.damage, [&] { return "伤害:" + damageText(p.damage); });
+    show(recovery, kRecoveryLabel, p.reply,
+         [&] { return "生命回复:" + std::to_string(p.reply) + "/s"; });
+    show(F_behurt, kReflectLabel, p.behurt, [&] { return "反伤:" + percent(p.behurt); });
 }
 
 // Reduction beyond the cap turns into defence, one point per whole tenth; less is lost.
@@ -139,8 +174,10 @@ void playerFSM::capDamageFree() {
 }
 
 void playerFSM::writeReductionAndExecution() {
-    setText(damageFree, "伤害减免:" + panelNumberText(parameter.damageFree * 100.0f) + "%");
-    setText(execution, "处决：" + percent(parameter.execution));
+    show(damageFree, kReductionLabel, parameter.damageFree,
+         [&] { return "伤害减免:" + panelNumberText(parameter.damageFree * 100.0f) + "%"; });
+    show(execution, kExecutionLabel, parameter.execution,
+         [&] { return "处决：" + percent(parameter.execution); });
 }
 
 void playerFSM::findToolSlots() {
@@ -173,13 +210,19 @@ void playerFSM::showTools() {
         if (skill.skillLV == 0) continue;
         if (j >= kToolSlotCount) break;
         if (j < toolSlots_.size()) {
-            const ToolSlot& slot = toolSlots_[j];
+            ToolSlot& slot = toolSlots_[j];
             if (engine::GameObject* o = slot.slot.get()) o->setActive(true);
             if (engine::GameObject* o = slot.image.get()) o->setActive(true);
-            if (engine::UiImage* i = slot.icon.get()) i->sprite = skill.itempicture;
-            if (engine::UiImage* i = slot.cardIcon.get()) i->sprite = skill.itempicture;
-            setText(slot.cardName, skill.itemName);
-            setText(slot.cardInfo, skill.iteminfo);
+            if (slot.shows != &skill || slot.showsId != skill.itemId) {
+                slot.shows = &skill;
+                slot.showsId = skill.itemId;
+                if (engine::UiImage* i = slot.icon.get())
+                    engine::assignChanged(i->sprite, skill.itempicture);
+                if (engine::UiImage* i = slot.cardIcon.get())
+                    engine::assignChanged(i->sprite, skill.itempicture);
+                setText(slot.cardName, skill.itemName);
+                setText(slot.cardInfo, skill.iteminfo);
+            }
         }
         if (j < toolnumber.size()) {
             const engine::Ref<engine::UiText>& counter = toolnumber[j];

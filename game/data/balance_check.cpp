@@ -7,6 +7,7 @@
 
 #include "game/data/balance.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 
 namespace leaf {
 
@@ -204,8 +205,7 @@ void checkWheel(const WheelBalance& w, Checker& c) {
     }
     for (size_t i = 0; i < w.prizes.size(); ++i) {
         const WheelPrizeEntry& prize = w.prizes[i];
-        if (prize.key != prefkey::gold_leaf && prize.key != prefkey::pet_strone &&
-            prize.key != prefkey::petinit_strone && prize.key != prefkey::heroskinshards)
+        if (!currencyNamed(prize.key))
             c.fail(at(table, i, "key"),
                    "expected one of \"gold_leaf\", \"pet_strone\", \"petinit_strone\" and "
                    "\"heroskinshards\" (the counts a prize can add to)");

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/data/save.h"
+#include "game/data/wallet.h"
 #include "game/home/outfit_copy.h"
 #include "game/home/petscontrol.h"
 #include "game/home/store_flush.h"
@@ -30,12 +31,13 @@ std::string petPicture(engine::GameObject* page, int32_t number) {
 
 void FirstPageControl::start() {
     judgenextgame();
-    gold_leafNumber = world().store().getInt(prefkey::gold_leaf);
-    world().log().line("gold_leafNumber:" + std::to_string(gold_leafNumber));
+    world().log().line("gold_leafNumber:" +
+                       std::to_string(balance(world().store(), Currency::GoldLeaves)));
 }
 
 void FirstPageControl::update() {
-    if (engine::UiText* label = gold_leaf.get()) label->text = std::to_string(gold_leafNumber);
+    if (engine::UiText* label = gold_leaf.get())
+        label->text = std::to_string(balance(world().store(), Currency::GoldLeaves));
 }
 
 void FirstPageControl::judgenextgame() {

@@ -1,5 +1,5 @@
-// The hub controller on "Canvas (1)": the gold-leaf balance, the difficulty chosen for the next
-// run, the continue button, and the two ways into a run, which fill the carry-over "save".
+// The hub controller on "Canvas (1)": the gold-leaf balance shown, the difficulty chosen for the
+// next run, the continue button, and the two ways into a run, which fill the carry-over "save".
 #pragma once
 
 #include <array>
@@ -17,11 +17,10 @@ inline constexpr const char* kHubControllerObject = "Canvas (1)";
 
 class FirstPageControl : public engine::Behaviour {
 public:
-    int32_t gg = 0;                    // 1 while the one-time advert bonus is being watched
-    engine::ObjectHandle petscontrol;  // the pets page
-    engine::Ref<engine::UiText> gold_leaf;
-    int32_t gold_leafNumber = 0;  // hub pages change it together with the key "gold_leaf"
-    engine::ObjectHandle POBJ;    // the preview character, whose outfit a new run wears
+    int32_t gg = 0;                         // 1 while the one-time advert bonus is being watched
+    engine::ObjectHandle petscontrol;       // the pets page
+    engine::Ref<engine::UiText> gold_leaf;  // shows the gold-leaf balance of the wallet
+    engine::ObjectHandle POBJ;              // the preview character, whose outfit a new run wears
     std::array<engine::ObjectHandle, prefkey::kSkinCount> skins;  // element s - 1 for skin s
     engine::ObjectHandle nextgamebutton;                          // the continue button
     int32_t trobule = 1;  // the difficulty stored as "trouble" when a new run starts

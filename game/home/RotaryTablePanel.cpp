@@ -4,17 +4,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
-#include "engine/store/preference_store.h"
-#include "game/data/pref_keys.h"
-#include "game/home/FirstPageControl.h"
+#include "game/data/wallet.h"
 #include "game/home/wheel_prizes.h"
 
 namespace leaf {
 
 namespace {
 
-constexpr const char* kHubCanvas = "Canvas (1)";
 constexpr float kIdleStep = 0.6f;
 constexpr float kFirstStep = 0.8f, kStepChange = 0.1f, kCurveWait = 0.1f;
 constexpr int kSpeedUps = 7, kSlowDowns = 5;
@@ -39,13 +37,7 @@ void putOn(engine::GameObject& halo, const engine::GameObject& slot) {
 
 }  // namespace
 
-FirstPageControl* RotaryTablePanel::hub() const {
-    return hub_.get();
-}
-
 void RotaryTablePanel::start() {
-    if (auto* control = world().findComponent<FirstPageControl>(kHubCanvas))
-        hub_ = control->gameObject().ref<FirstPageControl>();
     if (engine::GameObject* button = drawBtn.get())
         if (auto* b = button->get<engine::UiButton>())
             b->onClick.push_back([this] { OnClickDrawFun(); });
@@ -56,12 +48,12 @@ void RotaryTablePanel::start() {
     rewardTiming = 0;
     isOnClickPlaying = drawEnd = drawWinning = false;
     // A spin the game was closed in the middle of pays out now, when the panel is first shown.
-    grantWheelPrize(world(), hub());
+    grantWheelPrize(world());
 }
 
 void RotaryTablePanel::update() {
-    if (engine::UiText* label = gold_number.get(); label && hub())
-        label->text = std::to_string(hub()->gold_leafNumber);
+    if (engine::UiText* label = gold_number.get())
+        label->text = std::to_string(balance(world().store(), Currency::GoldLeaves));
     if (isOnClickPlaying) showButtons(false);
     if (drawEnd || rewardTransArr.empty()) return;
     rewardTiming += world().time().deltaTime;
@@ -72,20 +64,16 @@ void RotaryTablePanel::update() {
 }
 
 bool RotaryTablePanel::canSpin() const {
-    return !isOnClickPlaying && !rewardTransArr.empty() && hub() &&
-           world().store().getInt(prefkey::gold_leaf) >= balanceOf(world()).wheel.spinPrice;
+    return !isOnClickPlaying && !rewardTransArr.empty() &&
+           balance(world().store(), Currency::GoldLeaves) >= balanceOf(world()).wheel.spinPrice;
 }
 
 void RotaryTablePanel::OnClickDrawFun() {
-    if (!canSpin()) return;
-    engine::PreferenceStore& store = world().store();
-    const int32_t stored = store.getInt(prefkey::gold_leaf);
-    FirstPageControl* control = hub();
-    const int32_t price = balanceOf(world()).wheel.spinPrice;
-    // The price and the prize are written in the same frame, so the store never holds one
-    // without the other.
-    control->gold_leafNumber -= price;
-    store.setInt(prefkey::gold_leaf, stored - price);
+    if (isOnClickPlaying || rewardTransArr.empty()) return;
+    // The price and the drawn prize land in one commit, so the store never holds one without
+    // the other.
+    engine::StoreAction action(world());
+    if (!spend(world().store(), Currency::GoldLeaves, balanceOf(world()).wheel.spinPrice)) return;
     rewardIndex = world().random().range(0, static_cast<int>(rewardTransArr.size()));
     recordWheelPrize(world(), rewardIndex);
     world().log().line("开始抽奖，本次抽奖随机到的ID是：" + std::to_string(rewardIndex));
@@ -126,7 +114,7 @@ void RotaryTablePanel::SetHaloPos(int32_t index) {
 void RotaryTablePanel::land() {
     drawEnd = true;
     isOnClickPlaying = false;
-    grantWheelPrize(world(), hub());
+    grantWheelPrize(world());
     showButtons(true);
 }
 
@@ -138,7 +126,7 @@ void RotaryTablePanel::leave() {
 }
 
 void RotaryTablePanel::onDestroy() {
-    if (isOnClickPlaying) grantWheelPrize(world(), hub());
+    if (isOnClickPlaying) grantWheelPrize(world());
 }
 
 void RotaryTablePanel::showButtons(bool shown) {

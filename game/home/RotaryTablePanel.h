@@ -14,8 +14,6 @@
 
 namespace leaf {
 
-class FirstPageControl;
-
 class RotaryTablePanel : public engine::Behaviour {
 public:
     engine::ObjectHandle Btn1, Btn2, Btn3;  // the panel's other buttons, hidden during a spin
@@ -51,9 +49,7 @@ private:
     engine::Routine StartDrawAni(uint32_t spin);
     void showButtons(bool shown);
     void land();
-    FirstPageControl* hub() const;
 
-    engine::Ref<FirstPageControl> hub_;
     uint32_t spin_ = 0;  // counts spins, so a speed routine of an ended spin stops on its own
 };
 

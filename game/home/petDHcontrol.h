@@ -13,8 +13,7 @@ namespace leaf {
 
 class petDHcontrol : public engine::Behaviour {
 public:
-    int32_t petstronenumber = 0;            // the page's copy of "pet_strone"
-    engine::Ref<engine::UiText> petstrone;  // shows the stone count
+    engine::Ref<engine::UiText> petstrone;  // shows the pet-stone balance
     std::array<engine::Ref<engine::UiText>, prefkey::kPetCount> buttonshow;
     engine::ObjectHandle petcontrol;  // the object carrying petscontrol
 

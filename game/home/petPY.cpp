@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "game/combat/stat_format.h"
 #include "game/data/balance.h"
+#include "game/data/wallet.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
-#include "game/home/store_flush.h"
 
 namespace leaf {
 
@@ -40,9 +40,10 @@ float barFill(float value, float upper, int32_t grade) {
     return static_cast<float>(std::clamp(static_cast<double>(value) / span, 0.0, 1.0));
 }
 
-// An advance costs as many stones as the grade. A missing grade counts as the first; so does a
-// damaged one below it, which would otherwise be a negative price that pays the player.
-int32_t advancePrice(const engine::PreferenceStore& store, int32_t pet) {
+// The grade an advance starts from, which its price is a multiple of. A missing grade counts as
+// the first; so does a damaged one below it, which would otherwise be a negative price that pays
+// the player.
+int32_t advanceGrade(const engine::PreferenceStore& store, int32_t pet) {
     return std::max(store.getInt(prefkey::petLV(pet)), 1);
 }
 
@@ -56,7 +57,7 @@ void petPY::start() {
 }
 
 void petPY::update() {
-    setText(xiliastrone, std::to_string(world().store().getInt(prefkey::petinit_strone)));
+    setText(xiliastrone, std::to_string(balance(world().store(), Currency::RefineStones)));
     listNewPets();
 }
 
@@ -117,32 +118,36 @@ void petPY::showpets(int32_t k) {
 
 bool petPY::canRefine() const {
     const petinfo* catalogue = petinfoOf(petsinfo);
-    return world().store().getInt(prefkey::petinit_strone) > 0 && catalogue &&
+    const int32_t stones = balance(world().store(), Currency::RefineStones);
+    return stones > 0 && stones >= balanceOf(world()).pets.refinePrice && catalogue &&
            catalogue->record(nowpet);
 }
 
 bool petPY::canAdvance() const {
     if (nowpet < 1 || nowpet > prefkey::kPetCount) return false;
     const engine::PreferenceStore& store = world().store();
-    return store.getInt(prefkey::petinit_strone) >= advancePrice(store, nowpet);
+    return balance(store, Currency::RefineStones) >=
+           int64_t{balanceOf(world()).pets.advancePricePerGrade} * advanceGrade(store, nowpet);
 }
 
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
     const int32_t price = balanceOf(world()).pets.refinePrice;
-    if (stones <= 0 || stones < price) return tell(kNoStones);
+    if (balance(store, Currency::RefineStones) <= 0 ||
+        balance(store, Currency::RefineStones) < price)
+        return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();
     auto* roller = grid ? grid->get<petscontrol>() : nullptr;
     if (!record || !roller) return;
     const int32_t n = nowpet;
-    store.setInt(prefkey::petinit_strone, stones - price);
+    // The stones, the new bonuses and the new skills land in one commit.
+    engine::StoreAction action(world());
+    spend(store, Currency::RefineStones, price);
     rollPetBonuses(store, world().random(), *record, n);
     for (size_t k = 0; k < record->skills.size(); ++k)
         store.setInt(prefkey::petSkill(n, static_cast<int>(k)), 0);
-    flushStore(world(), "pets");
     roller->petsskillchoose("pet" + std::to_string(n), static_cast<int32_t>(record->skills.size()));
     showpets(Tpage);
 }
@@ -151,13 +156,13 @@ void petPY::uppets() {
     if (nowpet < 1 || nowpet > prefkey::kPetCount) return;
     engine::PreferenceStore& store = world().store();
     const std::string key = prefkey::petLV(nowpet);
-    const int32_t level = advancePrice(store, nowpet);
+    const int32_t level = advanceGrade(store, nowpet);
     world().log().line("lv:" + std::to_string(level) + key);
     const PetsBalance& rule = balanceOf(world()).pets;
     const int64_t price = int64_t{rule.advancePricePerGrade} * level;
-    const int32_t stones = store.getInt(prefkey::petinit_strone);
-    if (stones < price) return tell(kNoStones);
-    store.setInt(prefkey::petinit_strone, engine::clamp32(stones - price));
+    // The stones and the grade land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::RefineStones, price)) return tell(kNoStones);
     if (level == 1) {
         store.setInt(key, 2);
     } else {

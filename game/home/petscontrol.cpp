@@ -2,6 +2,7 @@
 #include "game/home/petscontrol.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
@@ -49,16 +50,17 @@ bool petscontrol::canGrant(int32_t number) const {
 void petscontrol::unlockpets(int32_t number) {
     if (!canGrant(number)) return;
     engine::PreferenceStore& store = world().store();
+    engine::StoreAction action(world());
     store.setInt(prefkey::petOwned(number), 1);
     rollPetBonuses(store, world().random(), *petinfoOf(petsinfo)->record(number), number);
     store.setInt(prefkey::petLV(number), 1);
-    flushStore(world(), "pets");
     petsskillchoose("pet" + std::to_string(number), petOffer(number).slots);
     hide(PetLock[static_cast<size_t>(number - 1)]);
 }
 
 int32_t petscontrol::petsskillchoose(const std::string& name, int32_t skillnumber) {
     engine::PreferenceStore& store = world().store();
+    engine::StoreAction action(world());
     // Each slot is granted with one chance in skillOneIn.
     const int32_t oneIn = balanceOf(world()).pets.skillOneIn;
     int32_t count = 0;
@@ -68,7 +70,6 @@ int32_t petscontrol::petsskillchoose(const std::string& name, int32_t skillnumbe
         store.setInt(name + "skill" + std::to_string(k), 1);
     }
     store.setInt(name + "skillnumber", count);
-    flushStore(world(), "pets");
     world().log().line("skillnumber:" + std::to_string(count));
     return count;
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/home/skins.h"
 
 namespace leaf {
@@ -22,8 +24,8 @@ constexpr const char* kOffer = "10碎片兑换";
 
 void skinDHcontrol::update() {
     const engine::PreferenceStore& store = world().store();
-    heroskinshards = store.getInt(prefkey::heroskinshards);
-    if (engine::UiText* label = HeroStrone.get()) label->text = std::to_string(heroskinshards);
+    if (engine::UiText* label = HeroStrone.get())
+        label->text = std::to_string(balance(store, Currency::SkinShards));
     if (engine::UiText* label = buttonshow.get())
         label->text = store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1 ? kOwned : kOffer;
 }
@@ -31,19 +33,20 @@ void skinDHcontrol::update() {
 bool skinDHcontrol::canUnlock(int32_t number) const {
     const engine::PreferenceStore& store = world().store();
     const engine::GameObject* holder = herocontrol.get();
-    return number == 1 && store.getInt(prefkey::heroskinshards) >= kShardPrice &&
+    return number == 1 && balance(store, Currency::SkinShards) >= kShardPrice &&
            store.getInt(prefkey::skinUnlocked(kShardSkin)) != 1 && holder && holder->get<skins>();
 }
 
 void skinDHcontrol::unlockskin(int32_t number) {
+    if (number != 1) return;
     engine::PreferenceStore& store = world().store();
-    heroskinshards = store.getInt(prefkey::heroskinshards);
-    if (!canUnlock(number)) return;
+    if (store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1) return;
     engine::GameObject* holder = herocontrol.get();
     auto* page = holder ? holder->get<skins>() : nullptr;
     if (!page) return;
-    heroskinshards -= kShardPrice;
-    store.setInt(prefkey::heroskinshards, heroskinshards);
+    // The shards and the skin land in one commit.
+    engine::StoreAction action(world());
+    if (!spend(store, Currency::SkinShards, kShardPrice)) return;
     page->unlockskins(kShardSkin);
     if (engine::UiText* label = buttonshow.get()) label->text = kOwned;
 }

@@ -11,8 +11,7 @@ namespace leaf {
 
 class skinDHcontrol : public engine::Behaviour {
 public:
-    int32_t heroskinshards = 0;              // the page's copy of the shard count
-    engine::Ref<engine::UiText> HeroStrone;  // shows the shard count
+    engine::Ref<engine::UiText> HeroStrone;  // shows the shard balance
     engine::Ref<engine::UiText> buttonshow;  // the exchange button's text
     engine::ObjectHandle herocontrol;        // the object carrying skins
 

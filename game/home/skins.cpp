@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
+#include "game/data/level_skin.h"
 #include "game/data/save.h"
-#include "game/home/FirstPageControl.h"
+#include "game/data/wallet.h"
 #include "game/home/outfit_copy.h"
 #include "game/home/store_flush.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr const char* kWrongCode = "兑换码错误";
 constexpr const char* kUsedCode = "此兑换码已使用";
-constexpr int32_t kSkinFromLevel = 3;
-constexpr int32_t kSkinLevel = 101;  // "maxlv" from which skin 3 is owned
 
 constexpr std::array<SkinBonus, prefkey::kSkinCount> kBonuses{{
     {0, 100, 0, 0},
@@ -36,10 +35,6 @@ void setActive(engine::ObjectHandle h, bool on) {
     if (engine::GameObject* o = h.get()) o->setActive(on);
 }
 
-int32_t satAdd32(int32_t a, int32_t b) {
-    return engine::clamp32(static_cast<int64_t>(a) + b);
-}
-
 }  // namespace
 
 SkinBonus skinBonus(int32_t skin) {
@@ -48,8 +43,6 @@ SkinBonus skinBonus(int32_t skin) {
 }
 
 void skins::start() {
-    if (engine::GameObject* canvas = world().find(kHubControllerObject))
-        hub_ = canvas->ref<FirstPageControl>();
     const engine::PreferenceStore& store = world().store();
     for (int n = 1; n <= prefkey::kSkinCount; ++n)
         if (store.getInt(prefkey::skinUnlocked(n)) == 1)
@@ -58,10 +51,11 @@ void skins::start() {
 
 void skins::update() {
     engine::PreferenceStore& store = world().store();
-    // Its lock stays up until the page is built again; the skin can be chosen at once.
-    if (store.getInt(prefkey::skinUnlocked(kSkinFromLevel)) != 1 &&
-        store.getInt(prefkey::maxlv) >= kSkinLevel)
-        store.setInt(prefkey::skinUnlocked(kSkinFromLevel), 1);
+    // Settlement grants it; a store that recorded such a level before it did gets it here. Its
+    // lock stays up until the page is built again; the skin can be chosen at once.
+    if (store.getInt(prefkey::skinUnlocked(kLevelSkin)) != 1 &&
+        store.getInt(prefkey::maxlv) >= kLevelSkinFrom)
+        store.setInt(prefkey::skinUnlocked(kLevelSkin), 1);
 }
 
 void skins::unlockskins(int32_t number) {
@@ -75,8 +69,8 @@ void skins::useskin(int32_t number) {
     if (number < 1 || number > prefkey::kSkinCount) return;
     engine::PreferenceStore& store = world().store();
     if (store.getInt(prefkey::skinUnlocked(number)) != 1) return;
+    engine::StoreAction action(world());
     store.setInt(prefkey::skin, number);
-    flushStore(world(), "skins");
     if (save* carried = save::GameManagerInstance(world())) {
         const SkinBonus b = skinBonus(number);
         carried->addattack = b.addattack;
@@ -119,20 +113,14 @@ void skins::redemption(std::string_view text) {
     if (redemptionUsed(codes, *rule, store)) return tell(kUsedCode);
     const RedemptionRule& r = redemptionRules()[static_cast<size_t>(*rule)];
     const std::string marker = redemptionMarker(codes, *rule);
+    // The reward and its used-marker land in one commit, so no kill pays a code twice.
+    engine::StoreAction action(world());
     if (r.leaves > 0) {
         store.setInt(marker, 1);
-        setActive(redemptionbox, false);
-        tell(r.message);
-        store.setInt(prefkey::gold_leaf, satAdd32(store.getInt(prefkey::gold_leaf), r.leaves));
-        flushStore(world(), "skins");
-        if (FirstPageControl* hub = hub_.get())
-            hub->gold_leafNumber = satAdd32(hub->gold_leafNumber, r.leaves);
-        return;
-    }
-    unlockskins(r.skin);
-    if (!marker.empty()) {
-        store.setInt(marker, 1);
-        flushStore(world(), "skins");
+        earn(store, Currency::GoldLeaves, r.leaves);
+    } else {
+        unlockskins(r.skin);
+        if (!marker.empty()) store.setInt(marker, 1);
     }
     setActive(redemptionbox, false);
     tell(r.message);

@@ -15,8 +15,6 @@
 
 namespace leaf {
 
-class FirstPageControl;
-
 inline constexpr int kSkinsPerPage = 3;
 // The item layers a skin dresses: the helmet of every skin, the off-hand piece of skin 5 alone.
 inline constexpr int kSkinHelmetSlot = 15, kSkinOffHandSlot = 14;
@@ -54,7 +52,6 @@ public:
 private:
     void tell(const char* text);
     void dress(int32_t number);
-    engine::Ref<FirstPageControl> hub_;
 };
 
 }  // namespace leaf

@@ -23,7 +23,7 @@ void startgame::start() {
         carried->addref = 0;
     }
     // A wheel spin paid for in a game that was closed before the halo stopped pays out now.
-    grantWheelPrize(world(), nullptr);
+    grantWheelPrize(world());
 }
 
 void startgame::update() {

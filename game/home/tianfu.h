@@ -1,6 +1,6 @@
 // The hub's talent page: permanent levels of nine talents bought with gold leaves. The levels
-// live in the store under "tianfu1Lv" … "tianfu9Lv"; the balance is the hub controller's, and
-// every purchase writes it back to the hub and to "gold_leaf" together.
+// live in the store under "tianfu1Lv" … "tianfu9Lv"; a purchase pays from the wallet and
+// stores the level in the same commit.
 #pragma once
 
 #include <array>
@@ -13,8 +13,6 @@
 #include "game/home/talent_prices.h"
 
 namespace leaf {
-
-class FirstPageControl;
 
 class tianfu : public engine::Behaviour {
 public:
@@ -35,8 +33,8 @@ public:
     void start() override;
     void update() override;
 
-    // An upgrade button: buys the next level of talent `number` (1 to 9) when the hub's balance
-    // pays for it and the cap allows; otherwise nothing changes.
+    // An upgrade button: buys the next level of talent `number` (1 to 9) when the gold leaves
+    // pay for it and the cap allows; otherwise nothing changes.
     void uptianfu(int32_t number);
     // Whether the upgrade button of talent `number` would buy a level now.
     bool canUp(int32_t number) const;
@@ -46,7 +44,6 @@ public:
     int32_t level(int number) const;
 
 private:
-    FirstPageControl* hub() const;
     // Looked up once: the page's lines ask for prices every frame.
     const Balance& balance() const;
     void setBar(int number);
@@ -54,7 +51,6 @@ private:
     // the flat price.
     void refundLeafLevelsOverCap();
 
-    engine::Ref<FirstPageControl> hub_;
     mutable std::shared_ptr<const Balance> balance_;  // loaded on first use
 };
 

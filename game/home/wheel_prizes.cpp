@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "engine/util/math.h"
 #include "game/data/pref_keys.h"
-#include "game/home/FirstPageControl.h"
 
 namespace leaf {
 
@@ -15,16 +14,20 @@ std::optional<WheelPrize> wheelPrize(const Balance& balance, int32_t slot) {
     const std::vector<WheelPrizeEntry>& prizes = balance.wheel.prizes;
     if (slot < 0 || static_cast<size_t>(slot) >= prizes.size()) return std::nullopt;
     const WheelPrizeEntry& prize = prizes[static_cast<size_t>(slot)];
-    return WheelPrize{prize.key, prize.amount};
+    const std::optional<Currency> currency = currencyNamed(prize.key);
+    if (!currency) return std::nullopt;
+    return WheelPrize{*currency, prize.amount};
 }
 
 void recordWheelPrize(engine::World& world, int32_t slot) {
     world.store().setInt(prefkey::wheel_prize, slot);
 }
 
-std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* hub) {
+std::optional<int32_t> grantWheelPrize(engine::World& world) {
     engine::PreferenceStore& store = world.store();
     if (!store.hasKey(prefkey::wheel_prize)) return std::nullopt;
+    // The prize and the end of its record land together: granted exactly once.
+    engine::StoreAction action(world);
     // A value that is not a slot (text, or a number past the table) pays nothing but is still
     // forgotten, so it cannot come back at every start.
     const int32_t slot = store.getInt(prefkey::wheel_prize, -1);
@@ -32,13 +35,7 @@ std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* h
     const std::optional<WheelPrize> prize = wheelPrize(balanceOf(world), slot);
     if (!prize) return std::nullopt;
     world.log().line("恭喜您中奖，中奖物品索引是：" + std::to_string(slot) + "号");
-    if (prize->key == prefkey::gold_leaf && hub) {
-        hub->gold_leafNumber = engine::clamp32(int64_t{hub->gold_leafNumber} + prize->amount);
-        store.setInt(prefkey::gold_leaf, hub->gold_leafNumber);
-    } else {
-        store.setInt(prize->key,
-                     engine::clamp32(int64_t{store.getInt(prize->key)} + prize->amount));
-    }
+    earn(store, prize->currency, prize->amount);
     return slot;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/data/balance.h"
+#include "game/data/wallet.h"
 
 namespace engine {
 class World;
@@ -16,10 +17,8 @@ class World;
 
 namespace leaf {
 
-class FirstPageControl;
-
 struct WheelPrize {
-    std::string_view key;  // the stored count the prize adds to
+    Currency currency;  // what the prize adds to
     int32_t amount;
 };
 
@@ -29,8 +28,8 @@ std::optional<WheelPrize> wheelPrize(const Balance& balance, int32_t slot);
 // Remembers `slot` as the prize of the spin just paid for.
 void recordWheelPrize(engine::World& world, int32_t slot);
 
-// Grants the recorded prize, if there is one, and forgets it. Leaves go to the hub's balance
-// as well when `hub` is given. Returns the slot granted, or nothing.
-std::optional<int32_t> grantWheelPrize(engine::World& world, FirstPageControl* hub);
+// Grants the recorded prize, if there is one, and forgets it, in one commit. Returns the slot
+// granted, or nothing.
+std::optional<int32_t> grantWheelPrize(engine::World& world);
 
 }  // namespace leaf

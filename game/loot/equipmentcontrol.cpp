@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/ref_as.h"
 #include "game/data/run_record.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr engine::Color kEmptyBox{0, 0, 0, 1};
 constexpr engine::Color kPictureTint{0.99609375f, 0.99609375f, 0.99609375f, 1};
-
-// Assigning only on change keeps a page that is refreshed every frame from copying its texts.
-void assign(std::string& to, const std::string& from) {
-    if (to != from) to = from;
-}
 
 void setShown(engine::ObjectHandle h, bool shown) {
     if (engine::GameObject* o = h.get(); o && o->activeSelf() != shown) o->setActive(shown);
@@ -46,14 +42,17 @@ engine::Ref<T> childRef(engine::ObjectHandle parent, std::string_view name) {
 void fill(const auto& card, const auto& panel, const Weaponsinfo* piece) {
     setShown(card.image, piece != nullptr);
     if (engine::UiImage* picture = card.picture.get(); picture && piece) {
-        assign(picture->sprite, piece->icon);
+        engine::assignChanged(picture->sprite, piece->icon);
         picture->color = kPictureTint;
     }
     if (engine::UiImage* box = card.box.get()) box->color = piece ? piece->color : kEmptyBox;
     static const std::string kNone;
-    if (engine::UiImage* icon = panel.icon.get()) assign(icon->sprite, piece ? piece->icon : kNone);
-    if (engine::UiText* t = panel.name.get()) assign(t->text, piece ? piece->itemName : kNone);
-    if (engine::UiText* t = panel.info.get()) assign(t->text, piece ? piece->iteminfo : kNone);
+    if (engine::UiImage* icon = panel.icon.get())
+        engine::assignChanged(icon->sprite, piece ? piece->icon : kNone);
+    if (engine::UiText* t = panel.name.get())
+        engine::assignChanged(t->text, piece ? piece->itemName : kNone);
+    if (engine::UiText* t = panel.info.get())
+        engine::assignChanged(t->text, piece ? piece->iteminfo : kNone);
     showStats(piece ? piece->iteminfos : kNone, panel.shuxin.get(), panel.quality.get());
 }
 
@@ -141,7 +140,8 @@ void equipmentcontrol::QHouseSort() {
 
 void equipmentcontrol::update() {
     chooseList(true);
-    if (engine::UiText* label = pagenumber.get()) assign(label->text, std::to_string(hoursnumber));
+    if (engine::UiText* label = pagenumber.get())
+        engine::assignChanged(label->text, std::to_string(hoursnumber));
     maxhoursnumber = tempitemnumber / kPageCards + 1;
     showSlots();
     showCards();

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/util/assign_changed.h"
 #include "game/loot/quality.h"
 
 namespace leaf {
@@ -10,10 +11,6 @@ namespace leaf {
 namespace {
 
 constexpr std::string_view kQualityHead = "品质:";
-
-void assign(std::string& to, const std::string& from) {
-    if (to != from) to = from;
-}
 
 }  // namespace
 
@@ -42,9 +39,9 @@ std::string qualityLabel(std::optional<int32_t> quality) {
 
 void showStats(std::string_view iteminfos, engine::UiText* stats, engine::UiText* quality) {
     ShownStats shown = splitQualityLine(iteminfos);
-    if (stats) assign(stats->text, shown.lines);
+    if (stats) engine::assignChanged(stats->text, shown.lines);
     if (quality) {
-        assign(quality->text, qualityLabel(shown.quality));
+        engine::assignChanged(quality->text, qualityLabel(shown.quality));
         if (shown.quality) quality->color = qualityColor(*shown.quality);
     }
 }

@@ -7,25 +7,21 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/elements.h"
+#include "engine/util/assign_changed.h"
 #include "game/loot/quality_line.h"
 
 namespace leaf {
 
 namespace {
 
-// Assigning only on change keeps a page that is redrawn every frame from copying its texts.
-void assign(std::string& to, const std::string& from) {
-    if (to != from) to = from;
-}
-
 void setSprite(engine::GameObject& parent, std::string_view child, const std::string& sprite) {
     if (engine::GameObject* o = parent.findChild(child))
-        if (auto* image = o->get<engine::UiImage>()) assign(image->sprite, sprite);
+        if (auto* image = o->get<engine::UiImage>()) engine::assignChanged(image->sprite, sprite);
 }
 
 void setText(engine::GameObject& parent, std::string_view child, const std::string& text) {
     if (engine::GameObject* o = parent.findChild(child))
-        if (auto* label = o->get<engine::UiText>()) assign(label->text, text);
+        if (auto* label = o->get<engine::UiText>()) engine::assignChanged(label->text, text);
 }
 
 }  // namespace

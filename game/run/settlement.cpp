@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/util/math.h"
 #include "game/data/balance.h"
+#include "game/data/level_skin.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
+#include "game/data/wallet.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
@@ -27,11 +30,11 @@ std::string message(int32_t LvNumber, int32_t gain) {
 int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
     const int32_t gain = settlementLeaves(world, LvNumber);
-    int32_t balance = engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
-    store.setInt(prefkey::gold_leaf, balance);
+    const int32_t balance = earn(store, Currency::GoldLeaves, gain);
     world.log().line("gold_leaf:" + std::to_string(balance));
     store.setInt(prefkey::maxlv, LvNumber);
-    world.flushStore();
+    // Decided here, since a later settlement writes "maxlv" over this level.
+    if (LvNumber >= kLevelSkinFrom) store.setInt(prefkey::skinUnlocked(kLevelSkin), 1);
     return gain;
 }
 
@@ -55,6 +58,8 @@ int32_t settlementLeaves(engine::World& world, int32_t LvNumber) {
 }
 
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
+    // The leaves and the run save's removal land together: a run paid for cannot be continued.
+    engine::StoreAction action(world);
     int32_t gain = LvNumber < firstPayingLevel(world) ? 0 : payLeaves(world, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);

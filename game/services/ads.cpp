@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/platform/ad_bridge.h"
 #include "engine/platform/platform.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/elements.h"
-#include "engine/util/math.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 
 namespace leaf {
@@ -62,10 +63,11 @@ void ads::OnReward() {
     if (!h || h->gg != 1) return;
     h->gg = 0;
     engine::PreferenceStore& store = world().store();
-    store.setInt(prefkey::gold_leaf,
-                 engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + kHubAdLeaves));
-    world().flushStore();
-    h->gold_leafNumber = engine::clamp32(int64_t{h->gold_leafNumber} + kHubAdLeaves);
+    // Paid once per installation: a view finished after the bonus was claimed pays nothing.
+    if (store.getInt(prefkey::gg_leaf) == 1) return;
+    // The bonus and its used-marker land together, so no kill pays it twice.
+    engine::StoreAction action(world());
+    earn(store, Currency::GoldLeaves, kHubAdLeaves);
     store.setInt(prefkey::gg_leaf, 1);
 }
 

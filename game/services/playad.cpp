@@ -9,6 +9,8 @@
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/data/talent_levels.h"
+#include "game/data/wallet.h"
 #include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/run/settlement.h"
@@ -51,7 +53,7 @@ int32_t playad::deathLeaves() const {
     const engine::PreferenceStore& store = world().store();
     const gamecontrol* game = run();
     return game ? deathAdLeaves(game->LvNumber, store.getInt(prefkey::trouble),
-                                store.getInt(prefkey::tianfuLv(7)))
+                                storedTalentLevel(store, 7))
                 : 0;
 }
 
@@ -94,11 +96,8 @@ void playad::OnReward() {
             // The run is over and not saved; the settlement page says what the view paid, and
             // its button leads home.
             player->deadads = 0;
-            engine::PreferenceStore& store = world().store();
             const int32_t gain = deathLeaves();
-            const int32_t balance =
-                engine::clamp32(int64_t{store.getInt(prefkey::gold_leaf)} + gain);
-            store.setInt(prefkey::gold_leaf, balance);
+            const int32_t balance = earn(world().store(), Currency::GoldLeaves, gain);
             world().log().line("gold_leaf:" + std::to_string(balance));
             world().flushStore();
             showAdvertPaid(*game, gain);

@@ -116,7 +116,7 @@ TEST(JsonRoundTrip, TableOfRecordsComesBackEqual) {
 TEST(JsonRoundTrip, HandlesAreNotStoredAndReadBackEmpty) {
     int dummy = 0;
     Sample s;
-    s.handle = engine::ObjectHandle(reinterpret_cast<engine::World*>(&dummy), 3, 4);
+    s.handle = engine::ObjectHandle(reinterpret_cast<const engine::HandleTable*>(&dummy), 3, 4);
     s.ref = engine::Ref<Inner>(s.handle, reinterpret_cast<Inner*>(&dummy));
     std::string text = toJson(s);
     EXPECT_NE(text.find("\"handle\":null,\"ref\":null"), std::string::npos) << text;

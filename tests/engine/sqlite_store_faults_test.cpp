@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/store/fault_vfs.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "tests/engine/temp_dir.h"
 
@@ -100,6 +105,55 @@ TEST_F(SqliteStoreFaults, ALockHeldByAnotherProcessDelaysTheCommitThenItLands) {
     ASSERT_TRUE(playUntilCalm());
     EXPECT_EQ(world.storeKeeper().notice(), "");
     EXPECT_EQ(onDisk("gold_leaf"), 2);
+}
+
+// At exit the game waits for a lock another program lets go of, and when it is held for longer
+// than the wait, or the file takes no writes at all, it says what was not saved.
+TEST_F(SqliteStoreFaults, TheLastSaveWaitsOutALockAndOtherwiseSaysWhatIsLost) {
+    struct Case {
+        const char* name;
+        double releaseAfter;  // seconds the other program keeps its lock; 0 for a read-only file
+        double wait;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a lock let go of within the wait", 0.3, 10, true},
+        {"a lock held past the wait", 1, 0.3, false},
+        {"a write-protected file, which waiting does not mend", 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        world.log().setCapture(true);
+        open().setInt("gold_leaf", 1);
+        world.tick();
+        std::thread holder;
+        OtherConnection other(path);
+        if (c.releaseAfter > 0) {
+            other.exec("BEGIN IMMEDIATE");
+            holder = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(c.releaseAfter));
+                other.exec("COMMIT");
+            });
+        } else {
+            engine::faultvfs::set(Fault::ReadOnly);
+            open();
+        }
+        world.store().setInt("gold_leaf", 2);
+        world.store().setString("PlayData", "{}");
+        const std::optional<std::string> unsaved = world.flushStoreAtExit(c.wait);
+        if (holder.joinable()) holder.join();
+        engine::faultvfs::set(Fault::None);
+        EXPECT_EQ(!unsaved, c.saved) << unsaved.value_or("");
+        EXPECT_EQ(onDisk("gold_leaf"), c.saved ? 2 : 1);
+        if (c.saved) continue;
+        EXPECT_NE(unsaved->find("could not be saved"), std::string::npos) << *unsaved;
+        EXPECT_NE(unsaved->find("not saved: PlayData, gold_leaf"), std::string::npos) << *unsaved;
+        const auto& lines = world.log().captured();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "store: " + *unsaved), lines.end());
+        world.store().deleteAll();  // nothing left for the next case's first open to commit
+        world.setStore(std::make_shared<engine::MemoryStore>());
+    }
 }
 
 TEST_F(SqliteStoreFaults, AFullDiskKeepsTheProgressInMemoryUntilThereIsRoom) {

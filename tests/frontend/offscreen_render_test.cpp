@@ -16,21 +16,8 @@
 namespace {
 
 using frontend::SurfacePtr;
-
-SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
-    Uint32 v = 0;
-    SDL_LockSurface(s);
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-    SDL_UnlockSurface(s);
-    SDL_Color c;
-    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
-
-bool same(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
+using leafroad_test::pixelAt;
+using leafroad_test::same;
 
 class OffscreenRender : public leafroad_test::RenderFixture {
 protected:

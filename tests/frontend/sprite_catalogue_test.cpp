@@ -83,49 +83,52 @@ protected:
                                              {"sprites/bad.txt", "palette\npixels\nq\n"}};
 };
 
-TEST_F(SpriteCatalogueTest, ReadsGlyphsAndPixelSprites) {
+TEST_F(SpriteCatalogueTest, ReadsPixelSpritesWithTheirSizeAndTurns) {
     auto errors = parse(R"({
-        "icon_sword_1": {"emoji": "🗡️"},
-        "pet_1": {"emoji": "🐶", "size": [64, 48], "flipX": true},
-        "chest": {"pixels": "sprites/chest.txt"}
+        "chest": {"pixels": "sprites/chest.txt"},
+        "bird": {"pixels": "sprites/chest.txt", "flipX": true, "rotate": -90},
+        "frame": {"pixels": "sprites/chest.txt", "border": 0}
     })");
     EXPECT_TRUE(errors.empty());
-    const SpriteDef* sword = catalogue.find("icon_sword_1");
-    ASSERT_NE(sword, nullptr);
-    EXPECT_EQ(sword->kind, SpriteDef::Kind::Emoji);
-    EXPECT_EQ(sword->emoji, "🗡️");
-    EXPECT_EQ(sword->width, 128);  // the glyph's own size unless told otherwise
-    const SpriteDef* pet = catalogue.find("pet_1");
-    ASSERT_NE(pet, nullptr);
-    EXPECT_EQ(pet->width, 64);
-    EXPECT_EQ(pet->height, 48);
-    EXPECT_TRUE(pet->flipX);
     const SpriteDef* chest = catalogue.find("chest");
     ASSERT_NE(chest, nullptr);
-    EXPECT_EQ(chest->kind, SpriteDef::Kind::Pixels);
-    EXPECT_EQ(chest->width, 4);
+    EXPECT_EQ(chest->width, 4);  // the size comes from the file's rows
+    EXPECT_EQ(chest->height, 2);
+    EXPECT_EQ(chest->file, "sprites/chest.txt");
+    EXPECT_FALSE(chest->flipX);
+    const SpriteDef* bird = catalogue.find("bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->flipX);
+    EXPECT_EQ(bird->rotate, -90);
+    // Two names may share one file; it is read for each.
+    EXPECT_EQ(opened, (std::vector<std::string>{"sprites/chest.txt", "sprites/chest.txt",
+                                                "sprites/chest.txt"}));
     EXPECT_FALSE(catalogue.has("icon_sword_2"));
 }
 
 TEST_F(SpriteCatalogueTest, EveryBadEntryIsReportedAndTheRestKept) {
     auto errors = parse(R"({
-        "good": {"emoji": "🪙"},
-        "both": {"emoji": "🪙", "pixels": "sprites/chest.txt"},
-        "neither": {"size": [1, 1]},
-        "typo": {"emoji": "🪙", "sise": [1, 1]},
-        "flat": {"emoji": "🪙", "size": [0, 10]},
+        "good": {"pixels": "sprites/chest.txt"},
+        "neither": {"flipX": true},
+        "glyph": {"emoji": "x", "pixels": "sprites/chest.txt"},
+        "typo": {"pixels": "sprites/chest.txt", "flipx": true},
+        "sized": {"pixels": "sprites/chest.txt", "size": [4, 2]},
+        "turned": {"pixels": "sprites/chest.txt", "rotate": "left"},
+        "mirror": {"pixels": "sprites/chest.txt", "flipX": 1},
+        "plain": "sprites/chest.txt",
         "broken": {"pixels": "sprites/bad.txt"},
         "missing": {"pixels": "sprites/none.txt"},
         "thick": {"pixels": "sprites/chest.txt", "border": 1},
-        "good": {"emoji": "💰"}
+        "good": {"pixels": "sprites/chest.txt"}
     })");
     const std::vector<std::string> expected = {
-        "sprites.json: /both: expected exactly one of \"emoji\" (a glyph) or \"pixels\" (a file)",
-        "sprites.json: /neither: expected exactly one of \"emoji\" (a glyph) or \"pixels\" (a "
-        "file)",
-        "sprites.json: /typo/sise: unknown member; expected emoji, pixels, size, flipX, rotate or "
-        "border",
-        "sprites.json: /flat/size: expected [width, height] in sprite pixels, both above 0",
+        "sprites.json: /neither: expected \"pixels\", the path of a pixel file",
+        "sprites.json: /glyph/emoji: unknown member; expected pixels, flipX, rotate or border",
+        "sprites.json: /typo/flipx: unknown member; expected pixels, flipX, rotate or border",
+        "sprites.json: /sized/size: unknown member; expected pixels, flipX, rotate or border",
+        "sprites.json: /turned/rotate: expected a number of degrees",
+        "sprites.json: /mirror/flipX: expected true or false",
+        "sprites.json: /plain: expected an object with \"pixels\"",
         "sprites/bad.txt:3: character 'q' at column 1 is not in the palette",
         "sprites/none.txt: cannot open file",
         "sprites.json: /thick/border: expected a whole number of pixels, less than half the "
@@ -138,7 +141,8 @@ TEST_F(SpriteCatalogueTest, EveryBadEntryIsReportedAndTheRestKept) {
 }
 
 TEST_F(SpriteCatalogueTest, SyntaxErrorNamesTheLine) {
-    auto errors = parse("{\n  \"a\": {\"emoji\": \"x\"},\n  \"b\": {\"emoji\" \"y\"}\n}");
+    auto errors =
+        parse("{\n  \"a\": {\"pixels\": \"sprites/chest.txt\"},\n  \"b\": {\"pixels\" \"y\"}\n}");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("sprites.json:3: ", 0), 0u) << errors[0];
 }

@@ -288,6 +288,30 @@ TEST(CombatHeroStats, PanelShowsEachStatInItsLabel) {
     EXPECT_EQ(h.damageFree->text, "伤害减免:1.4%");
 }
 
+// The panel is written only when a value changes: a changed stat, and a label put in place of
+// another, still show the stat as it is.
+TEST(CombatHeroStats, PanelFollowsChangedStatsAndReplacedLabels) {
+    CombatWorld w;
+    auto label = [&] {
+        return w.world.create("label").add<engine::UiText>().gameObject().ref<engine::UiText>();
+    };
+    leaf::playerFSM& h = *w.hero;
+    h.attack = label(), h.damageFree = label(), h.lv = label();
+    w.begin();
+    playerParameter& p = h.parameter;
+    p.attack = 1500, p.damageFree = 0.25f, p.lv = 5;
+    w.tick();
+    EXPECT_EQ(h.attack->text, "攻击：1.5K");
+    p.attack = 999, p.damageFree = 0.5f, p.lv = 6;
+    w.tick();
+    EXPECT_EQ(h.attack->text, "攻击：999");
+    EXPECT_EQ(h.damageFree->text, "伤害减免:50%");
+    EXPECT_EQ(h.lv->text, "等级：6");
+    h.attack = label();
+    w.tick();
+    EXPECT_EQ(h.attack->text, "攻击：999");
+}
+
 }  // namespace
 }  // namespace leafroad_test
 
@@ -356,6 +380,33 @@ TEST(CombatHeroStats, OwnedSkillsFillTheToolSlotsInOrder) {
     EXPECT_FALSE(h.toolnumber[0].owner()->activeSelf());  // one stack shows no counter
     EXPECT_TRUE(h.toolnumber[1].owner()->activeSelf());
     EXPECT_EQ(h.toolnumber[1]->text, "X3");
+}
+
+// A skill bought later takes its place in list order and moves the ones after it along.
+TEST(CombatHeroStats, ToolSlotsFollowASkillBoughtAheadOfTheOwnedOnes) {
+    CombatWorld w;
+    leaf::playerFSM& h = *w.hero;
+    for (int j = 0; j < 2; ++j) {
+        engine::GameObject& slot = w.world.create("slot");
+        w.world.create("Image", &slot).add<engine::UiImage>();
+        engine::GameObject& card = w.world.create("1", &slot);
+        w.world.create("Text (Legacy)", &card).add<engine::UiText>();
+        h.playtools.push_back(slot.handle());
+    }
+    h.skills = {{0, "first", "", "a", 0}, {1, "second", "", "b", 1}};
+    w.begin();
+    auto name = [&](int j) {
+        return h.playtools[static_cast<size_t>(j)]
+            ->findChild("1/Text (Legacy)")
+            ->get<engine::UiText>()
+            ->text;
+    };
+    EXPECT_EQ(name(0), "second");
+    h.skills[0].skillLV = 1;
+    w.tick();
+    EXPECT_EQ(name(0), "first");
+    EXPECT_EQ(name(1), "second");
+    EXPECT_EQ(h.playtools[0]->findChild("Image")->get<engine::UiImage>()->sprite, "a");
 }
 
 }  // namespace

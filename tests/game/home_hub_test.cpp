@@ -13,6 +13,7 @@
 #include "engine/store/memory_store.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/petscontrol.h"
 #include "game/run/PlayerSave.h"
@@ -306,9 +307,8 @@ TEST_F(Hub, TheLabelFollowsTheBalance) {
     hub.gold_leaf = label.add<engine::UiText>().gameObject().ref<engine::UiText>();
     world.tick();
     world.tick();
-    EXPECT_EQ(hub.gold_leafNumber, 1250);
     EXPECT_EQ(label.get<engine::UiText>()->text, "1250");
-    hub.gold_leafNumber -= 250;  // a hub page spends leaves
+    ASSERT_TRUE(leaf::spend(*store, leaf::Currency::GoldLeaves, 250));  // a hub page spends
     world.tick();
     EXPECT_EQ(label.get<engine::UiText>()->text, "1000");
     EXPECT_TRUE(world.log().contains("gold_leafNumber:1250"));

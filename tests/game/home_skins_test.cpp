@@ -3,6 +3,8 @@
 // hostile stored values, and the checks of the code configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/redemption.h"
 #include "game/home/skinDHcontrol.h"
@@ -102,7 +105,6 @@ public:
     void reset(int32_t leaves) {
         store->deleteAll();
         store->setInt(key::gold_leaf, leaves);
-        hub->gold_leafNumber = leaves;
         page->tipsbox.get()->setActive(false);
         page->tipstext.get()->text.clear();
         page->redemptionbox.get()->setActive(true);
@@ -153,7 +155,7 @@ TEST_F(Skins, EachTypedTextMeetsTheFirstRuleItMatches) {
         EXPECT_TRUE(tipsShown()) << name;
         EXPECT_EQ(tip(), c.message) << name;
         EXPECT_EQ(store->getInt(key::gold_leaf), 50 + c.leaves) << name;
-        EXPECT_EQ(hub->gold_leafNumber, 50 + c.leaves) << name;
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 50 + c.leaves) << name;
         for (int n = 1; n <= key::kSkinCount; ++n)
             EXPECT_EQ(store->getInt(key::skinUnlocked(n)) == 1, n == c.skin)
                 << name << " skin " << n;
@@ -229,7 +231,8 @@ TEST_F(Skins, TenShardsBuySkinFiveOnce) {
         EXPECT_EQ(store->getInt(key::heroskinshards), c.left) << c.name;
         EXPECT_EQ(store->getInt(key::skinUnlocked(5)) == 1, c.ownedAfter) << c.name;
         world.tick();
-        EXPECT_EQ(exchange->HeroStrone.get()->text, std::to_string(c.left)) << c.name;
+        // A damaged negative count shows as none.
+        EXPECT_EQ(exchange->HeroStrone.get()->text, std::to_string(std::max(c.left, 0))) << c.name;
         EXPECT_EQ(exchange->buttonshow.get()->text, c.ownedAfter ? "已拥有" : "10碎片兑换")
             << c.name;
         if (c.ownedAfter && !c.owned) {

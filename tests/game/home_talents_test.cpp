@@ -12,6 +12,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/tianfu.h"
 
@@ -94,7 +95,7 @@ TEST_F(Talents, APressBuysTheNextLevelWhenTheBalancePaysAndTheCapAllows) {
         page->uptianfu(c.talent);
         EXPECT_EQ(page->level(c.talent), c.levelAfter);
         EXPECT_EQ(store->getInt(tianfuLv(c.talent)), c.levelAfter);
-        EXPECT_EQ(hub->gold_leafNumber, c.balanceAfter);
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), c.balanceAfter);
         EXPECT_EQ(store->getInt(gold_leaf), c.balanceAfter);
         for (int other = 1; other <= leaf::kTalentCount; ++other)
             if (other != c.talent) {
@@ -107,7 +108,7 @@ TEST_F(Talents, NumbersThatNameNoTalentBuyNothing) {
     store->setInt(gold_leaf, 100000);
     open();
     for (int32_t number : {0, 10, -1, INT_MIN, INT_MAX}) page->uptianfu(number);
-    EXPECT_EQ(hub->gold_leafNumber, 100000);
+    EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 100000);
     for (int n = 1; n <= leaf::kTalentCount; ++n) EXPECT_EQ(page->level(n), 0);
 }
 
@@ -155,10 +156,10 @@ TEST_F(Talents, LeafTalentLevelsOverTheCapAreRefundedOnce) {
     EXPECT_EQ(page->level(7), 50);
     EXPECT_EQ(store->getInt(tianfuLv(7)), 50);
     EXPECT_EQ(store->getInt(gold_leaf), 3100);
-    EXPECT_EQ(hub->gold_leafNumber, 3100);
+    EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 3100);
     EXPECT_EQ(line(7), "等级：50 已满级");
     tick();
-    EXPECT_EQ(hub->gold_leafNumber, 3100) << "the refund is paid once";
+    EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 3100) << "the refund is paid once";
 }
 
 // Values a damaged or edited store may hold: the page shows them without crashing, a press never
@@ -173,7 +174,7 @@ TEST_F(Talents, HostileStoredValuesNeverCrashOrGoBelowZero) {
         const char* lineAfter;
     };
     const Case cases[] = {
-        {"negative balance", -500, 1, 0, 0, -500, "等级：0 升级消耗：10叶"},
+        {"negative balance", -500, 1, 0, 0, 0, "等级：0 升级消耗：10叶"},
         {"balance as text", std::nullopt, 1, 0, 0, 0, "等级：0 升级消耗：10叶"},
         {"negative level", 10, 1, -3, 1, 0, "等级：1 升级消耗：20叶"},
         {"level as text", 10, 2, std::nullopt, 1, 0, "等级：1 升级消耗：20叶"},
@@ -197,7 +198,7 @@ TEST_F(Talents, HostileStoredValuesNeverCrashOrGoBelowZero) {
         page->uptianfu(c.talent);
         tick();
         EXPECT_EQ(page->level(c.talent), c.levelAfter);
-        EXPECT_EQ(hub->gold_leafNumber, c.balanceAfter);
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), c.balanceAfter);
         EXPECT_EQ(line(c.talent), c.lineAfter);
         EXPECT_GE(bar(c.talent).scaleX, 0);
         EXPECT_LE(bar(c.talent).scaleX, 1);

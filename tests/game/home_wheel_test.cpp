@@ -3,6 +3,8 @@
 // a spin, and a drawn prize granted exactly once however the spin ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/RotaryTablePanel.h"
 #include "game/home/startgame.h"
@@ -78,7 +81,6 @@ protected:
     // A spin paid from `leaves` whose prize is slot `slot`.
     void spin(int32_t leaves, int slot) {
         store->setInt(key::gold_leaf, leaves);
-        hub->gold_leafNumber = leaves;
         world().random().script({slot});
         click();
     }
@@ -109,18 +111,18 @@ TEST_F(Wheel, ASpinCostsAHundredStoredLeaves) {
             store->setInt(key::gold_leaf, *c.stored);
         else
             store->setString(key::gold_leaf, "many");
-        hub->gold_leafNumber = c.stored.value_or(0);
         world().random().script({0});  // a pet stone: the leaves show the price alone
         click();
         EXPECT_EQ(panel->isOnClickPlaying, c.spins);
         const int32_t after = c.spins ? *c.stored - 100 : c.stored.value_or(0);
-        EXPECT_EQ(hub->gold_leafNumber, after);
+        // A damaged negative balance reads as none and is left as it is.
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), std::max(after, 0));
         if (c.stored) {
             EXPECT_EQ(store->getInt(key::gold_leaf), after);
         }
         EXPECT_EQ(store->hasKey(key::wheel_prize), c.spins);
         click();  // a second press during the spin changes nothing
-        EXPECT_EQ(hub->gold_leafNumber, after);
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), std::max(after, 0));
     }
 }
 
@@ -147,14 +149,15 @@ TEST_F(Wheel, EachSlotPaysItsPrizeWhenTheHaloStopsThere) {
         EXPECT_TRUE(panel->drawEnd);
         EXPECT_FLOAT_EQ(haloX(), static_cast<float>(10 * c.slot)) << "the halo rests on it";
         const bool leaves = c.key == key::gold_leaf;
-        EXPECT_EQ(hub->gold_leafNumber, leaves ? c.gain : 0);
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), leaves ? c.gain : 0);
         EXPECT_EQ(store->getInt(key::gold_leaf), leaves ? c.gain : 0);
         if (!leaves) {
             EXPECT_EQ(store->getInt(c.key), 3 + c.gain);
         }
         EXPECT_FALSE(store->hasKey(key::wheel_prize));
         for (int i = 0; i < 120; ++i) world().tick();
-        EXPECT_EQ(hub->gold_leafNumber, leaves ? c.gain : 0) << "granted once";
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), leaves ? c.gain : 0)
+            << "granted once";
         EXPECT_FLOAT_EQ(haloX(), static_cast<float>(10 * c.slot)) << "and it stays there";
     }
 }
@@ -209,10 +212,11 @@ TEST_F(Wheel, TheButtonsHideDuringASpinAndReturnWithThePrize) {
     EXPECT_FALSE(shown(panel->Btn2));
     while (panel->isOnClickPlaying) {
         EXPECT_FALSE(shown(panel->drawBtn));
-        EXPECT_EQ(hub->gold_leafNumber, 0) << "not paid before the halo stops";
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 0)
+            << "not paid before the halo stops";
         world().tick();
     }
-    EXPECT_EQ(hub->gold_leafNumber, 10);
+    EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 10);
     EXPECT_TRUE(shown(panel->drawBtn));
     EXPECT_TRUE(shown(panel->Btn1));
     EXPECT_TRUE(shown(panel->Btn2));
@@ -262,7 +266,7 @@ TEST_F(Wheel, LeavingMidSpinShowsThePrizeAndTheButtons) {
     EXPECT_FALSE(panel->isOnClickPlaying);
     EXPECT_TRUE(panel->drawEnd);
     EXPECT_FLOAT_EQ(haloX(), 70);
-    EXPECT_EQ(hub->gold_leafNumber, 150);
+    EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 150);
     EXPECT_TRUE(shown(panel->drawBtn));
     // The old spin's speed curve does not reach into the next one.
     spin(100, 2);
@@ -293,7 +297,6 @@ TEST_F(Wheel, TheRunWideGeneratorDrawsThePrizeSoASeedReplaysIt) {
         std::vector<int> drawn;
         for (int i = 0; i < 5; ++i) {
             store->setInt(key::gold_leaf, 100);
-            hub->gold_leafNumber = 100;
             click();
             drawn.push_back(panel->rewardIndex);
             ASSERT_TRUE(playOut());

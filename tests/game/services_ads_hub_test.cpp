@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/services/ads.h"
 #include "tests/game/services_ads_fixture.h"
@@ -18,7 +19,6 @@ public:
         world.setPlatform(&platform);
         hub = &world.create("Canvas (1)").add<leaf::FirstPageControl>();
         hub->enabled = false;
-        hub->gold_leafNumber = 50;
         offer = &world.create("adsbutton").add<leaf::ads>();
         offer->config = testAdConfig();
         offer->button = stubPage(world, "adbutton", true);
@@ -47,7 +47,7 @@ TEST(HubAdvert, PaysAThousandLeavesOncePerInstallation) {
         HubAdvert h(store);
         h.watch();
         EXPECT_EQ(store->getInt(leaf::prefkey::gold_leaf), 1050);
-        EXPECT_EQ(h.hub->gold_leafNumber, 1050);
+        EXPECT_EQ(leaf::balance(*store, leaf::Currency::GoldLeaves), 1050);
         EXPECT_EQ(store->getInt(leaf::prefkey::gg_leaf), 1);
         EXPECT_FALSE(h.offer->button->activeSelf());
         h.world.post(h.offer->gameObject().handle(), "OnReward");
