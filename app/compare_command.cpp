@@ -57,13 +57,12 @@ int compareCommand(const SimulateOptions& o, const std::string& font) {
     const std::vector<content::RunRecord> b = play(planB, fileB);
 
     // The files may share a name in different folders; the page calls them A and B then.
-    std::string nameA = std::filesystem::path(fileA).filename().string();
-    std::string nameB = std::filesystem::path(fileB).filename().string();
-    if (nameA == nameB) nameA = "A", nameB = "B";
     content::CompareFacts facts;
     facts.command = o.command;
-    facts.nameA = nameA + " (A)";
-    facts.nameB = nameB + " (B)";
+    const std::string nameA = std::filesystem::path(fileA).filename().string();
+    const std::string nameB = std::filesystem::path(fileB).filename().string();
+    facts.nameA = nameA == nameB ? "A" : nameA + " (A)";
+    facts.nameB = nameA == nameB ? "B" : nameB + " (B)";
     try {
         writeFile(dir / "runs-a.csv", content::runsCsv(a));
         writeFile(dir / "runs-b.csv", content::runsCsv(b));

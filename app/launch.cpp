@@ -34,6 +34,7 @@
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 #include "frontend/window_front_end.h"
+#include "game/data/balance.h"
 #include "game/services/platform_config.h"
 
 namespace app {
@@ -135,6 +136,9 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         content::startPlayerPolicy(world, builtInPlayer(o));
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
+    if (!o.balance.empty())
+        leaf::useBalance(world.resources(), leaf::changedBalanceFile(
+                                                *leaf::loadBalance(world.resources()), o.balance));
     // The desktop build's stand-ins for the phone's services.
     frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
 

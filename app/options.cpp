@@ -49,7 +49,7 @@ std::optional<T> wholeNumber(const std::string& text, T low, T high) {
 // value is good.
 std::string badValue(const Options& o, const std::string& frames, bool framesGiven,
                      const std::string& seed, bool seedGiven, bool sceneGiven, bool screenshotGiven,
-                     const SceneList& scenes) {
+                     bool sheetGiven, const SceneList& scenes) {
     constexpr int kMostFrames = std::numeric_limits<int>::max();
     if (framesGiven && !wholeNumber<int>(frames, 1, kMostFrames))
         return "--frames takes a whole number of ticks from 1 to " + std::to_string(kMostFrames) +
@@ -62,6 +62,9 @@ std::string badValue(const Options& o, const std::string& frames, bool framesGiv
         return "--scene takes the name of a scene: " + joined(scenes.names);
     if (screenshotGiven && o.screenshot.empty())
         return "--screenshot takes the name of the PNG file to write, e.g. --screenshot run.png";
+    if (sheetGiven && o.contactSheet.empty())
+        return "--contact-sheet takes the name of the PNG file to write, e.g. --contact-sheet "
+               "sprites.png";
     return {};
 }
 
@@ -102,12 +105,13 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     headless->needs(frames);
     shot->needs(frames);
     shot->excludes(headless);
-    cli.add_option("--contact-sheet", o.contactSheet,
-                   "write one PNG of every sprite, each labelled with its name and size, to "
-                   "FILE and exit; needs no display")
-        ->type_name("FILE")
-        ->excludes(headless)
-        ->excludes(shot);
+    auto* sheet =
+        cli.add_option("--contact-sheet", o.contactSheet,
+                       "write one PNG of every sprite, each labelled with its name and size, to "
+                       "FILE and exit; needs no display")
+            ->type_name("FILE")
+            ->excludes(headless)
+            ->excludes(shot);
     cli.add_flag("--check-data", o.checkData,
                  "load every data, sprite and configuration file and the font, print every "
                  "error and exit 1 on any, or print \"data ok\"");
@@ -135,6 +139,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                    "click waits for its object to show; \"#\" starts a comment). With the same "
                    "--seed the same script plays the same run. The format is described at the "
                    "top of content/input_script.h")
+        ->type_name("FILE");
+    cli.add_option("--balance", o.balance,
+                   "play with the rules' numbers changed by FILE, as \"simulate --balance\" "
+                   "does, so that a run a simulation played with it replays the same")
         ->type_name("FILE");
     SimulateOptions sim;
     CLI::App* simulate = cli.add_subcommand(
@@ -203,7 +211,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
     }
     const std::string bad =
         badValue(o, frameText, frames->count() > 0, seed, seedOption->count() > 0,
-                 sceneOption->count() > 0, shot->count() > 0, scenes);
+                 sceneOption->count() > 0, shot->count() > 0, sheet->count() > 0, scenes);
     if (!bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;

@@ -39,6 +39,7 @@ struct Options {
     bool noAutoplay = false;
     std::string script;
     bool takeAds = false;
+    std::string balance;  // a file of balance changes, or empty
     std::optional<SimulateOptions> simulate;
 };
 

@@ -79,9 +79,11 @@ std::string logName(const content::RunRecord& r) {
     return head + "run" + std::to_string(r.run) + seed;
 }
 
-// The press log as an input script, with a comment saying how to replay it and what it plays.
-std::string logText(const content::RunRecord& r) {
+// The press log as an input script, with a comment saying how to replay it (with the balance it
+// was played with) and what it plays.
+std::string logText(const content::RunRecord& r, const std::string& balance) {
     std::string head = "# leafroad --seed " + std::to_string(r.seed) +
+                       (balance.empty() ? "" : " --balance " + balance) +
                        " --data-dir \"$(mktemp -d)\" --script " + logName(r) + "\n";
     if (r.campaign >= 0)
         head += "# the campaign's runs 1 to " + std::to_string(r.run + 1) + "; the last ends (" +
@@ -139,7 +141,8 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
         facts.wallSeconds = wall;
         facts.jobs = plan.jobs;
         facts.command = o.command;
-        for (const content::RunRecord& r : records) writeFile(dir / logName(r), logText(r));
+        for (const content::RunRecord& r : records)
+            writeFile(dir / logName(r), logText(r, o.balance));
         if (int best = content::bestRun(records); best >= 0) {
             facts.bestLog = logName(records[static_cast<size_t>(best)]);
             facts.worstLog = logName(records[static_cast<size_t>(content::worstRun(records))]);

@@ -1,5 +1,9 @@
 // Saving and restoring a run with full inventories (2000 + 6 x 500 pieces) through the run save
-// on the SQLite store, side by side with writing and reading the same bytes as a plain file.
+// on the SQLite store that also holds a player's few hundred other keys, side by side with
+// writing and reading the same bytes as a plain file. The store commits in WAL mode with
+// synchronous=NORMAL, which syncs at checkpoints and not at commits, so the like-for-like
+// write is one without fsync; the write with fsync is what a durable write costs. The load opens
+// the store file afresh, as the game does at its start, so every value comes from SQLite.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -32,6 +36,8 @@ struct SavedRun {
         dir = pattern;
         store =
             std::shared_ptr<engine::SqliteStore>(engine::SqliteStore::open(dir / "prefs.sqlite"));
+        fillKeys(*store);
+        store->flush();
         world.setStore(store);
         content::registerScenes(world);
         world.loadSceneNow(content::kRunScene);
@@ -42,6 +48,30 @@ struct SavedRun {
         leafroad_test::fillRun(*run, *hero);
         if (!restore->Save()) throw std::runtime_error("the first save failed");
         text = *store->getString(leaf::prefkey::PlayData);
+        keys = 0;
+        store->forEachValue([&](const std::string&, const engine::PrefValue&) { ++keys; });
+        store->waitForCheckpoint();
+    }
+
+    // A player well into the game: every talent, pet and skin key, and codes used.
+    static void fillKeys(engine::PreferenceStore& s) {
+        namespace key = leaf::prefkey;
+        s.setInt(key::gold_leaf, 123456);
+        s.setInt(key::trouble, 2);
+        s.setInt(key::maxlv, 88);
+        for (int n = 1; n <= key::kTianfuCount; ++n) s.setInt(key::tianfuLv(n), n * 3);
+        for (int n = 1; n <= key::kSkinCount; ++n) s.setInt(key::skinUnlocked(n), 1);
+        for (int n = 1; n <= key::kPetCount; ++n) {
+            s.setInt(key::petOwned(n), 1);
+            s.setInt(key::petLV(n), n);
+            s.setFloat(key::attackPush(n), 1.5f * n);
+            s.setFloat(key::defPush(n), 0.75f * n);
+            s.setFloat(key::bloodPush(n), 2.25f * n);
+            s.setFloat(key::attackspeedPush(n), 0.5f * n);
+            for (int k = 0; k < 6; ++k) s.setInt(key::petSkill(n, k), k % 2);
+            s.setInt(key::petSkillNumber(n), 3);
+        }
+        for (int code = 0; code < 120; ++code) s.setInt("CODE" + std::to_string(100000 + code), 1);
     }
     ~SavedRun() {
         world.setStore(nullptr);
@@ -57,6 +87,7 @@ struct SavedRun {
     leaf::playerFSM* hero = nullptr;
     leaf::PlayerSave* restore = nullptr;
     std::string text;
+    int keys = 0;
 };
 
 SavedRun& savedRun() {
@@ -80,27 +111,82 @@ void BM_SaveRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRun)->Unit(benchmark::kMillisecond);
 
-void BM_FileWriteFsync(benchmark::State& state) {
+// The store's part of a save alone: the same bytes committed, without making the JSON. The text
+// changes each time; a valid run save is put back afterwards for the load.
+void BM_StoreCommit(benchmark::State& state) {
+    SavedRun& r = savedRun();
+    std::string bytes = r.text;
+    for (auto _ : state) {
+        ++bytes[bytes.size() / 2];
+        r.store->setString(leaf::prefkey::PlayData, bytes);
+        r.store->flush();
+        state.PauseTiming();
+        r.store->checkpoint();
+        state.ResumeTiming();
+    }
+    if (!r.restore->Save()) state.SkipWithError("the save afterwards failed");
+}
+BENCHMARK(BM_StoreCommit)->Unit(benchmark::kMillisecond);
+
+// A plain write of the same bytes: without fsync, as the store's commits, and with it.
+void plainWrite(benchmark::State& state, bool sync) {
     SavedRun& r = savedRun();
     const std::string path = (r.dir / "plain.json").string();
     for (auto _ : state) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The same change of the text as the save's, so both write new bytes each time.
+        ++r.text[r.text.size() / 2];
+        // Written over in place: cutting the file first would have some file systems flush it at
+        // the close, which is neither of the two writes compared.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
         if (fd < 0) state.SkipWithError("open failed");
-        if (::write(fd, r.text.data(), r.text.size()) != ssize_t(r.text.size()))
+        if (::pwrite(fd, r.text.data(), r.text.size(), 0) != ssize_t(r.text.size()))
             state.SkipWithError("write failed");
-        ::fsync(fd);
+        if (sync) ::fsync(fd);
         ::close(fd);
     }
 }
+void BM_FileWrite(benchmark::State& state) {
+    plainWrite(state, false);
+}
+BENCHMARK(BM_FileWrite)->Unit(benchmark::kMillisecond);
+void BM_FileWriteFsync(benchmark::State& state) {
+    plainWrite(state, true);
+}
 BENCHMARK(BM_FileWriteFsync)->Unit(benchmark::kMillisecond);
 
+// The start of a session: the store file opened (every key read from SQLite), the hub's check of
+// the run save and the run restored from it. The store opened by the last iteration is closed
+// off the clock.
 void BM_LoadRun(benchmark::State& state) {
     SavedRun& r = savedRun();
-    for (auto _ : state)
+    std::shared_ptr<engine::SqliteStore> opened;
+    for (auto _ : state) {
+        opened =
+            std::shared_ptr<engine::SqliteStore>(engine::SqliteStore::open(r.dir / "prefs.sqlite"));
+        r.world.setStore(opened);
         if (!r.restore->Load()) state.SkipWithError("load failed");
+        state.PauseTiming();
+        r.world.setStore(r.store);
+        opened.reset();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_LoadRun)->Unit(benchmark::kMillisecond);
 
+// The store file opened alone: every key, the run save's text among them, read from SQLite.
+void BM_OpenStore(benchmark::State& state) {
+    SavedRun& r = savedRun();
+    for (auto _ : state) {
+        auto opened = engine::SqliteStore::open(r.dir / "prefs.sqlite");
+        benchmark::DoNotOptimize(opened->getString(leaf::prefkey::PlayData)->size());
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);
+
+// The same bytes from a plain file: the run save's text.
 void BM_FileRead(benchmark::State& state) {
     SavedRun& r = savedRun();
     const std::string path = (r.dir / "plain.json").string();
@@ -129,8 +215,16 @@ int main(int argc, char** argv) {
             "(%s)\n",
             what, a, b, a / b, a / kFrameMs, kFrameMs, a < kFrameMs ? "within" : "OVER");
     };
-    std::printf("run save of %zu bytes\n", savedRun().text.size());
-    line("save (JSON + SQLite write + flush) vs write + fsync", "BM_SaveRun", "BM_FileWriteFsync");
-    line("load (read + parse + checks + restore) vs read", "BM_LoadRun", "BM_FileRead");
+    std::printf("run save of %zu bytes in a store of %d keys\n", savedRun().text.size(),
+                savedRun().keys);
+    line("save (JSON + SQLite commit, WAL synchronous=NORMAL) vs write without fsync", "BM_SaveRun",
+         "BM_FileWrite");
+    line("save (JSON + SQLite commit, WAL synchronous=NORMAL) vs write + fsync", "BM_SaveRun",
+         "BM_FileWriteFsync");
+    line("store commit of the same bytes vs write without fsync", "BM_StoreCommit", "BM_FileWrite");
+    line("store commit of the same bytes vs write + fsync", "BM_StoreCommit", "BM_FileWriteFsync");
+    line("load (store opened from SQLite + parse + checks + restore) vs read", "BM_LoadRun",
+         "BM_FileRead");
+    line("store opened (every key read from SQLite) vs read", "BM_OpenStore", "BM_FileRead");
     benchmark::Shutdown();
 }

@@ -73,7 +73,7 @@ ScriptStep parseStep(const std::vector<std::string>& w, const LineReader& r) {
     }
     step.seconds = r.number(time, "the time");
     if (step.seconds < 0) r.fail("the time must not be negative");
-    if (w.size() < 2) r.fail("a command (click or clickat) must follow the time");
+    if (w.size() < 2) r.fail("a command (click, clickat or type) must follow the time");
     const std::string_view command = w[1];
     if (command == "click") {
         if (w.size() != 3)
@@ -88,9 +88,15 @@ ScriptStep parseStep(const std::vector<std::string>& w, const LineReader& r) {
         if (step.point.x < 0 || step.point.x > engine::Canvas::kWidth || step.point.y < 0 ||
             step.point.y > engine::Canvas::kHeight)
             r.fail("the point is outside the 540 x 960 canvas");
+    } else if (command == "type") {
+        if (w.size() != 4)
+            r.fail("type takes a text field's path and the text, e.g. \"type Canvas/field CODE\"");
+        step.kind = ScriptStep::Kind::Type;
+        step.path = w[2];
+        step.text = w[3];
     } else {
         r.fail("unknown command \"" + std::string(command) +
-               "\"; the commands are click and clickat");
+               "\"; the commands are click, clickat and type");
     }
     return step;
 }

@@ -10,6 +10,9 @@
 //                       not on screen at TIME, the press waits until it is.
 //   TIME clickat X Y    press and release at canvas point X, Y (540 x 960, y down), whatever is
 //                       there.
+//   TIME type PATH TEXT press the text field PATH, as click does, and type TEXT into it (a code
+//                       into the redemption dialog: type "Canvas (1)/skinpage/redemptionbox/
+//                       panel/field" LEAF1000).
 //
 // TIME is in seconds of steps of the world, 60 a second whatever the game speed, so that the
 // same script plays the same run at X1 and at X5; the pause menu does not stop it. It is counted
@@ -29,13 +32,14 @@
 namespace content {
 
 struct ScriptStep {
-    enum class Kind { Click, ClickAt };
+    enum class Kind { Click, ClickAt, Type };
     int line = 0;           // in the file, for messages
     double seconds = 0;     // when, as below; a double, so that late steps of a long run are not
                             // moved to the next tick by rounding
     bool relative = false;  // seconds after the previous press, rather than since the start
     Kind kind = Kind::Click;
-    std::string path;           // Click
+    std::string path;           // Click, Type
+    std::string text;           // Type
     engine::CanvasPoint point;  // ClickAt
 };
 

@@ -39,6 +39,7 @@ bool ScriptPlayer::press(const ScriptStep& step) {
         return false;
     }
     pointer.click(*target);
+    if (step.kind == ScriptStep::Kind::Type) pointer.typeText(step.text);
     return true;
 }
 

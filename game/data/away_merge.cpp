@@ -2,13 +2,12 @@
 #include "game/data/away_merge.h"
 
 #include "game/data/pref_keys.h"
+#include "game/data/wallet.h"
 
 namespace leaf {
 
 namespace {
 
-constexpr std::string_view kBalances[] = {prefkey::gold_leaf, prefkey::heroskinshards,
-                                          prefkey::pet_strone, prefkey::petinit_strone};
 constexpr std::string_view kSessionOwn[] = {prefkey::PlayData, prefkey::trouble, prefkey::maxlv,
                                             prefkey::pet, prefkey::savepetsnumber};
 
@@ -22,7 +21,8 @@ bool among(const std::string_view (&keys)[N], std::string_view key) {
 }  // namespace
 
 engine::AwayMerge awayMergeOf(std::string_view key) {
-    if (among(kBalances, key)) return engine::AwayMerge::Add;
+    // The currencies' balances.
+    if (currencyNamed(key)) return engine::AwayMerge::Add;
     if (among(kSessionOwn, key)) return engine::AwayMerge::Session;
     for (int n = 1; n <= prefkey::kSkinCount; ++n)
         if (key == prefkey::skinUnlocked(n)) return engine::AwayMerge::Raise;

@@ -36,15 +36,22 @@ inline constexpr std::string_view wheel_prize = "wheel_prize";
 // The game speed last chosen in the pause menu, 1 to 5; a player setting kept between runs.
 inline constexpr std::string_view game_speed = "game_speed";
 
-// Every fixed key above, for the checks that keep configured keys (a code's used-marker) off
-// the game's own.
+// The desktop stand-ins' own records: the local account's profile, and the day's play time.
+inline constexpr std::string_view desktop_account = "desktop_account";
+inline constexpr std::string_view desktop_playtime = "desktop_playtime";
+
+// Every fixed key above.
 inline constexpr std::string_view kFixedKeys[] = {
-    PlayData, PlayDataRefused, gold_leaf,  maxlv,          trouble, skin,      heroskinshards,
-    pet,      savepetsnumber,  pet_strone, petinit_strone, gg_leaf, game_speed};
+    PlayData,       PlayDataRefused, gold_leaf,   maxlv,           trouble,
+    skin,           heroskinshards,  pet,         savepetsnumber,  pet_strone,
+    petinit_strone, gg_leaf,         wheel_prize, desktop_account, desktop_playtime,
+    game_speed};
 
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;
 inline constexpr int kPetCount = 12;
+// Skill k of a pet is stored for k below this.
+inline constexpr int kPetSkillSlots = 8;
 
 namespace detail {
 inline std::string numbered(std::string_view head, int n, std::string_view tail = {}) {
@@ -96,5 +103,9 @@ inline std::string petSkillNumber(int n) {
 inline std::string redemptionUsed(std::string_view code) {
     return std::string(code);
 }
+
+// True for every key the game itself writes, the fixed ones and the numbered ones: the one list
+// that keeps a configured key (a code's used-marker) off the game's own progress.
+bool isGameKey(std::string_view key);
 
 }  // namespace leaf::prefkey

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/fields.h"
+#include "game/data/pref_keys.h"
 
 namespace engine {
 class Resources;
@@ -46,7 +47,7 @@ constexpr auto jsonFields(engine::json::Tag<petinfoTable>) {
 
 inline constexpr std::string_view kPetInfoAsset = "DataAssets/petinfo";
 // Skill icons a pet page has room for.
-inline constexpr int kPetSkillIcons = 8;
+inline constexpr int kPetSkillIcons = prefkey::kPetSkillSlots;
 
 // What pet n (1 to 12) costs in pet stones and how many skill slots its purchase rolls.
 struct PetOffer {

@@ -10,6 +10,7 @@
 #include "game/data/wallet.h"
 #include "game/home/outfit_copy.h"
 #include "game/home/petscontrol.h"
+#include "game/home/skins.h"
 #include "game/home/store_flush.h"
 #include "game/run/PlayerSave.h"
 
@@ -31,8 +32,13 @@ std::string petPicture(engine::GameObject* page, int32_t number) {
 
 void FirstPageControl::start() {
     judgenextgame();
-    world().log().line("gold_leafNumber:" +
-                       std::to_string(balance(world().store(), Currency::GoldLeaves)));
+    engine::PreferenceStore& store = world().store();
+    world().log().line("gold_leafNumber:" + std::to_string(balance(store, Currency::GoldLeaves)));
+    // The skin in use lives in the store, its outfit and bonuses only while the game runs: the
+    // hub puts them back on, after a restart and after the title cleared the bonuses.
+    const int32_t s = store.getInt(prefkey::skin);
+    if (s >= 1 && s <= prefkey::kSkinCount && store.getInt(prefkey::skinUnlocked(s)) == 1)
+        wearSkin(world(), s, POBJ.get(), skins[static_cast<size_t>(s - 1)].get());
 }
 
 void FirstPageControl::update() {
@@ -85,6 +91,10 @@ void FirstPageControl::nextgame() {
         // grade takes a point off every bonus.
         const int32_t pet = store.getInt(prefkey::savepetsnumber);
         carried->petsnumber = pet >= 1 && pet <= prefkey::kPetCount ? pet : 0;
+        // The picture comes from the pet records, as for a new run: after a restart nothing else
+        // has set it.
+        carried->petsSprite =
+            carried->petsnumber != 0 ? petPicture(petscontrol.get(), pet) : std::string();
         // The difficulty stays as stored when the run was started.
         const OutfitCopy how = skinOutfitCopy(s);
         if (how.copied != 0) {

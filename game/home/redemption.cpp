@@ -11,7 +11,6 @@
 #include "engine/json/reader.h"
 #include "engine/store/preference_store.h"
 #include "game/data/pref_keys.h"
-#include "game/home/CpetInfo.h"
 
 namespace leaf {
 
@@ -33,25 +32,6 @@ constexpr std::array<RedemptionRule, kRedemptionRules> kRules{{
     {M::Equal, 100, 0, U::OwnMarker, "恭喜获得100金叶子"},
     {M::Equal, 0, 6, U::SkinOwned, "成功解锁原谅皮肤"},
 }};
-
-// Every key the game itself stores; a marker spelled like one would overwrite real progress.
-const std::set<std::string, std::less<>>& gameKeys() {
-    static const std::set<std::string, std::less<>> keys = [] {
-        std::set<std::string, std::less<>> k;
-        for (std::string_view fixed : prefkey::kFixedKeys) k.emplace(fixed);
-        for (int n = 1; n <= prefkey::kSkinCount; ++n) k.insert(prefkey::skinUnlocked(n));
-        for (int n = 1; n <= prefkey::kTianfuCount; ++n) k.insert(prefkey::tianfuLv(n));
-        for (int n = 1; n <= prefkey::kPetCount; ++n) {
-            for (auto key :
-                 {prefkey::petOwned, prefkey::petLV, prefkey::attackPush, prefkey::defPush,
-                  prefkey::bloodPush, prefkey::attackspeedPush, prefkey::petSkillNumber})
-                k.insert(key(n));
-            for (int s = 0; s < kPetSkillIcons; ++s) k.insert(prefkey::petSkill(n, s));
-        }
-        return k;
-    }();
-    return keys;
-}
 
 size_t utf8Chars(std::string_view s) {
     size_t n = 0;
@@ -82,7 +62,7 @@ void checkConfig(const RedemptionConfig& c, const std::string& source) {
         const std::string marker = redemptionMarker(c, i);
         if (marker.empty()) continue;
         // The messages name the place, never the code or key itself: codes are secrets.
-        if (gameKeys().count(marker))
+        if (prefkey::isGameKey(marker))
             throw engine::DataError(
                 source, at + (ownMarker ? "/marker" : "/code"),
                 "expected a key of its own, found one of the game's stored keys");

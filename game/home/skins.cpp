@@ -71,21 +71,23 @@ void skins::useskin(int32_t number) {
     if (store.getInt(prefkey::skinUnlocked(number)) != 1) return;
     engine::StoreAction action(world());
     store.setInt(prefkey::skin, number);
-    if (save* carried = save::GameManagerInstance(world())) {
+    wearSkin(world(), number, player.get(), skinObjs[static_cast<size_t>(number - 1)].get());
+}
+
+// The hero takes the model's body armour with its tints and its helmet; skin 1 wears the second
+// hair layer alone, the others the first with its tint; only skin 5 carries an off-hand piece.
+void wearSkin(engine::World& world, int32_t number, engine::GameObject* hero,
+              const engine::GameObject* model) {
+    if (number < 1 || number > prefkey::kSkinCount) return;
+    if (save* carried = save::GameManagerInstance(world)) {
         const SkinBonus b = skinBonus(number);
         carried->addattack = b.addattack;
         carried->adddef = b.adddef;
         carried->addref = b.addref;
         carried->addhealth = b.addhealth;
     }
-    dress(number);
-}
-
-// The hero takes the model's body armour with its tints and its helmet; skin 1 wears the second
-// hair layer alone, the others the first with its tint; only skin 5 carries an off-hand piece.
-void skins::dress(int32_t number) {
-    engine::CharacterUnit* to = outfitOf(player.get());
-    const engine::CharacterUnit* from = outfitOf(skinObjs[static_cast<size_t>(number - 1)].get());
+    engine::CharacterUnit* to = outfitOf(hero);
+    const engine::CharacterUnit* from = outfitOf(model);
     if (!to || !from) return;
     to->cloth = from->cloth;
     to->clothColor = from->clothColor;

@@ -25,6 +25,13 @@ struct SkinBonus {
 };
 SkinBonus skinBonus(int32_t skin);
 
+// Gives the carry-over "save" the bonuses of skin `number` (1 to 6) and dresses `hero` as the
+// skin's `model` wears it: what choosing the skin does, and what the hub does with the stored
+// choice whenever it is built, so that a new run after a restart or a visit to the title wears
+// and gets what the skin page says is in use.
+void wearSkin(engine::World& world, int32_t number, engine::GameObject* hero,
+              const engine::GameObject* model);
+
 class skins : public engine::Behaviour {
 public:
     std::array<engine::ObjectHandle, prefkey::kSkinCount> allskins;  // the cards
@@ -51,7 +58,6 @@ public:
 
 private:
     void tell(const char* text);
-    void dress(int32_t number);
 };
 
 }  // namespace leaf

@@ -29,8 +29,9 @@ int32_t firstPayingLevel(engine::World& world);
 // difficulty and the leaf talent the store holds now; 0 below firstPayingLevel.
 int32_t settlementLeaves(engine::World& world, int32_t LvNumber);
 
-// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, shows the
-// page and deletes the run save. Returns the leaves paid.
+// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, grants the
+// level skin to a run that reached it, deletes the run save, all in one commit of the store, and
+// shows the page. Returns the leaves paid.
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page);
 
 // The same for the run `run` controls, with its page; the end-run button and the hero's death

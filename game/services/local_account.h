@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/platform/account_sdk.h"
+#include "game/data/pref_keys.h"
 
 namespace engine {
 class World;
@@ -21,7 +22,7 @@ inline constexpr const char* kSignInNicknamePath = "SignInDialog/panel/nickname"
 inline constexpr const char* kSignInConfirmPath = "SignInDialog/panel/ok";
 inline constexpr const char* kSignInCancelPath = "SignInDialog/panel/cancel";
 // The store key of the profile; the stand-in's own, not part of the game's progress.
-inline constexpr const char* kLocalProfileKey = "desktop_account";
+inline constexpr const char* kLocalProfileKey = prefkey::desktop_account.data();
 inline constexpr size_t kNicknameMaxBytes = 36;  // twelve Chinese characters
 
 // A typed nickname as it is kept: without blanks at either end, cut at the last whole UTF-8

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/platform/compliance_check.h"
+#include "game/data/pref_keys.h"
 
 namespace engine {
 class World;
@@ -19,7 +20,7 @@ namespace leaf {
 
 inline constexpr int kPlayTimeUsedUp = 1030;
 // The stand-in's own store key: "<day> <seconds played that day>".
-inline constexpr const char* kPlayTimeKey = "desktop_playtime";
+inline constexpr const char* kPlayTimeKey = prefkey::desktop_playtime.data();
 // The screen shown once the day's time is spent; its button "quit" ends the game.
 inline constexpr const char* kPlayTimeNoticeName = "PlayTimeNotice";
 

@@ -34,6 +34,9 @@ TEST(CommandLine, EachBadValueGetsOneLineSayingWhatIsAccepted) {
          "--scene takes the name of a scene: homepage, Firstpage, playscence"},
         {{"--screenshot", "", "--frames", "5"},
          "--screenshot takes the name of the PNG file to write, e.g. --screenshot run.png"},
+        {{"--contact-sheet", ""},
+         "--contact-sheet takes the name of the PNG file to write, e.g. --contact-sheet "
+         "sprites.png"},
     };
     for (const BadValue& c : cases) {
         std::string shown;
@@ -88,6 +91,7 @@ TEST(CommandLine, RunsWithoutAPlayerLeaveThePlayersDataFolderAlone) {
         " HOME=" + quoted((scratch / "home").string()) +
         " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
     const std::string shot = (scratch / "shot.png").string();
+    const std::string sheet = (scratch / "sheet.png").string();
     struct Case {
         std::vector<std::string> args;
         bool logOnStderr;
@@ -96,6 +100,7 @@ TEST(CommandLine, RunsWithoutAPlayerLeaveThePlayersDataFolderAlone) {
         {{"--headless", "--scene", "playscence", "--frames", "300"}, false},
         {{"--headless", "--scene", "playscence", "--frames", "300", "--log-stderr"}, true},
         {{"--screenshot", shot, "--frames", "3"}, false},
+        {{"--contact-sheet", sheet}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.logOnStderr ? " --log-stderr" : ""));
@@ -108,6 +113,7 @@ TEST(CommandLine, RunsWithoutAPlayerLeaveThePlayersDataFolderAlone) {
             << "the log shows on stderr only when asked: " << run.err;
     }
     EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(std::filesystem::exists(sheet));
 }
 
 }  // namespace

@@ -5,35 +5,23 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cctype>
 #include <functional>
 #include <map>
-#include <memory>
+#include <optional>
+#include <set>
 #include <string>
-#include <utility>
 
 #include "content/home/hub_advert.h"
-#include "content/home/hub_scene.h"
 #include "content/home/lucky_wheel_page.h"
 #include "content/home/pet_pages.h"
 #include "content/home/skin_page.h"
 #include "content/home/talent_upgrade_page.h"
-#include "content/home/title_scene.h"
 #include "content/run/ad_pages.h"
-#include "content/run/run_scene.h"
-#include "content/scenes.h"
-#include "engine/core/world.h"
-#include "engine/json/writer.h"
-#include "engine/platform/platform.h"
 #include "engine/store/fault_vfs.h"
 #include "engine/store/sqlite_store.h"
-#include "engine/ui/pointer.h"
-#include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
-#include "game/data/save.h"
 #include "game/home/redemption.h"
-#include "game/run/PlayerSave.h"
-#include "game/services/desktop_ads.h"
+#include "tests/content/hub_actions.h"
 #include "tests/engine/temp_dir.h"
 
 namespace leafroad_test {
@@ -74,45 +62,6 @@ std::string describe(const Rows& rows) {
     return out;
 }
 
-// The real game from the title on, on a store in `file`, with the desktop advert stand-in.
-class Game {
-public:
-    explicit Game(const std::filesystem::path& file) {
-        platform.makeAdBridge = [this](engine::ObjectHandle h) { return ads.make(h); };
-        world.setPlatform(&platform);
-        world.setRandom(std::make_unique<engine::Random>(77));
-        world.log().setCapture(true);
-        content::registerScenes(world);
-        store = std::shared_ptr<engine::SqliteStore>(engine::SqliteStore::open(file));
-        world.setStore(store);
-    }
-
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        ticks(2);
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) world.tick();
-    }
-    void toHub() {
-        world.loadSceneNow(content::kTitleScene);
-        world.tick();
-        press(content::kStartButtonPath);
-        ASSERT_EQ(world.sceneName(), content::kHubScene);
-    }
-    void typeCode(const std::string& code) {
-        press(content::kSkinCodeButtonPath);
-        press(content::kCodeFieldPath);
-        pointer.typeText(code);
-    }
-
-    engine::World world;
-    leaf::DesktopAds ads{world, 0.1f};
-    engine::Platform platform;
-    std::shared_ptr<engine::SqliteStore> store;
-    engine::UiPointer pointer{world};
-};
-
 struct Action {
     std::string name;
     // What the store holds before the game starts.
@@ -124,22 +73,11 @@ struct Action {
 };
 
 // A run at the level that pays and earns the level skin, to be continued from the hub.
-void storeRunAt(engine::PreferenceStore& store, engine::World& world, int32_t LvNumber) {
-    leaf::SaveData run;
-    run.LvNumber = LvNumber;
-    run.player.lv = LvNumber - 1;
-    run.CequipData = leaf::makeEquipData();
-    run.skills = leaf::loadSkills(world.resources())->dataArray;
-    store.setString(key::PlayData, engine::json::toJson(run));
+void runAt(engine::PreferenceStore& store, engine::World& world, int32_t LvNumber) {
+    storeRunAt(store, world, LvNumber);
     store.setInt(key::trouble, 2);
     store.setInt(key::tianfuLv(7), 3);
     store.setInt(key::gold_leaf, 40);
-}
-
-void endRun(Game& g) {
-    g.press("Canvas/menuButton");
-    g.press("Canvas/menu/settings/endrun");
-    g.press("Canvas/menu/endconfirm/panel/yes");
 }
 
 std::vector<Action> actions() {
@@ -165,19 +103,15 @@ std::vector<Action> actions() {
     });
 
     std::vector<Action> rows = {
-        {"settlement", [](engine::PreferenceStore& s, engine::World& w) { storeRunAt(s, w, 120); },
-         hubWith([](Game& g) {
-             g.press(content::kContinuePath);
-             ASSERT_EQ(g.world.sceneName(), content::kRunScene);
-         }),
-         endRun},
-        {"death advert", [](engine::PreferenceStore& s, engine::World& w) { storeRunAt(s, w, 60); },
-         hubWith([](Game& g) {
-             g.press(content::kContinuePath);
-             endRun(g);
+        {"settlement", [](engine::PreferenceStore& s, engine::World& w) { runAt(s, w, 120); },
+         continueRun, [](Game& g) { g.endRun(); }},
+        {"death advert", [](engine::PreferenceStore& s, engine::World& w) { runAt(s, w, 60); },
+         [](Game& g) {
+             continueRun(g);
+             g.endRun();
              g.press(content::kDeathWatchPath);
              g.ticks(3);  // most of the view
-         }),
+         },
          [](Game& g) { g.ticks(6); }},
         {"hub advert",
          [](engine::PreferenceStore& s, engine::World&) { s.setInt(key::gold_leaf, 5); },
@@ -280,6 +214,25 @@ TEST_P(ActionCommits, AFailureInTheMiddleOfTheCommitLeavesTheStoreAsBefore) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(whole.after, whole.before) << "the action changes the store";
     ASSERT_EQ(whole.settled, whole.after);
+    // Every key the action writes is on the game's one list of its keys, which keeps the codes'
+    // markers off them, unless it is such a marker.
+    const leaf::RedemptionConfig codes = leaf::loadRedemptionConfig();
+    auto isMarker = [&](const std::string& k) {
+        for (int rule = 0; rule < leaf::kRedemptionRules; ++rule)
+            if (leaf::redemptionMarker(codes, rule) == k) return true;
+        return false;
+    };
+    auto valueIn = [](const Rows& rows, const std::string& k) {
+        auto it = rows.find(k);
+        return it == rows.end() ? std::optional<Rows::mapped_type>() : it->second;
+    };
+    std::set<std::string> keys;
+    for (const Rows* rows : {&whole.before, &whole.after})
+        for (const auto& row : *rows) keys.insert(row.first);
+    for (const std::string& k : keys)
+        if (valueIn(whole.before, k) != valueIn(whole.after, k)) {
+            EXPECT_TRUE(key::isGameKey(k) || isMarker(k)) << k << " is on no list";
+        }
 
     // Plays the action with the disk refusing writes from `cut` on; true when it refused one.
     auto refusedAt = [&](int cut) {
@@ -312,12 +265,7 @@ TEST_P(ActionCommits, AFailureInTheMiddleOfTheCommitLeavesTheStoreAsBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, ActionCommits, ::testing::ValuesIn(actions()),
-                         [](const ::testing::TestParamInfo<Action>& info) {
-                             std::string name;
-                             for (char c : info.param.name)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         rowName<Action>);
 
 }  // namespace
 }  // namespace leafroad_test

@@ -171,12 +171,7 @@ TEST_F(PetAndSkinPages, ASkinIsExchangedChosenAndWornInTheNextRun) {
 }
 
 TEST_F(PetAndSkinPages, ContinuingARunWearsTheStoredSkinsModel) {
-    leaf::SaveData stored;
-    stored.LvNumber = 16;
-    stored.player.lv = 15;
-    stored.CequipData = leaf::makeEquipData();
-    stored.skills = leaf::loadSkills(scene.world.resources())->dataArray;
-    scene.store->setString(key::PlayData, engine::json::toJson(stored));
+    storeRunToContinue();
     scene.store->setInt(key::skin, 3);
     openHub();
     press(content::kContinuePath);

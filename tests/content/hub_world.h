@@ -8,8 +8,12 @@
 
 #include "content/home/hub_scene.h"
 #include "content/home/title_scene.h"
+#include "engine/json/writer.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/pointer.h"
+#include "game/data/SaveData.h"
+#include "game/data/data_assets.h"
+#include "game/data/pref_keys.h"
 #include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
@@ -29,6 +33,17 @@ protected:
         scene.world.tick();
         press(content::kStartButtonPath);
         ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
+    }
+
+    // A run left at level 15 in the store, which the hub offers to continue.
+    void storeRunToContinue() {
+        leaf::SaveData stored;
+        stored.LvNumber = 16;
+        stored.player.lv = 15;
+        stored.player.maxhealth = stored.player.health = 5000;
+        stored.CequipData = leaf::makeEquipData();
+        stored.skills = leaf::loadSkills(scene.world.resources())->dataArray;
+        scene.store->setString(leaf::prefkey::PlayData, engine::json::toJson(stored));
     }
 
     // What the label at `path` reads, or a note that it is not on screen.

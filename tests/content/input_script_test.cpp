@@ -7,10 +7,13 @@
 #include <string>
 
 #include "content/home/hub_scene.h"
+#include "content/home/skin_page.h"
 #include "content/input_script.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
 #include "content/script_player.h"
+#include "game/data/pref_keys.h"
+#include "game/home/redemption.h"
 #include "game/skills/rooltianfu.h"
 #include "tests/content/run_scene_world.h"
 #include "tests/engine/temp_dir.h"
@@ -27,6 +30,7 @@ struct GoodLine {
     Kind kind;
     const char* path;
     float x, y;
+    const char* typed = "";
 };
 
 TEST(InputScriptParse, ReadsEachFormOfAStep) {
@@ -42,6 +46,9 @@ TEST(InputScriptParse, ReadsEachFormOfAStep) {
          "Canvas (1)/panel/startnewgame", 0, 0},
         {"1 click \"A  B\"\t", 1, false, Kind::Click, "A  B", 0, 0},
         {"1 click \"Canvas\"", 1, false, Kind::Click, "Canvas", 0, 0},
+        {"+0.3 type \"Canvas (1)/box/field\" LEAF1000", 0.3f, true, Kind::Type,
+         "Canvas (1)/box/field", 0, 0, "LEAF1000"},
+        {"2 type F \"two words\"", 2, false, Kind::Type, "F", 0, 0, "two words"},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,6 +62,7 @@ TEST(InputScriptParse, ReadsEachFormOfAStep) {
         EXPECT_EQ(s.path, c.path);
         EXPECT_FLOAT_EQ(s.point.x, c.x);
         EXPECT_FLOAT_EQ(s.point.y, c.y);
+        EXPECT_EQ(s.text, c.typed);
     }
 }
 
@@ -78,8 +86,11 @@ TEST(InputScriptParse, EachMistakeIsNamedByFileAndLine) {
         {"1.5s click A", "t.txt:1: the time must be a number, found \"1.5s\""},
         {"-1 click A", "t.txt:1: the time must not be negative"},
         {"+-1 click A", "t.txt:1: the time must not be negative"},
-        {"3", "t.txt:1: a command (click or clickat) must follow the time"},
-        {"3 press A", "t.txt:1: unknown command \"press\"; the commands are click and clickat"},
+        {"3", "t.txt:1: a command (click, clickat or type) must follow the time"},
+        {"3 press A",
+         "t.txt:1: unknown command \"press\"; the commands are click, clickat and type"},
+        {"3 type A", "t.txt:1: type takes a text field's path and the text"},
+        {"3 type A B C", "t.txt:1: type takes a text field's path and the text"},
         {"3 click", "t.txt:1: click takes one object path"},
         {"3 click A B", "t.txt:1: click takes one object path"},
         {"3 click Canvas (1)/home", "t.txt:1: click takes one object path"},
@@ -173,6 +184,24 @@ TEST(InputScriptReplay, AQuotedPathPressesAHubButton) {
         scene.world.tick();
     EXPECT_EQ(player.pressed(), 1u);
     EXPECT_EQ(scene.world.sceneName(), content::kRunScene);
+}
+
+// A code is typed into the redemption dialog and redeemed, as a player types it.
+TEST(InputScriptReplay, TypesACodeIntoTheRedemptionDialog) {
+    RunSceneWorld scene;
+    const std::string code = leaf::loadRedemptionConfig().codes[3].code;  // 1000 gold leaves
+    auto q = [](const char* path) { return "\"" + std::string(path) + "\""; };
+    content::ScriptPlayer& player = content::startScript(
+        scene.world,
+        content::parseInputScript("0.1 click " + q(content::kSkinEntryPath) + "\n+0.1 click " +
+                                      q(content::kSkinCodeButtonPath) + "\n+0.1 type " +
+                                      q(content::kCodeFieldPath) + " " + code + "\n+0.1 click " +
+                                      q(content::kCodeRedeemPath),
+                                  "t.txt"));
+    scene.world.loadSceneNow(content::kHubScene);
+    for (int i = 0; i < 60; ++i) scene.world.tick();
+    EXPECT_EQ(player.pressed(), 4u);
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 1000);
 }
 
 }  // namespace

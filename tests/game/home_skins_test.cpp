@@ -415,6 +415,16 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
          codesText(8, R"({"code": "A9", "marker": "gold_leaf"})"), "/codes/8/marker"},
         {"a code-marked code spelled like a stored key", codesText(5, R"({"code": "skin3"})"),
          "/codes/5/code"},
+        // A marker on the wheel's pending prize would pay a prize at each start and never stay
+        // used; one on the account's profile would overwrite it.
+        {"a marker that is the wheel's pending prize",
+         codesText(2, R"({"code": "A3", "marker": "wheel_prize"})"), "/codes/2/marker"},
+        {"a marker that is the desktop account",
+         codesText(7, R"({"code": "A8", "marker": "desktop_account"})"), "/codes/7/marker"},
+        {"a code-marked code spelled like the play time",
+         codesText(6, R"({"code": "desktop_playtime"})"), "/codes/6/code"},
+        {"a marker that is a pet's last skill",
+         codesText(9, R"({"code": "A10", "marker": "pet12skill7"})"), "/codes/9/marker"},
         {"two codes on one marker", codesText(9, R"({"code": "A10", "marker": "x.a9"})"),
          "/codes/9/marker: expected a key of its own, found one that already marks"},
         {"a number for a code", codesText(1, R"({"code": 7})"), "/codes/1/code"},
@@ -427,7 +437,8 @@ TEST_F(RedemptionFile, BadFilesAreRefusedNamingThePlace) {
         } catch (const engine::DataError& e) {
             const std::string said = e.what();
             EXPECT_NE(said.find(c.where), std::string::npos) << c.name << ": " << said;
-            for (const char* secret : {"A9", "x.a9", "gold_leaf", "skin3"})
+            for (const char* secret : {"A9", "x.a9", "gold_leaf", "skin3", "wheel_prize",
+                                       "desktop_account", "desktop_playtime", "pet12skill7"})
                 EXPECT_EQ(said.find(std::string("\"") + secret + "\""), std::string::npos)
                     << c.name << " repeats a value: " << said;
         }
