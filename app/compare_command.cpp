@@ -71,10 +71,12 @@ int compareCommand(const SimulateOptions& o, const std::string& font) {
             writeChart(content::compareChart(a, b, facts.nameA, facts.nameB), dir / "compare.png",
                        font);
             facts.charts.push_back("compare.png");
-            if (o.campaign > 0) {
-                writeChart(content::campaignBossChart(a, b, facts.nameA, facts.nameB),
-                           dir / "campaign-boss.png", font);
-                facts.charts.push_back("campaign-boss.png");
+            // One chart a difficulty, so that an easy one does not hide a hard one.
+            for (int32_t d : o.campaign > 0 ? o.difficulties : std::vector<int>{}) {
+                const std::string name = "campaign-boss-d" + std::to_string(d) + ".png";
+                writeChart(content::campaignBossChart(a, b, facts.nameA, facts.nameB, d),
+                           dir / name, font);
+                facts.charts.push_back(name);
             }
         }
         writeFile(dir / "summary.md", content::compareMarkdown(a, b, facts));

@@ -17,6 +17,7 @@
 #include "engine/json/data_error.h"
 #include "engine/json/document.h"
 #include "engine/render/sprite_references.h"
+#include "frontend/font_file.h"
 #include "frontend/font_locator.h"
 #include "frontend/frontend_error.h"
 #include "frontend/sdl_handles.h"
@@ -129,9 +130,10 @@ void checkScenes(const engine::SpriteCatalogue& sprites, std::vector<std::string
 void checkTextFont(const std::string& fontSetting, std::vector<std::string>& out) {
     frontend::SdlSession session(0);
     try {
-        fs::path text = frontend::findTextFont(fontSetting);
-        frontend::FontPtr f(TTF_OpenFontIndex(text.c_str(), 24, 0));
-        if (!f) out.push_back("cannot open the font " + text.string() + ": " + TTF_GetError());
+        const frontend::FontFile text(frontend::findTextFont(fontSetting));
+        frontend::FontPtr f = text.open(24);
+        if (!f)
+            out.push_back("cannot open the font " + text.path().string() + ": " + TTF_GetError());
     } catch (const frontend::FrontendError& e) {
         out.push_back(e.what());
     }

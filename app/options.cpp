@@ -198,7 +198,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         "of changes as --balance takes, or a whole balance file such as "
         "assets/DataAssets/balance.json) and write one report side by side: summary.md with "
         "per difficulty the level percentiles, the runs (and campaigns) past the first boss, "
-        "the leaves per run and how runs ended, compare.png (and campaign-boss.png), and "
+        "the leaves per run and how runs ended, compare.png (and with --campaign "
+        "campaign-boss-dN.png for each difficulty N), and "
         "runs-a.csv and runs-b.csv. The options of simulate may come before or after it");
     compare->add_option("A", compareA, "the first balance file")->required();
     compare->add_option("B", compareB, "the second balance file")->required();

@@ -152,11 +152,15 @@ int simulateCommand(const SimulateOptions& o, const std::string& font) {
             frontend::SdlSession session(0);
             writeChart(content::levelHistogram(records), dir / "levels.png", font);
             facts.charts.push_back("levels.png");
-            if (o.campaign > 0) {
-                writeChart(content::campaignChart(records), dir / "campaign.png", font);
-                facts.charts.push_back("campaign.png");
-            }
+            // One chart a difficulty: pooled, an easy difficulty's line hides a hard one's wall.
+            if (o.campaign > 0)
+                for (int32_t difficulty : plan.difficulties) {
+                    const std::string name = "campaign-d" + std::to_string(difficulty) + ".png";
+                    writeChart(content::campaignChart(records, difficulty), dir / name, font);
+                    facts.charts.push_back(name);
+                }
         }
+        if (o.campaign > 0) writeFile(dir / "campaigns.md", content::campaignMarkdown(records));
         writeFile(dir / "summary.md", content::summaryMarkdown(records, facts));
     } catch (const frontend::FrontendError& e) {
         std::fprintf(stderr, "leafroad: %s\n", e.what());

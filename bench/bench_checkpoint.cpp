@@ -3,31 +3,39 @@
 // back on the store's worker thread, and with the fold done on the frame thread right after
 // each save, side by side, each as a share of a 60 Hz frame. The frames keep the screen's pace,
 // as in play, so the worker folds between saves as it does in a game rather than racing frames
-// that come back to back. The two take turns several times and the least disturbed turn of each
-// counts, as the other benchmarks keep their fastest run.
+// that come back to back. The saves are the real run save of a full inventory. The two take turns
+// several times, and every figure comes from the one turn least disturbed by the machine (the
+// smallest sum of its figures), so that they can be set against one another.
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "content/run/run_scene.h"
+#include "content/scenes.h"
+#include "engine/core/world.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_keeper.h"
 #include "engine/util/log.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/pref_keys.h"
+#include "game/run/PlayerSave.h"
+#include "game/run/gamecontrol.h"
+#include "tests/game/save_sample.h"
 
 namespace {
 
 constexpr int kFrames = 300;
 constexpr int kFramesPerSave = 20;
-// About the size of a run save with today's inventory arrays.
-constexpr size_t kSaveBytes = 1600 * 1024;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 using Clock = std::chrono::steady_clock;
@@ -41,21 +49,39 @@ void keepPace(Clock::time_point start) {
     std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
 }
 
-std::string saveText(std::mt19937& rng) {
-    std::string text(kSaveBytes, ' ');
-    for (char& c : text) c = static_cast<char>('a' + rng() % 26);
-    return text;
+// Two run saves of a full inventory as the run writes them, which differ in their coins.
+std::array<std::string, 2> fullRunSaves() {
+    engine::World world;
+    auto store = std::make_shared<engine::MemoryStore>();
+    world.setStore(store);
+    content::registerScenes(world);
+    world.loadSceneNow(content::kRunScene);
+    world.tick();
+    auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
+    auto* hero = world.findComponent<leaf::playerFSM>("3/UnitRoot");
+    auto* restore = world.findComponent<leaf::PlayerSave>("3/UnitRoot");
+    leafroad_test::fillRun(*run, *hero);
+    std::array<std::string, 2> texts;
+    for (std::string& text : texts) {
+        ++run->coins;
+        if (!restore->Save()) throw std::runtime_error("the run save failed");
+        text = *store->getString(leaf::prefkey::PlayData);
+    }
+    return texts;
 }
 
 struct Result {
     double longestQuiet = 0;  // the store's part of a frame without a save
     double longestFold = 0;   // a checkpoint run on the frame thread
     double longestSave = 0;   // the commit of a save, which is no checkpoint
+};
 
-    void keepBest(const Result& o) {
-        longestQuiet = std::min(longestQuiet, o.longestQuiet);
-        longestFold = std::min(longestFold, o.longestFold);
-        longestSave = std::min(longestSave, o.longestSave);
+// One turn: the frames with the fold on the worker, then on the frame thread.
+struct Turn {
+    Result worker, frame;
+    double disturbance() const {
+        return worker.longestQuiet + worker.longestSave + frame.longestQuiet + frame.longestFold +
+               frame.longestSave;
     }
 };
 
@@ -107,13 +133,11 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
 };
 
-Result play(bool foldOnFrameThread) {
+Result play(bool foldOnFrameThread, const std::array<std::string, 2>& texts) {
     char pattern[] = "/tmp/leafroad-bench-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
     const std::filesystem::path dir = pattern;
     const auto path = dir / "prefs.sqlite";
-    std::mt19937 rng(7);
-    const std::string texts[2] = {saveText(rng), saveText(rng)};
     Result r;
     if (foldOnFrameThread) {
         FrameThreadStore store(path);
@@ -161,16 +185,19 @@ Result play(bool foldOnFrameThread) {
 
 int main() {
     constexpr int kTurns = 3;
-    Result worker{1e9, 1e9, 1e9}, frame{1e9, 1e9, 1e9};
+    const std::array<std::string, 2> texts = fullRunSaves();
+    Turn best;
     for (int turn = 0; turn < kTurns; ++turn) {
-        worker.keepBest(play(false));
-        frame.keepBest(play(true));
+        Turn t{play(false, texts), play(true, texts)};
+        if (turn == 0 || t.disturbance() < best.disturbance()) best = t;
     }
+    const Result& worker = best.worker;
+    const Result& frame = best.frame;
     // The frame thread stands still for the checkpoint during the quiet frames that the worker's
     // fold overlaps, beyond what quiet frames cost with no fold under way at all.
     const double workerStall = worker.longestQuiet;
-    std::printf("%d frames, a %zu-byte save every %d, best of %d turns\n", kFrames, kSaveBytes,
-                kFramesPerSave, kTurns);
+    std::printf("%d frames, a %zu-byte run save every %d, the least disturbed of %d turns\n",
+                kFrames, texts[0].size(), kFramesPerSave, kTurns);
     std::printf(
         "longest quiet frame, checkpoint on the worker: %.3f ms = %.3f of a %.1f ms "
         "frame%s\n",

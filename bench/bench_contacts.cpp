@@ -18,12 +18,16 @@ namespace {
 constexpr int kSizes[] = {250, 500, 1000, 2000, 4000, 8000};
 
 // Circles of radius 0.5 strewn over a strip 10 units high and n / 4 units long: each touches
-// a few others whatever n is. Half of them drift a little each step, so contacts begin and end.
+// a few others whatever n is. Every circle takes a step of its own in each frame, drawn ahead from
+// a table far longer than a predictor could learn, so contacts begin and end all over the strip.
+constexpr int kStepRows = 61;  // a prime, so the rows do not line up with any other period
+
 void BM_ContactStep(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     engine::World world;
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> x(0, n / 4.0f), y(0, 10);
+    const float length = n / 4.0f, height = 10;
+    std::uniform_real_distribution<float> x(0, length), y(0, height), step(-0.3f, 0.3f);
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < n; ++i) {
         engine::GameObject& o = world.create("c");
@@ -31,10 +35,18 @@ void BM_ContactStep(benchmark::State& state) {
         o.add<engine::Collider>().isTrigger = (i % 2) == 0;
         objects.push_back(&o);
     }
-    long long frame = 0;
+    std::vector<engine::Vec3> steps(static_cast<size_t>(n) * kStepRows);
+    for (engine::Vec3& s : steps) s = {step(rng), step(rng), 0};
+    // A walk that leaves the strip comes back in at the other side.
+    auto wrap = [](float v, float size) { return v < 0 ? v + size : (v >= size ? v - size : v); };
+    size_t row = 0;
     for (auto _ : state) {
-        float dx = (frame++ % 2 == 0) ? 0.3f : -0.3f;
-        for (size_t i = 0; i < objects.size(); i += 2) objects[i]->transform.localPosition.x += dx;
+        const engine::Vec3* s = &steps[row * static_cast<size_t>(n)];
+        row = (row + 1) % kStepRows;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            engine::Vec3& p = objects[i]->transform.localPosition;
+            p = {wrap(p.x + s[i].x, length), wrap(p.y + s[i].y, height), 0};
+        }
         world.system<engine::PhysicsWorld>().step();
     }
     state.counters["contacts"] = double(world.system<engine::PhysicsWorld>().contactCount());

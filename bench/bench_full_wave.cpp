@@ -30,13 +30,35 @@ constexpr double kFrameBudget = 1.0 / 60;
 constexpr int kWave = 10;
 constexpr int kShots[] = {200, 1000};
 
-// The run scene with a wave already at the hero and shots hanging anywhere in the view except the
-// road: they run their flight every tick but, at Speed 0, never leave or land, so the count holds
-// for as long as the benchmark runs.
+// The run scene with a wave already at the hero and shots anywhere in the view except the road:
+// at Speed 0 they never leave or land, so the count holds for as long as the benchmark runs, and
+// the benchmark moves each of them a step of its own before every tick, drawn ahead from a table
+// far longer than a predictor could learn, so their contacts begin and end as in a fight.
 struct FullWave {
-    engine::World world;
+    static constexpr int kStepRows = 61;
+    static constexpr float kLeft = -2.8f, kRight = 2.8f, kLow = -0.5f, kHigh = 5;
 
-    explicit FullWave(int shots) {
+    engine::World world;
+    std::vector<engine::ObjectHandle> shots;
+    std::vector<engine::Vec3> steps;
+    size_t row = 0;
+
+    // Every shot takes its next step; one that leaves the view comes back in at the other side.
+    void moveShots() {
+        const engine::Vec3* s = &steps[row * shots.size()];
+        row = (row + 1) % kStepRows;
+        auto wrap = [](float v, float lo, float hi) {
+            return v < lo ? v + (hi - lo) : (v >= hi ? v - (hi - lo) : v);
+        };
+        for (size_t i = 0; i < shots.size(); ++i) {
+            engine::GameObject* shot = shots[i].get();
+            if (!shot) continue;
+            engine::Vec3& p = shot->transform.localPosition;
+            p = {wrap(p.x + s[i].x, kLeft, kRight), wrap(p.y + s[i].y, kLow, kHigh), p.z};
+        }
+    }
+
+    explicit FullWave(int count) {
         world.setStore(std::make_shared<engine::MemoryStore>());
         world.setRandom(std::make_unique<engine::Random>(7));
         content::registerScenes(world);
@@ -63,8 +85,8 @@ struct FullWave {
 
         const content::CombatKit& kit = content::combatKit(world);
         std::mt19937 rng(11);
-        std::uniform_real_distribution<float> x(-2.8f, 2.8f), y(-0.5f, 5);
-        for (int i = 0; i < shots; ++i) {
+        std::uniform_real_distribution<float> x(kLeft, kRight), y(kLow, kHigh), step(-0.2f, 0.2f);
+        for (int i = 0; i < count; ++i) {
             bool heroShot = i % 2 == 0;
             engine::GameObject& shot = world.instantiate(
                 heroShot ? kit.arrow : kit.enemyArrow, {x(rng), y(rng), 0},
@@ -73,15 +95,24 @@ struct FullWave {
                 shot.get<leaf::playerattackcontrol>()->Speed = 0;
             else
                 shot.get<leaf::arrowcontrol>()->Speed = 0;
+            shots.push_back(shot.handle());
         }
+        steps.resize(shots.size() * kStepRows);
+        for (engine::Vec3& st : steps) st = {step(rng), step(rng), 0};
         // Past every first frame and the first contacts, so that what is timed is a steady tick.
-        for (int i = 0; i < 120; ++i) world.tick();
+        for (int i = 0; i < 120; ++i) {
+            moveShots();
+            world.tick();
+        }
     }
 };
 
 void BM_FullWaveTick(benchmark::State& state) {
     FullWave scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) scene.world.tick();
+    for (auto _ : state) {
+        scene.moveShots();
+        scene.world.tick();
+    }
     state.counters["objects"] = static_cast<double>(scene.world.objectCount());
     state.counters["contacts"] =
         static_cast<double>(scene.world.system<engine::PhysicsWorld>().contactCount());
@@ -94,7 +125,10 @@ BENCHMARK(BM_FullWaveTick)
 
 void BM_ContactStep(benchmark::State& state) {
     FullWave scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) scene.world.system<engine::PhysicsWorld>().step();
+    for (auto _ : state) {
+        scene.moveShots();
+        scene.world.system<engine::PhysicsWorld>().step();
+    }
     state.counters["colliders"] =
         static_cast<double>(scene.world.system<engine::PhysicsWorld>().colliderCount());
     state.counters["contacts"] =

@@ -1,6 +1,10 @@
 // A run left waiting for 100,000 ticks on the real run scene, in the shop, on the boss reward
 // page and on the death page: the last 10,000 ticks of the wait against its first 10,000, side
-// by side. A wait that piles things up shows as a ratio well above 1.
+// by side. Each window is timed as five runs of 2,000 ticks and stands for the median of them,
+// so one run disturbed by the machine does not decide. A wait that piles things up shows as a
+// ratio well above 1.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -19,7 +23,7 @@
 
 namespace {
 
-constexpr int kWait = 100000, kMeasured = 10000;
+constexpr int kWait = 100000, kMeasured = 10000, kRepeats = 5;
 constexpr int kMostTicksToReach = 60 * 60 * 10;
 
 struct Waiting {
@@ -46,6 +50,14 @@ struct Waiting {
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < ticks; ++i) world.tick();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // A window of kMeasured ticks as kRepeats runs in a row: the median run's seconds, scaled to
+    // the whole window.
+    double windowSeconds() {
+        std::array<double, kRepeats> runs{};
+        for (double& r : runs) r = secondsFor(kMeasured / kRepeats);
+        std::sort(runs.begin(), runs.end());
+        return runs[kRepeats / 2] * kRepeats;
     }
 };
 
@@ -92,6 +104,8 @@ int main() {
                             {"after death", kTalentAndLeave, reachDeath}};
     std::printf("%-17s %14s %14s %7s %10s\n", "waiting", "first 10k ms", "last 10k ms", "ratio",
                 "colliders");
+    std::printf("(each window the median of %d runs of %d ticks, times %d)\n", kRepeats,
+                kMeasured / kRepeats, kRepeats);
     bool flat = true;
     for (const Place& place : places) {
         Waiting w(place.script);
@@ -99,10 +113,10 @@ int main() {
             std::printf("%-17s never reached\n", place.name);
             return 1;
         }
-        const double first = w.secondsFor(kMeasured);
+        const double first = w.windowSeconds();
         const size_t collidersFirst = w.world.system<engine::PhysicsWorld>().colliderCount();
         w.secondsFor(kWait - 2 * kMeasured);
-        const double last = w.secondsFor(kMeasured);
+        const double last = w.windowSeconds();
         const double ratio = last / first;
         std::printf("%-17s %14.1f %14.1f %7.2f %4zu -> %zu\n", place.name, first * 1000,
                     last * 1000, ratio, collidersFirst,

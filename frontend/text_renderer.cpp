@@ -24,11 +24,12 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    : renderer_(renderer), fontFile_(std::move(fontPath)) {
     constexpr int kProbe = 100;
-    FontPtr probe(TTF_OpenFontIndex(fontPath_.c_str(), kProbe, 0));
+    FontPtr probe = fontFile_.open(kProbe);
     if (!probe)
-        throw FrontendError("cannot open the font " + fontPath_.string() + ": " + TTF_GetError());
+        throw FrontendError("cannot open the font " + fontFile_.path().string() + ": " +
+                            TTF_GetError());
     lineHeightPerPoint_ = static_cast<float>(TTF_FontHeight(probe.get())) / kProbe;
     if (lineHeightPerPoint_ <= 0) lineHeightPerPoint_ = 1;
 }
@@ -37,7 +38,7 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     int points = std::max(1, static_cast<int>(std::lround(pixelSize / lineHeightPerPoint_)));
-    FontPtr f(TTF_OpenFontIndex(fontPath_.c_str(), points, 0));
+    FontPtr f = fontFile_.open(points);
     if (f && bold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }

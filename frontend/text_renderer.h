@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "engine/ui/elements.h"
+#include "frontend/font_file.h"
 #include "frontend/sdl_handles.h"
 
 namespace frontend {
@@ -73,7 +74,8 @@ private:
     SurfacePtr render(const std::string& text, const TextStyle& style);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path fontPath_;
+    // Declared before the fonts, which read from its bytes.
+    FontFile fontFile_;
     float lineHeightPerPoint_ = 1;
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -53,6 +53,20 @@ wait_for() {
     return 1
 }
 
+# hold_lock DIR: another program takes the store's write lock and keeps it until
+# $work/release appears; its pid in $holder.
+hold_lock() {
+    rm -f "$work/release"
+    {
+        echo "BEGIN IMMEDIATE;"
+        echo "UPDATE prefs SET value = value WHERE key = 'trouble';"
+        while [ ! -e "$work/release" ]; do sleep 0.1; done
+        echo "COMMIT;"
+    } | sqlite3 "$1/prefs.sqlite" &
+    holder=$!
+    sleep 0.5
+}
+
 integrity() { sqlite3 "$1/prefs.sqlite" "PRAGMA integrity_check" 2>&1 | head -1; }
 count() { grep -c "$2" "$1" 2>/dev/null || true; }
 
@@ -114,14 +128,7 @@ report "disk full, then room" "$code" "$dir" "$dir.err" failed full recovered sa
 dir="$work/locked"
 mkdir -p "$dir"
 "$game" --headless --scene playscence --frames 60 --data-dir "$dir" >/dev/null 2>&1
-{
-    echo "BEGIN IMMEDIATE;"
-    echo "UPDATE prefs SET value = value WHERE key = 'trouble';"
-    while [ ! -e "$work/release" ]; do sleep 0.1; done
-    echo "COMMIT;"
-} | sqlite3 "$dir/prefs.sqlite" &
-holder=$!
-sleep 0.5
+hold_lock "$dir"
 play "$dir"
 wait_for "$dir.err" "store: commit failed"
 sleep 1
@@ -135,15 +142,7 @@ report "lock held for a while" "$code" "$dir" "$dir.err" failed recovered saved
 dir="$work/lockedexit"
 mkdir -p "$dir"
 "$game" --headless --scene playscence --frames 60 --data-dir "$dir" >/dev/null 2>&1
-rm -f "$work/release"
-{
-    echo "BEGIN IMMEDIATE;"
-    echo "UPDATE prefs SET value = value WHERE key = 'trouble';"
-    while [ ! -e "$work/release" ]; do sleep 0.1; done
-    echo "COMMIT;"
-} | sqlite3 "$dir/prefs.sqlite" &
-holder=$!
-sleep 0.5
+hold_lock "$dir"
 began=$(date +%s)
 "$game" --headless --scene playscence --frames "$frames" --data-dir "$dir" >/dev/null 2>"$dir.err"
 code=$?

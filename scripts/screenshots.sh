@@ -82,12 +82,10 @@ for entry in "${views[@]}"; do
 done
 
 [[ -n "${BEFORE:-}" ]] || exit 0
-src=build/before-src
-rm -rf "$src"
-mkdir -p "$src" "$out/before" "$out/after"
-git archive "$BEFORE" | tar -x -C "$src"
-cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$src/build" ${JOBS:+-j "$JOBS"} leafroad
+. scripts/build_revision.sh
+build_revision "$BEFORE" leafroad
+src="$before_src"
+mkdir -p "$out/before" "$out/after"
 for entry in "${views[@]}"; do
     IFS=: read -r name script frames <<<"$entry"
     shot "$src/build/leafroad" "$script" "$frames" "$out/before/$name.png"

@@ -3,12 +3,16 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/home/hub_menu.h"
 #include "content/home/hub_page.h"
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/data/balance.h"
+#include "game/data/pref_keys.h"
 #include "game/home/RotaryTablePanel.h"
 #include "game/home/wheel_prizes.h"
 #include "game/ui/action_look.h"
@@ -19,24 +23,29 @@ namespace {
 
 using Align = engine::UiText::Align;
 
+// How a prize of each count the wheel adds to is shown.
 struct PrizeLook {
+    std::string_view key;
     const char* picture;
-    const char* name;  // with its count, as the slot and the result line show it
+    const char* currency;
 };
-
-// Slot by slot, as the prize table pays.
-constexpr std::array<PrizeLook, leaf::kWheelSlots> kPrizes = {{
-    {"pet_stone", "宠物石×1"},
-    {"gold_leaf", "金叶子×50"},
-    {"refine_stone", "洗练石×2"},
-    {"gold_leaf", "金叶子×80"},
-    {"refine_stone", "洗练石×1"},
-    {"gold_leaf", "金叶子×588"},
-    {"gold_leaf", "金叶子×100"},
-    {"gold_leaf", "金叶子×150"},
-    {"gold_leaf", "金叶子×10"},
-    {"skin_shard", "皮肤碎片×1"},
+constexpr std::array<PrizeLook, 4> kLooks = {{
+    {leaf::prefkey::pet_strone, "pet_stone", "宠物石"},
+    {leaf::prefkey::gold_leaf, "gold_leaf", "金叶子"},
+    {leaf::prefkey::petinit_strone, "refine_stone", "洗练石"},
+    {leaf::prefkey::heroskinshards, "skin_shard", "皮肤碎片"},
 }};
+
+const PrizeLook& lookOf(const leaf::WheelPrizeEntry& prize) {
+    for (const PrizeLook& look : kLooks)
+        if (look.key == prize.key) return look;
+    return kLooks[1];  // the balance check allows no other key
+}
+
+// The prize with its count, as the slot and the result line show it.
+std::string prizeName(const leaf::WheelPrizeEntry& prize) {
+    return std::string(lookOf(prize).currency) + "×" + std::to_string(prize.amount);
+}
 
 constexpr float kBalanceTop = 14, kBalanceHeight = 40, kBalanceWidth = 240;
 constexpr float kWheelTop = 74;
@@ -77,7 +86,8 @@ Place cellPlace(const Cell& c) {
 }
 
 void buildSlot(engine::World& world, engine::GameObject& slots, int n) {
-    const PrizeLook& look = kPrizes[static_cast<size_t>(n)];
+    const leaf::WheelPrizeEntry& prize =
+        leaf::balanceOf(world).wheel.prizes[static_cast<size_t>(n)];
     engine::GameObject& slot = uiObject(world, slots, "slot" + std::to_string(n),
                                         cellPlace(kRing[static_cast<size_t>(n)]));
     auto& frame = slot.add<engine::UiImage>();
@@ -85,15 +95,17 @@ void buildSlot(engine::World& world, engine::GameObject& slots, int n) {
     frame.sliced = true;
     uiObject(world, slot, "picture", {0, kPictureTop, kPictureSize, kPictureSize})
         .add<engine::UiImage>()
-        .sprite = look.picture;
-    inkLabel(world, slot, "name", {0, kNameTop, kCell, kNameSize * 1.3f}, look.name, kNameSize)
+        .sprite = lookOf(prize).picture;
+    inkLabel(world, slot, "name", {0, kNameTop, kCell, kNameSize * 1.3f}, prizeName(prize),
+             kNameSize)
         .color = kPaper;
 }
 
-std::string prizeList() {
-    std::string text = "每次抽奖消耗100金叶子，十种奖品机会均等：\n";
-    for (size_t i = 0; i < kPrizes.size(); ++i) {
-        text += kPrizes[i].name;
+std::string prizeList(const leaf::WheelBalance& wheel) {
+    std::string text =
+        "每次抽奖消耗" + std::to_string(wheel.spinPrice) + "金叶子，十种奖品机会均等：\n";
+    for (size_t i = 0; i < wheel.prizes.size(); ++i) {
+        text += prizeName(wheel.prizes[i]);
         text += i % 2 == 0 ? "　　" : "\n";
     }
     return text;
@@ -104,6 +116,7 @@ class PrizeLine : public engine::Behaviour {
 public:
     engine::Ref<leaf::RotaryTablePanel> panel;
     engine::Ref<engine::UiText> line;
+    std::vector<std::string> names;  // by slot
 
     void update() override {
         const leaf::RotaryTablePanel* p = panel.get();
@@ -111,9 +124,9 @@ public:
         if (!p || !text) return;
         if (p->isOnClickPlaying)
             text->text = "抽奖中……";
-        else if (p->drawEnd && p->rewardIndex >= 0 && p->rewardIndex < leaf::kWheelSlots)
-            text->text =
-                std::string("恭喜获得：") + kPrizes[static_cast<size_t>(p->rewardIndex)].name;
+        else if (p->drawEnd && p->rewardIndex >= 0 &&
+                 static_cast<size_t>(p->rewardIndex) < names.size())
+            text->text = "恭喜获得：" + names[static_cast<size_t>(p->rewardIndex)];
     }
 };
 
@@ -148,8 +161,9 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
                    "button_green", "抽奖", [] {});
     draw.get<engine::UiButton>()->onClick.clear();
     leaf::greyUnless(draw, [&panel] { return panel.canSpin(); });
-    inkLabel(world, draw, "price", {0, kDrawHeight, kDrawWidth, kPriceSize * 1.3f}, "100金叶子/次",
-             kPriceSize);
+    const leaf::WheelBalance& prizes = leaf::balanceOf(world).wheel;
+    inkLabel(world, draw, "price", {0, kDrawHeight, kDrawWidth, kPriceSize * 1.3f},
+             std::to_string(prizes.spinPrice) + "金叶子/次", kPriceSize);
     panel.drawBtn = draw.handle();
 
     engine::UiText& result = inkLabel(
@@ -159,10 +173,11 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
     auto& line = window.add<PrizeLine>();
     line.panel = panel.gameObject().ref<leaf::RotaryTablePanel>();
     line.line = result.gameObject().ref<engine::UiText>();
+    for (const leaf::WheelPrizeEntry& prize : prizes.prizes) line.names.push_back(prizeName(prize));
 
     engine::UiText& list =
         inkLabel(world, window, "prizeList", {0, kListTop, kListWidth, kListSize * 1.5f * 6},
-                 prizeList(), kListSize);
+                 prizeList(prizes), kListSize);
     engine::GameObject* listObject = &list.gameObject();
     listObject->setActive(false);
     engine::GameObject& listButton = textButton(

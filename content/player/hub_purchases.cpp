@@ -46,7 +46,18 @@ void HubPurchases::pressed(engine::World& world, const std::string& path) {
     if (pressing_ == 0 || path != talentButtonPath(pressing_)) return;
     if (leaf::balance(world.store(), leaf::Currency::GoldLeaves) == leavesBefore_)
         dropped_[turn_] = true;
+    else if (pressing_ >= 1 && static_cast<size_t>(pressing_) <= bought_.size())
+        ++bought_[static_cast<size_t>(pressing_ - 1)];
     turn_ = (turn_ + 1) % order.size();
+}
+
+std::string HubPurchases::bought() const {
+    std::string out;
+    for (size_t k = 0; k < bought_.size(); ++k)
+        if (bought_[k] > 0)
+            out += (out.empty() ? "" : "; ") + std::string("talent ") + std::to_string(k + 1) +
+                   " ×" + std::to_string(bought_[k]);
+    return out;
 }
 
 }  // namespace content

@@ -36,7 +36,11 @@ public:
         dropped_ = {};
         done_ = false;
         pressing_ = 0;
+        bought_ = {};
     }
+    // The levels bought on this visit, "talent N ×K" joined by "; " in talent order; empty when
+    // nothing was.
+    std::string bought() const;
 
 private:
     size_t turn_ = 0;  // the index in `order` of the talent to buy next
@@ -44,6 +48,7 @@ private:
     bool done_ = false;
     int32_t pressing_ = 0;  // the talent of the last answer
     int64_t leavesBefore_ = 0;
+    std::array<int32_t, 9> bought_{};  // levels bought this visit, by talent number - 1
 };
 
 }  // namespace content

@@ -82,7 +82,9 @@ bool PlayerPolicy::shown(std::string_view path) {
 void PlayerPolicy::update() {
     clock_ += world().time().stepSeconds;
     doublePress_ = false;
+    fought_ = false;
     std::optional<std::string> target = choose();
+    if (!fought_) stalemate_.pause();
     if (!target) {
         shownFor_ = 0;
         return;
@@ -99,7 +101,11 @@ void PlayerPolicy::update() {
     if (!press(*target)) return;
     if (doublePress_) press(*target);
     hub_.pressed(world(), *target);
-    if (*target == kNewRunPath) hub_.reset();
+    if (*target == kNewRunPath) {
+        boughtBeforeRun_ = hub_.bought();
+        hub_.reset();
+        stalemated_ = false;
+    }
     if (*target == kWarehouseOpenPath)
         if (const auto* run = component<leaf::gamecontrol>(kRunControlPath))
             warehouseStop_ = run->LvNumber;
@@ -248,6 +254,13 @@ std::optional<std::string> PlayerPolicy::inFight() {
         return kMenuButtonPath;
     if (upgradeStored() && shown(kWarehouseOpenPath)) return kWarehouseOpenPath;
     if (run->nowempty <= 0) return std::nullopt;
+    if (hero) {
+        fought_ = true;
+        if (stalemate_.fighting(world(), hero->parameter.health, world().time().stepSeconds)) {
+            stalemated_ = true;
+            return kMenuButtonPath;
+        }
+    }
     const engine::GameObject* page = run->shoppage.get();
     const auto* shop = page ? page->get<leaf::skillManager>() : nullptr;
     const size_t bound = shop ? shop->playerskills.size() : 0;

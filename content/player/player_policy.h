@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/player/hub_purchases.h"
+#include "content/player/stalemate_watch.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/path_cache.h"
@@ -49,8 +50,11 @@ struct PolicyOptions {
 // - in the shop opens the chest page when it has chests, the warehouse once when it holds pieces,
 //   buys the offers it can afford, the skill it has the fewest levels of first (ties: the earlier
 //   card) and never one whose cost in health would kill the hero, then leaves;
-// - in a fight ends the run from the pause menu once it reached `endAtLevel`, and otherwise
-//   presses every active-skill button that is bound and ready;
+// - in a fight ends the run from the pause menu once it reached `endAtLevel`, or once the fight
+//   is a stalemate: neither the hero nor any enemy has lost health for kStalemateSeconds (60 s)
+//   of game time while enemies are on the field and no page is open
+//   (content/player/stalemate_watch.h); otherwise it presses every active-skill button that is
+//   bound and ready;
 // - on the title signs in when asked, keeping the nickname the dialog offers, and presses start;
 //   in the hub picks the difficulty, makes the hub purchases
 //   on the talent page (content/player/hub_purchases.h) and starts a new run.
@@ -64,6 +68,10 @@ public:
     const std::string& inputLog() const { return log_; }
     // The talent number taken in the current run; 0 before the pick.
     int32_t talentTaken() const { return talent_; }
+    // The hub's talent levels bought before the current run (HubPurchases::bought).
+    const std::string& boughtBeforeRun() const { return boughtBeforeRun_; }
+    // Whether the player ended the current run because its fight stood still.
+    bool stalemated() const { return stalemated_; }
     // The page the player last acted on or waited for, for reports on runs that stop moving.
     const std::string& lastTarget() const { return pending_; }
 
@@ -97,6 +105,10 @@ private:
     int32_t warehouseStop_ = -1;  // the level number of the stop the warehouse was last opened at
     HubPurchases hub_;
     std::optional<engine::PathCache> paths_;
+    StalemateWatch stalemate_;
+    bool fought_ = false;  // this frame was a fight
+    bool stalemated_ = false;
+    std::string boughtBeforeRun_;
 };
 
 // Adds the player to `world` on an object kept across scene loads; call once, before the first

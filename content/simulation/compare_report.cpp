@@ -41,9 +41,10 @@ std::string oneDecimal(double v) {
 }
 
 // A campaign's runs, by campaign number; single runs are campaigns of one.
-std::map<int32_t, std::vector<const RunRecord*>> campaigns(
-    const std::vector<const RunRecord*>& runs) {
-    std::map<int32_t, std::vector<const RunRecord*>> out;
+using Campaigns = std::map<int32_t, std::vector<const RunRecord*>>;
+
+Campaigns campaigns(const std::vector<const RunRecord*>& runs) {
+    Campaigns out;
     for (const RunRecord* r : runs) out[r->campaign >= 0 ? r->campaign : r->run].push_back(r);
     return out;
 }
@@ -167,9 +168,9 @@ Chart compareChart(const std::vector<RunRecord>& a, const std::vector<RunRecord>
 }
 
 Chart campaignBossChart(const std::vector<RunRecord>& a, const std::vector<RunRecord>& b,
-                        const std::string& nameA, const std::string& nameB) {
+                        const std::string& nameA, const std::string& nameB, int32_t difficulty) {
     Chart chart;
-    chart.title = "Campaigns past the first boss";
+    chart.title = "Campaigns past the first boss, difficulty " + std::to_string(difficulty);
     chart.xLabel = "runs of the campaign played";
     chart.yLabel = "% of campaigns";
     int32_t longest = 0;
@@ -177,19 +178,19 @@ Chart campaignBossChart(const std::vector<RunRecord>& a, const std::vector<RunRe
     for (int32_t k = 1; k <= longest; ++k) chart.categories.push_back(std::to_string(k));
     size_t colour = 0;
     for (const auto& [records, name] : {std::pair{&a, nameA}, std::pair{&b, nameB}}) {
-        for (const auto& [d, runs] : byDifficulty(*records)) {
-            ChartSeries s{name + ", difficulty " + std::to_string(d), seriesColor(colour++), {}};
-            const auto all = campaigns(runs);
-            for (int32_t k = 1; k <= longest; ++k) {
-                size_t past = 0;
-                for (const auto& [c, list] : all)
-                    past += std::any_of(list.begin(), list.end(), [k](const RunRecord* r) {
-                        return r->run < k && pastFirstBoss(*r);
-                    });
-                s.values.push_back(all.empty() ? 0 : 100.0 * past / all.size());
-            }
-            chart.series.push_back(std::move(s));
+        ChartSeries s{name, seriesColor(colour++), {}};
+        const ByDifficulty all = byDifficulty(*records);
+        const auto found = all.find(difficulty);
+        const Campaigns list = found == all.end() ? Campaigns{} : campaigns(found->second);
+        for (int32_t k = 1; k <= longest; ++k) {
+            size_t past = 0;
+            for (const auto& [c, runs] : list)
+                past += std::any_of(runs.begin(), runs.end(), [k](const RunRecord* r) {
+                    return r->run < k && pastFirstBoss(*r);
+                });
+            s.values.push_back(list.empty() ? 0 : 100.0 * past / list.size());
         }
+        chart.series.push_back(std::move(s));
     }
     return chart;
 }

@@ -28,9 +28,9 @@ std::string compareMarkdown(const std::vector<RunRecord>& a, const std::vector<R
 Chart compareChart(const std::vector<RunRecord>& a, const std::vector<RunRecord>& b,
                    const std::string& nameA, const std::string& nameB);
 
-// For campaigns: the share of campaigns (in percent) that have beaten the first boss by their
-// k-th run, against k, one series a balance and difficulty.
+// For campaigns at one difficulty: the share of campaigns (in percent) that have beaten the
+// first boss by their k-th run, against k, one series a balance.
 Chart campaignBossChart(const std::vector<RunRecord>& a, const std::vector<RunRecord>& b,
-                        const std::string& nameA, const std::string& nameB);
+                        const std::string& nameA, const std::string& nameB, int32_t difficulty);
 
 }  // namespace content

@@ -47,6 +47,63 @@ std::vector<std::string> skillNames(const std::string& skills) {
     return out;
 }
 
+// What a run ended on: a boss at its level, the ordinary waves, or how else it ended.
+std::string endedBy(const RunRecord& r) {
+    if (r.ending == "boss") return "boss at " + std::to_string(r.level);
+    if (r.ending == "wave") return "ordinary waves";
+    return r.ending;
+}
+
+// The median of `values`; 0 for none.
+int64_t median(std::vector<int64_t> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}
+
+// Per thing that ended runs, the hero as the runs ended and the last enemy met, as medians.
+void endsTable(std::ostringstream& md, const std::vector<const RunRecord*>& runs) {
+    struct Group {
+        std::vector<int64_t> attack, defence, health, foeHealth, foeHit, killTenths, hits;
+        int lowest = 0;
+    };
+    std::map<std::string, Group> groups;
+    for (const RunRecord* r : runs) {
+        Group& g = groups[endedBy(*r)];
+        if (g.attack.empty() || r->level < g.lowest) g.lowest = r->level;
+        g.attack.push_back(r->heroEnd.attack);
+        g.defence.push_back(r->heroEnd.defence);
+        g.health.push_back(r->heroEnd.health);
+        if (r->lastFoe.level > 0) {
+            g.foeHealth.push_back(r->lastFoe.health);
+            g.foeHit.push_back(r->lastFoe.hit);
+        }
+        if (r->bossKillSeconds >= 0) {
+            g.killTenths.push_back(static_cast<int64_t>(std::lround(r->bossKillSeconds * 10)));
+            g.hits.push_back(r->bossHits);
+        }
+    }
+    std::vector<std::pair<std::string, const Group*>> order;
+    for (const auto& [name, g] : groups) order.emplace_back(name, &g);
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto& a, auto& b) { return a.second->lowest < b.second->lowest; });
+    md << "What ends runs (medians; the hero as the run ends, the last enemy or boss met, and "
+          "the last boss the hero felled):\n\n"
+       << "| ended by | runs | hero attack | defence | health | foe health | foe hit | "
+          "boss felled in s | hits it took |\n|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& [name, g] : order) {
+        md << "| " << name << " | " << g->attack.size() << " | " << median(g->attack) << " | "
+           << median(g->defence) << " | " << median(g->health) << " | " << median(g->foeHealth)
+           << " | " << median(g->foeHit) << " | ";
+        if (g->killTenths.empty())
+            md << "- | - |\n";
+        else
+            md << fixed(static_cast<double>(median(g->killTenths)) / 10, 1) << " | "
+               << median(g->hits) << " |\n";
+    }
+    md << "\n";
+}
+
 void difficultySection(std::ostringstream& md, int32_t difficulty,
                        const std::vector<const RunRecord*>& runs) {
     std::vector<int32_t> levels;
@@ -68,7 +125,9 @@ void difficultySection(std::ostringstream& md, int32_t difficulty,
        << " on average.\n\n";
     md << "How runs ended:";
     for (const auto& [ending, n] : endings) md << " " << ending << " " << n << ";";
-    md << "\n\nLevels where runs end most:";
+    md << "\n\n";
+    endsTable(md, runs);
+    md << "Levels where runs end most:";
     for (const auto& [level, n] : mostCommon(endLevels, 5)) md << " " << level << " (" << n << ")";
     md << "\n\n";
     // The best tenth of the runs (at least one): what they took.
@@ -96,7 +155,11 @@ std::string runsCsv(const std::vector<RunRecord>& records) {
         "seed,difficulty,campaign,run,talent,level,ending,stuck_on,kills,coins_earned,"
         "coins_spent,coins_left";
     for (int q = 0; q < leaf::kQualityCount; ++q) out += ",pieces_q" + std::to_string(q);
-    out += ",skills,leaves,frames,game_seconds\n";
+    out += ",skills,leaves,frames,game_seconds";
+    for (const char* when : {"start", "end"})
+        for (const char* what : {"attack", "defence", "health", "pet", "skin"})
+            out += std::string(",hero_") + what + "_" + when;
+    out += ",foe,foe_level,foe_health,foe_hit,boss_kill_seconds,boss_hits,bought_before\n";
     for (const RunRecord& r : records) {
         out += std::to_string(r.seed) + "," + std::to_string(r.difficulty) + "," +
                (r.campaign < 0 ? "" : std::to_string(r.campaign)) + "," + std::to_string(r.run) +
@@ -106,7 +169,20 @@ std::string runsCsv(const std::vector<RunRecord>& records) {
                std::to_string(r.coinsLeft);
         for (int64_t n : r.piecesByQuality) out += "," + std::to_string(n);
         out += "," + csvField(r.skills) + "," + std::to_string(r.leaves) + "," +
-               std::to_string(r.frames) + "," + fixed(r.gameSeconds, 2) + "\n";
+               std::to_string(r.frames) + "," + fixed(r.gameSeconds, 2);
+        for (const RunRecord::Hero* h : {&r.heroStart, &r.heroEnd})
+            out += "," + std::to_string(h->attack) + "," + std::to_string(h->defence) + "," +
+                   std::to_string(h->health) + "," + csvField(h->pet) + "," +
+                   std::to_string(h->skin);
+        const RunRecord::Foe& f = r.lastFoe;
+        out += std::string(",") +
+               (f.level == 0 ? ""
+                : f.boss     ? "boss"
+                             : "enemy") +
+               "," + std::to_string(f.level) + "," + std::to_string(f.health) + "," +
+               std::to_string(f.hit) + "," +
+               (r.bossKillSeconds < 0 ? std::string() : fixed(r.bossKillSeconds, 2)) + "," +
+               std::to_string(r.bossHits) + "," + csvField(r.boughtBefore) + "\n";
     }
     return out;
 }
@@ -133,6 +209,35 @@ int worstRun(const std::vector<RunRecord>& records) {
         if (worst < 0 || records[i].level < records[static_cast<size_t>(worst)].level)
             worst = static_cast<int>(i);
     return worst;
+}
+
+std::string campaignMarkdown(const std::vector<RunRecord>& records) {
+    std::ostringstream md;
+    md << "# Campaigns\n\n";
+    // A campaign's records are consecutive, in run order; the hub's purchases before run k + 1
+    // are what was bought after run k.
+    int64_t soFar = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const RunRecord& r = records[i];
+        if (r.campaign < 0) continue;
+        const bool first = i == 0 || records[i - 1].campaign != r.campaign ||
+                           records[i - 1].difficulty != r.difficulty;
+        const bool last = i + 1 == records.size() || records[i + 1].campaign != r.campaign ||
+                          records[i + 1].difficulty != r.difficulty;
+        if (first) {
+            soFar = 0;
+            md << "## Difficulty " << r.difficulty << ", campaign " << r.campaign << " (seed "
+               << r.seed << ")\n\n"
+               << "| run | level | ended | leaves | leaves so far | bought after |\n"
+                  "|---|---|---|---|---|---|\n";
+        }
+        soFar += r.leaves;
+        const std::string after = last ? "" : records[i + 1].boughtBefore;
+        md << "| " << r.run + 1 << " | " << r.level << " | " << r.ending << " | " << r.leaves
+           << " | " << soFar << " | " << (after.empty() ? "-" : after) << " |\n";
+        if (last) md << "\n";
+    }
+    return md.str();
 }
 
 std::string summaryMarkdown(const std::vector<RunRecord>& records, const SummaryFacts& facts) {

@@ -27,6 +27,10 @@ struct SummaryFacts {
     std::vector<std::string> charts;  // chart file names, shown on the page
 };
 
+// The campaigns' page in Markdown: for each campaign, run by run, the level reached, how the
+// run ended, the leaves it settled and those earned so far, and what the hub bought after it.
+std::string campaignMarkdown(const std::vector<RunRecord>& records);
+
 // The summary page in Markdown.
 std::string summaryMarkdown(const std::vector<RunRecord>& records, const SummaryFacts& facts);
 

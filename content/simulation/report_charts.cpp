@@ -43,13 +43,14 @@ Chart levelHistogram(const std::vector<RunRecord>& records) {
     return chart;
 }
 
-Chart campaignChart(const std::vector<RunRecord>& records) {
+Chart campaignChart(const std::vector<RunRecord>& records, int32_t difficulty) {
     Chart chart;
-    chart.title = "Level reached along a campaign";
+    chart.title = "Level reached along a campaign, difficulty " + std::to_string(difficulty);
     chart.xLabel = "run of the campaign";
     chart.yLabel = "level reached";
     std::map<int32_t, std::vector<int32_t>> byRun;
-    for (const RunRecord& r : records) byRun[r.run].push_back(r.level);
+    for (const RunRecord& r : records)
+        if (r.difficulty == difficulty) byRun[r.run].push_back(r.level);
     ChartSeries p10{"10th percentile", seriesColor(3), {}};
     ChartSeries median{"median", seriesColor(0), {}};
     ChartSeries p90{"90th percentile", seriesColor(1), {}};

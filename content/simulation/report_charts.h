@@ -13,7 +13,7 @@ namespace content {
 Chart levelHistogram(const std::vector<RunRecord>& records);
 
 // The 10th percentile, median and 90th percentile of the level reached by the k-th run of every
-// campaign, against k.
-Chart campaignChart(const std::vector<RunRecord>& records);
+// campaign at `difficulty`, against k.
+Chart campaignChart(const std::vector<RunRecord>& records, int32_t difficulty);
 
 }  // namespace content

@@ -19,7 +19,8 @@ struct RunRecord {
     std::string talentName;
     int32_t level = 0;  // the last level the hero fought
     // "wave" or "boss" (the hero fell to one), "end button" (pressed by the player, at the
-    // simulation's level cap), "stuck", "error".
+    // simulation's level cap), "stalemate" (the player ended a fight in which nothing lost health
+    // for a minute), "stuck", "error".
     std::string ending;
     std::string stuckOn;  // for "stuck" and "error": what the run was waiting on, or the error
     int64_t kills = 0;
@@ -32,6 +33,28 @@ struct RunRecord {
     int64_t frames = 0;  // ticks from the first scene load to the end of the run
     double gameSeconds = 0;
     std::string inputLog;  // the presses, in the input-script format
+
+    // The hero as the first level begins and as the run ends: its attack, defence and health,
+    // the pet taken along ("petN") and the skin worn (its number).
+    struct Hero {
+        int64_t attack = 0, defence = 0, health = 0;
+        std::string pet;
+        int64_t skin = 0;
+    };
+    Hero heroStart, heroEnd;
+    // The last enemy met (the boss while one is on the field, else the enemy nearest the hero):
+    // its level, health and damage per hit; level 0 when the run met none.
+    struct Foe {
+        bool boss = false;
+        int32_t level = 0;
+        int64_t health = 0, hit = 0;
+    };
+    Foe lastFoe;
+    // The last boss met: the game seconds from its coming to its death (-1 when it lived on) and
+    // the hits it took, counted as the frames in which its health fell.
+    double bossKillSeconds = -1;
+    int64_t bossHits = 0;
+    std::string boughtBefore;  // the hub's purchases before this run (HubPurchases::bought)
 
     bool failed() const { return ending == "stuck" || ending == "error"; }
 };

@@ -8,6 +8,7 @@
 #include "content/run/run_scene.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
+#include "content/simulation/foe_watch.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/store/memory_store.h"
@@ -45,8 +46,16 @@ struct Watch {
     // The last time something moved: the scene or the level.
     std::string scene;
     int32_t lvNumber = -1;
+    int64_t kills = 0;
     double movedAt = 0;
+    bool begun = false;  // the first level has begun
+    FoeWatch foes;
 };
+
+RunRecord::Hero heroNow(engine::World& world, const leaf::playerFSM& hero) {
+    return {hero.parameter.attack, hero.parameter.Defensive, hero.parameter.maxhealth,
+            hero.petsname, world.store().getInt(leaf::prefkey::skin)};
+}
 
 std::string skillsBought(const leaf::playerFSM& hero) {
     std::string out;
@@ -144,6 +153,12 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             w.nowempty = run->nowempty;
             w.stored = run->CequipData.itemsNumber;
         }
+        if (!w.begun && run->LvNumber > 0) {
+            w.begun = true;
+            r.heroStart = heroNow(world, *hero);
+            if (parts_->policy) r.boughtBefore = parts_->policy->boughtBeforeRun();
+        }
+        if (w.begun && !w.settled) w.foes.frame(world, *hero, r);
         if (run->coins > w.coins) r.coinsEarned += run->coins - w.coins;
         if (run->coins < w.coins) r.coinsSpent += w.coins - run->coins;
         w.coins = run->coins;
@@ -166,9 +181,11 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
         if (!w.settled && dead && dead->activeSelf()) {
             w.settled = true;
             r.skills = skillsBought(*hero);
+            r.heroEnd = heroNow(world, *hero);
             if (!r.ending.empty()) return;
             if (!hero->inState(leaf::playerStateType::Death))
-                r.ending = "end button";
+                r.ending =
+                    parts_->policy && parts_->policy->stalemated() ? "stalemate" : "end button";
             else
                 // The wave of a level is a boss when the level after it is a tenth, as the run
                 // controller spawns it.
@@ -191,11 +208,13 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             ++r.frames;
             observe();
             if (w.inRun && world.sceneName() != kRunScene) break;
-            // Presses alone are no progress: a player pressing round a loop of pages is stuck.
+            // Presses alone are no progress: a player pressing round a loop of pages is stuck. A
+            // kill is: a long fight against strong enemies still moves.
             const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
-            if (lvNumber != w.lvNumber || world.sceneName() != w.scene) {
+            if (lvNumber != w.lvNumber || world.sceneName() != w.scene || r.kills != w.kills) {
                 w.lvNumber = lvNumber;
                 w.scene = world.sceneName();
+                w.kills = r.kills;
                 w.movedAt = world.time().unscaledTime;
             } else if (world.time().unscaledTime - w.movedAt > limits.stuckSeconds) {
                 r.ending = "stuck";
@@ -207,8 +226,10 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
         r.ending = "error";
         r.stuckOn = e.what();
     }
-    if (const leaf::playerFSM* hero = w.hero.get(); hero && !w.settled)
+    if (const leaf::playerFSM* hero = w.hero.get(); hero && !w.settled) {
         r.skills = skillsBought(*hero);
+        r.heroEnd = heroNow(world, *hero);
+    }
     r.leaves = leaf::balance(world.store(), leaf::Currency::GoldLeaves) - leavesBefore;
     r.gameSeconds = world.time().unscaledTime - startedAt;
     if (parts_->policy) r.inputLog = parts_->policy->inputLog();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace content {
@@ -36,11 +37,19 @@ std::vector<RunRecord> simulate(const SimulationPlan& plan, const SimulationProg
     const size_t perDifficulty = static_cast<size_t>(std::max(plan.runs, 0));
     const size_t units = perDifficulty * plan.difficulties.size();
     std::vector<std::vector<RunRecord>> results(units);
+    // One queue the workers take from, longest expected first, so that no long run starts last
+    // while the other cores sit idle: a lower difficulty's runs go further and last longer.
+    std::vector<size_t> order(units);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return plan.difficulties[a / perDifficulty] < plan.difficulties[b / perDifficulty];
+    });
     std::atomic<size_t> next{0};
     std::atomic<size_t> done{0};
     std::mutex report;
     auto work = [&] {
-        for (size_t u; (u = next.fetch_add(1)) < units;) {
+        for (size_t k; (k = next.fetch_add(1)) < units;) {
+            const size_t u = order[k];
             results[u] = playUnit(plan, plan.difficulties[u / perDifficulty],
                                   static_cast<int>(u % perDifficulty));
             const size_t finished = done.fetch_add(1) + 1;

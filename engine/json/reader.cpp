@@ -76,6 +76,16 @@ std::string ReadContext::pointer() const {
     return p;
 }
 
+bool ReadContext::mayBeMissing(std::string_view name) const {
+    if (options_.mayBeMissing.empty()) return false;
+    std::string at = pointer();
+    at += '/';
+    appendEscaped(at, name);
+    for (const std::string& p : options_.mayBeMissing)
+        if (p == at) return true;
+    return false;
+}
+
 void ReadContext::expected(std::string_view what, const Value& found) const {
     std::string detail = "expected ";
     detail += what;

@@ -24,6 +24,9 @@ struct ReadOptions {
     // at its places and keeps the rest, so a text names only what it changes ({} keeps an entry
     // of records). Optional fields and engine handles may always be missing.
     bool keepMissing = false;
+    // The JSON pointers ("/player/lv") of members that may be missing, keeping the value they had:
+    // the fields a stored format gained after the version of the text being read.
+    std::vector<std::string> mayBeMissing;
     // Longest array accepted, so that a hostile text cannot make the reader allocate without bound.
     std::size_t maxArrayLength = 1'000'000;
     // Longest text and deepest nesting accepted.
@@ -47,6 +50,8 @@ public:
     void leave() { path_.pop_back(); }
 
     std::string pointer() const;
+    // Whether the member `name` of the record being read may be absent from the text.
+    bool mayBeMissing(std::string_view name) const;
     // "expected <what>, found <the value>"
     [[noreturn]] void expected(std::string_view what, const Value& found) const;
     [[noreturn]] void fail(std::string detail) const;
@@ -114,7 +119,7 @@ void readField(const Value& object, std::size_t position, const Field<T, M>& fie
     if (!member) {
         if constexpr (kNotStored<M> || IsOptional<M>::value)
             target = M{};
-        else if (!c.options().keepMissing)
+        else if (!c.options().keepMissing && !c.mayBeMissing(field.name))
             missingField(c, field.name);
         return;
     }
@@ -183,6 +188,14 @@ void readValue(const Value& v, ReadContext& c, T& out) {
 
 }  // namespace detail
 
+// Reads a text parsed already (parseDocument) into `out`, so that one parse serves several reads.
+template <class T>
+void fromDocument(const rapidjson::Value& doc, std::string_view source, T& out,
+                  const ReadOptions& options = {}) {
+    detail::ReadContext context(source, options);
+    detail::readValue(doc, context, out);
+}
+
 // Reads `text` into `out`. `source` names the text in error messages (a file name). Members the
 // record does not declare are ignored, so a record of a few fields reads a larger document.
 // Throws DataError; `out` may then be partly overwritten.
@@ -191,8 +204,7 @@ void fromJson(std::string_view text, std::string_view source, T& out,
               const ReadOptions& options = {}) {
     rapidjson::Document doc;
     parseDocument(doc, text, source, options.limits);
-    detail::ReadContext context(source, options);
-    detail::readValue(doc, context, out);
+    fromDocument(doc, source, out, options);
 }
 
 template <class T>

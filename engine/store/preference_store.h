@@ -52,7 +52,9 @@ public:
     // asks for waits), so a kill or a failing disk never lands half of it; engine::StoreAction
     // opens one for a scope and commits when the outermost closes. A commit that fails keeps
     // every write in memory and is retried whole, so the action still lands together.
-    void beginAction() { ++openActions_; }
+    void beginAction() {
+        if (openActions_++ == 0) actionBegins();
+    }
     void endAction() {
         if (openActions_ > 0) --openActions_;
     }
@@ -68,6 +70,8 @@ public:
     std::vector<std::string> takeNotes() { return std::move(notes_); }
 
 protected:
+    // Called when the outermost action opens: what was written before it is not part of it.
+    virtual void actionBegins() {}
     void setDirty(bool dirty) { dirty_ = dirty; }
     void note(std::string line) { notes_.push_back(std::move(line)); }
 

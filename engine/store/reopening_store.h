@@ -81,6 +81,10 @@ private:
     void forward();
     void passNotes();
 
+    // While the file is away, the writes before an action join the file apart from the action.
+    void actionBegins() override {
+        if (!inner_) seal();
+    }
     void recordSet(const std::string& key, const PrefValue&) override { changed_.insert(key); }
     void recordDelete(const std::string& key) override { changed_.insert(key); }
     void recordDeleteAll() override {

@@ -17,6 +17,7 @@
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_save_ranges.h"
+#include "game/data/run_save_versions.h"
 
 namespace leaf {
 
@@ -119,6 +120,34 @@ void checkPlayer(playerParameter& p) {
     }
 }
 
+// Only the version, which a save of the first version lacks.
+struct StoredVersion {
+    int32_t version = kFirstRunSaveVersion;
+};
+
+constexpr auto jsonFields(engine::json::Tag<StoredVersion>) {
+    return engine::json::fields(LEAFROAD_FIELD(StoredVersion, version));
+}
+
+// A save of a newer version may hold what this build cannot keep: it is refused, and the caller
+// keeps its text aside rather than reading it wrong.
+int32_t storedVersion(const rapidjson::Value& doc) {
+    engine::json::ReadOptions options;
+    options.keepMissing = true;
+    StoredVersion stored;
+    engine::json::fromDocument(doc, kSource, stored, options);
+    const int32_t v = stored.version;
+    const std::string known = "versions " + std::to_string(kFirstRunSaveVersion) + " to " +
+                              std::to_string(kRunSaveVersion);
+    if (v > kRunSaveVersion)
+        refuse("/version", "the run was saved by a newer version of the game (run save version " +
+                               std::to_string(v) + "); this one reads " + known +
+                               ", so it keeps the save aside without continuing it");
+    if (v < kFirstRunSaveVersion)
+        refuse("/version", "expected " + known + ", found " + std::to_string(v));
+    return v;
+}
+
 }  // namespace
 
 allequipData filledPart(const allequipData& inventory) {
@@ -153,7 +182,15 @@ SaveData parseRunSave(std::string_view text) {
     // No array of a run save is longer than the warehouse, so a longer one is refused before it
     // is allocated.
     options.maxArrayLength = kWarehouseCapacity;
-    auto data = engine::json::fromJson<SaveData>(text, kSource, options);
+    rapidjson::Document doc;
+    engine::json::parseDocument(doc, text, kSource, options.limits);
+    // The members later versions added may be missing from an older save; every other one must be
+    // there.
+    const int32_t version = storedVersion(doc);
+    options.mayBeMissing = runSaveFieldsAddedAfter(version);
+    SaveData data;
+    engine::json::fromDocument(doc, kSource, data, options);
+    upgradeRunSave(data, version);
     checkPlayer(data.player);
     checkInventory(data.CequipData);
     if (data.skills.size() != static_cast<size_t>(kSkillCount))

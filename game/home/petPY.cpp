@@ -133,9 +133,8 @@ bool petPY::canAdvance() const {
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
     const int32_t price = balanceOf(world()).pets.refinePrice;
-    if (balance(store, Currency::RefineStones) <= 0 ||
-        balance(store, Currency::RefineStones) < price)
-        return tell(kNoStones);
+    // The price is at least one stone, so an empty or negative count refines nothing.
+    if (balance(store, Currency::RefineStones) < price) return tell(kNoStones);
     const petinfo* catalogue = petinfoOf(petsinfo);
     const CpetInfo* record = catalogue ? catalogue->record(nowpet) : nullptr;
     engine::GameObject* grid = petcontrol.get();

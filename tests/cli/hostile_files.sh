@@ -59,6 +59,8 @@ expect platform-configuration-is-a-fifo 1 "it is a pipe (FIFO), not a file" \
     LEAFROAD_PLATFORM_CONFIG="$scratch/fifo" -- --headless --frames 1
 expect redemption-codes-are-a-fifo 1 "it is a pipe (FIFO), not a file" \
     LEAFROAD_REDEMPTION_CONFIG="$scratch/fifo" -- --check-data
+expect check-data-font-is-a-fifo 1 "font not found: $scratch/fifo (given by --font)" \
+    -- --check-data --font "$scratch/fifo"
 expect script-is-a-folder 1 "cannot read the input script (it is a folder, not a file)" \
     -- --headless --frames 1 --script "$scratch/folder"
 expect platform-configuration-is-the-zero-device 1 "it is a device, not a file" \

@@ -82,7 +82,7 @@ TEST(BalanceCompare, ThePageSetsTheTwoBalancesSideBySide) {
          })
         EXPECT_NE(page.find(row), std::string::npos) << row << "\n" << page;
 
-    const content::Chart boss = content::campaignBossChart(a, b, "shipped", "proposal");
+    const content::Chart boss = content::campaignBossChart(a, b, "shipped", "proposal", 3);
     ASSERT_EQ(boss.series.size(), 2u);
     EXPECT_EQ(boss.categories, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(boss.series[0].values, (std::vector<double>{0, 0}));

@@ -1,6 +1,6 @@
 // One changed entry of the balance, played in the real scenes: the figures a player meets (the
-// first boss, a late wave's enemy, the hero's growth, the talent page's prices, the settlement's
-// leaves) change where that entry says and nowhere else.
+// first boss, a late wave's enemy, the hero's growth, the talent page's prices, the wheel's
+// prizes, the settlement's leaves) change where that entry says and nowhere else.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/home/hub_scene.h"
+#include "content/home/lucky_wheel_page.h"
 #include "content/home/talent_upgrade_page.h"
 #include "content/home/title_scene.h"
 #include "content/run/talent_page.h"
@@ -75,7 +76,8 @@ void observeLateWaveAndSettlement(const BalancePtr& balance, Figures& out) {
     out["leaves settled"] = at.scene.run().deadnumber->text;
 }
 
-void observeTalentPage(const BalancePtr& balance, Figures& out) {
+// The hub's talent page, then its lucky wheel.
+void observeHubPages(const BalancePtr& balance, Figures& out) {
     RunSceneWorld scene;
     leaf::useBalance(scene.world.resources(), balance);
     engine::UiPointer pointer(scene.world);
@@ -90,13 +92,23 @@ void observeTalentPage(const BalancePtr& balance, Figures& out) {
     for (int n : {1, 7, 9})
         out["talent " + std::to_string(n) + " line"] =
             scene.world.findComponent<engine::UiText>(content::talentLinePath(n))->text;
+    for (const char* path : {"Canvas (1)/tianfu/back", content::kWheelEntryPath}) {
+        ASSERT_TRUE(pointer.click(path)) << path;
+        scene.world.tick();
+    }
+    const std::string wheel = std::string(content::kWheelPagePath) + "/window/wheel/";
+    auto shown = [&](const std::string& path) {
+        return scene.world.findComponent<engine::UiText>(wheel + path)->text;
+    };
+    out["wheel slot 5"] = shown("rewardImgTran/slot5/name");
+    out["wheel price"] = shown("drawBtn/price");
 }
 
 Figures observe(const BalancePtr& balance) {
     Figures out;
     observeFirstBoss(balance, out);
     observeLateWaveAndSettlement(balance, out);
-    observeTalentPage(balance, out);
+    observeHubPages(balance, out);
     return out;
 }
 
@@ -159,6 +171,12 @@ TEST(BalanceInScenes, AChangedEntryChangesExactlyItsFigures) {
         {"the first level that pays",
          R"({"settlement": {"fromLevel": 46}})",
          {"leaves settled: X50 -> X0"}},
+        {"a prize of the wheel",
+         R"({"wheel": {"prizes": [{}, {}, {}, {}, {}, {"amount": 600}]}})",
+         {"wheel slot 5: 金叶子×588 -> 金叶子×600"}},
+        {"the wheel's price",
+         R"({"wheel": {"spinPrice": 120}})",
+         {"wheel price: 100金叶子/次 -> 120金叶子/次"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

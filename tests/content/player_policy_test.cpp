@@ -3,10 +3,14 @@
 // takes adverts, the settlement's advert to its end and on to the title.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/player/player_policy.h"
 #include "content/run/combat_kit.h"
+#include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
 #include "engine/platform/platform.h"
+#include "game/combat/unit_machine.h"
 #include "game/data/inventory_add.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
@@ -190,6 +194,64 @@ TEST_F(PlayerPolicyRun, PassesOverAShopSkillThatWouldKillTheHero) {
     for (uint32_t safe : kSafe)
         EXPECT_EQ(hero.skills[static_cast<size_t>(positionOf(safe) - 1)].skillLV, 1) << safe;
     EXPECT_GT(hero.parameter.health, 0);
+}
+
+// The first wave is held far from the hero, so that no one reaches anyone; a case may take a
+// point of health from one side every so often. A fight where nothing is lost for a minute is
+// ended from the pause menu; a loss now and then keeps it going.
+struct StandOff {
+    const char* what;
+    int lossEverySeconds;  // 0: nothing is ever lost
+    bool heroLoses;
+    bool stalemate;
+};
+
+TEST(PlayerPolicyStandOff, EndsAFightInWhichNothingLosesHealthForAMinute) {
+    const StandOff cases[] = {
+        {"nothing is lost", 0, false, true},
+        {"an enemy loses a point every 50 s", 50, false, false},
+        {"the hero loses a point every 50 s", 50, true, false},
+    };
+    for (const StandOff& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSceneWorld scene;
+        const content::PlayerPolicy& policy = content::startPlayerPolicy(scene.world);
+        scene.load();
+        for (int i = 0; i < 600 && scene.run().LvNumber == 0; ++i) scene.world.tick();
+        auto enemies = [&] {
+            std::vector<leaf::UnitMachine*> out;
+            scene.world.forEachObject([&](engine::GameObject& o) {
+                if (auto* u = o.get<leaf::UnitMachine>()) out.push_back(u);
+            });
+            return out;
+        };
+        constexpr int kLimit = 60 * 150;
+        int ticks = 0;
+        for (; ticks < kLimit && !policy.stalemated(); ++ticks) {
+            for (leaf::UnitMachine* u : enemies())
+                u->gameObject().setPosition({40, u->gameObject().position().y, 0});
+            if (c.lossEverySeconds > 0 && ticks > 0 && ticks % (60 * c.lossEverySeconds) == 0) {
+                if (c.heroLoses)
+                    --scene.hero().parameter.health;
+                else if (auto all = enemies(); !all.empty())
+                    --all.front()->record().health;
+            }
+            scene.world.tick();
+        }
+        if (!c.stalemate) {
+            EXPECT_EQ(ticks, kLimit) << "ended though health was lost";
+            EXPECT_GT(scene.run().nowempty, 0);
+            continue;
+        }
+        // A minute after the wave came, not at once; then through the menu's end button.
+        EXPECT_GT(ticks, 60 * 60);
+        EXPECT_LT(ticks, 60 * 70);
+        for (int i = 0; i < 120 && !scene.world.find(content::kSettlementButtonPath); ++i)
+            scene.world.tick();
+        EXPECT_NE(policy.inputLog().find("Canvas/menu/settings/endrun"), std::string::npos)
+            << policy.inputLog();
+        EXPECT_NE(scene.world.find(content::kSettlementButtonPath), nullptr);
+    }
 }
 
 TEST_F(PlayerPolicyRun, StaysAcrossSceneLoads) {

@@ -1,16 +1,20 @@
 // The run ended from the settings menu on the real run scene: the end button asks once, naming
 // the leaves the run would pay, and the settlement page then shows the message and the leaves,
-// and its button leads back to the title.
+// and its button leads back to the title; a run settled from level 101 on owns skin 3 from then
+// on, whatever later runs settle at.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/run/settings_panel.h"
 #include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
 #include "engine/ui/pointer.h"
 #include "game/data/pref_keys.h"
+#include "tests/content/hub_actions.h"
 #include "tests/content/run_scene_world.h"
+#include "tests/engine/temp_dir.h"
 
 namespace leafroad_test {
 namespace {
@@ -56,6 +60,36 @@ TEST(SettlementPage, EndingTheRunShowsThePageAndItsButtonLeadsOn) {
     scene.world.tick();
     EXPECT_EQ(scene.world.sceneName(), "homepage");
     EXPECT_EQ(scene.world.time().timeScale, 1) << "the next scene does not start frozen";
+}
+
+TEST(SettlementPage, ARunSettledFromLevel101OnOwnsTheLevelSkinForGood) {
+    struct Run {
+        int32_t stored;  // the continued run settles at the next level
+        bool owned;      // skin 3 afterwards
+    };
+    struct Case {
+        const char* name;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"settled at 100", {{99, false}}},
+        {"settled at 101", {{100, true}}},
+        {"a later run settles lower", {{150, true}, {44, true}}},
+        {"below the paying levels", {{20, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        for (const Run& r : c.runs) {
+            Game g(dir / "prefs.sqlite");
+            storeRunAt(*g.store, g.world, r.stored);
+            continueRun(g);
+            g.endRun();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(g.store->getInt(leaf::prefkey::skinUnlocked(3)) == 1, r.owned)
+                << "after the run stored at " << r.stored;
+        }
+    }
 }
 
 // The question names what the settlement would pay now; the settlement then pays exactly that.

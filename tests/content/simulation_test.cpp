@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/input_script.h"
 #include "content/simulation/report.h"
@@ -76,6 +78,67 @@ TEST(Simulation, ACampaignSpendsTheLeavesOfOneRunBeforeTheNext) {
     EXPECT_GT(talentLevels(), 0);
     EXPECT_LT(store->getInt(leaf::prefkey::gold_leaf), first.leaves + second.leaves)
         << "the first run's leaves were spent";
+
+    // The campaigns' page says what was bought after the first run and the leaves so far.
+    EXPECT_TRUE(first.boughtBefore.empty()) << first.boughtBefore;
+    ASSERT_NE(second.boughtBefore.find("talent 1 ×"), std::string::npos) << second.boughtBefore;
+    std::vector<content::RunRecord> both{first, second};
+    for (int k = 0; k < 2; ++k)
+        both[static_cast<size_t>(k)].campaign = 0, both[static_cast<size_t>(k)].run = k;
+    const std::string page = content::campaignMarkdown(both);
+    EXPECT_NE(page.find("| 1 | " + std::to_string(first.level) + " | " + first.ending + " | " +
+                        std::to_string(first.leaves) + " | " + std::to_string(first.leaves) +
+                        " | " + second.boughtBefore + " |"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find(" | " + std::to_string(first.leaves + second.leaves) + " | - |"),
+              std::string::npos)
+        << page;
+}
+
+// Past the first boss: the hero's figures as the run began and ended, the last enemy met, and
+// the boss the hero felled, in the record and in runs.csv.
+TEST(Simulation, ARunNotesTheHeroTheLastEnemyAndTheBossItFelled) {
+    content::RunLimits limits;
+    limits.maxLevel = 12;
+    const content::RunRecord r = content::SimulatedWorld(content::runSeed(5, 0), {}).play(limits);
+    ASSERT_EQ(r.ending, "end button") << r.stuckOn;
+    EXPECT_GT(r.heroStart.attack, 0);
+    EXPECT_GT(r.heroStart.health, 0);
+    EXPECT_GT(r.heroEnd.attack, r.heroStart.attack) << "twelve levels of growth and skills";
+    EXPECT_GT(r.heroEnd.health, r.heroStart.health);
+    EXPECT_GE(r.lastFoe.level, 11);
+    EXPECT_GT(r.lastFoe.health, 0);
+    EXPECT_GT(r.lastFoe.hit, 0);
+    EXPECT_GT(r.bossKillSeconds, 0);
+    EXPECT_GT(r.bossHits, 1);
+    const std::string csv = content::runsCsv({r});
+    EXPECT_NE(csv.find("," + std::to_string(r.bossHits) + ","), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",hero_attack_start,"), std::string::npos);
+}
+
+// Runs are grouped by what ended them: each boss level on its own, the ordinary waves together.
+TEST(Simulation, TheSummarySaysWhatEndsRunsWithTheirFigures) {
+    auto run = [](const char* ending, int32_t level, int64_t foeHealth) {
+        content::RunRecord r;
+        r.difficulty = 3;
+        r.ending = ending;
+        r.level = level;
+        r.heroEnd.attack = 100;
+        r.lastFoe = {true, level, foeHealth, 10};
+        return r;
+    };
+    const std::vector<content::RunRecord> runs{run("boss", 9, 400), run("boss", 9, 600),
+                                               run("wave", 5, 50), run("wave", 14, 70),
+                                               run("boss", 19, 900)};
+    const std::string md = content::summaryMarkdown(runs, {});
+    for (const char* row :
+         {"| ordinary waves | 2 | 100 |", "| boss at 9 | 2 | 100 |", "| boss at 19 | 1 | 100 |"})
+        EXPECT_NE(md.find(row), std::string::npos) << row << "\n" << md;
+    EXPECT_NE(md.find("| boss at 9 | 2 | 100 | 0 | 0 | 400 | 10 |"), std::string::npos) << md;
+    // In the order of the lowest level each ended.
+    EXPECT_LT(md.find("ordinary waves"), md.find("boss at 9"));
+    EXPECT_LT(md.find("boss at 9"), md.find("boss at 19"));
 }
 
 TEST(Simulation, ARunNobodyPlaysIsReportedStuckOnItsPage) {

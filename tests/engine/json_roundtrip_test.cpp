@@ -228,6 +228,43 @@ TEST(JsonRead, KeepMissingLeavesFieldsAsTheyWere) {
     EXPECT_EQ(existing, (Inner{9, "new"}));
 }
 
+// An older stored format lacks the members added since: those named may be missing and keep
+// their value; any other missing member is still an error naming its place.
+TEST(JsonRead, NamedMembersMayBeMissing) {
+    engine::json::ReadOptions older;
+    older.mayBeMissing = {"/inners/0/label", "/i32"};
+    struct Case {
+        const char* text;
+        const char* error;  // nullptr when the text reads
+    };
+    const Case cases[] = {
+        {R"({"u32":1,"i64":2,"flag":true,"text":"","kind":0,"inners":[{"n":3}],"color":)"
+         R"({"r":0,"g":0,"b":0,"a":1},"longs":[]})",
+         nullptr},
+        {R"({"u32":1,"i64":2,"flag":true,"text":"","kind":0,"inners":[{"n":3},{"n":4}],)"
+         R"("color":{"r":0,"g":0,"b":0,"a":1},"longs":[]})",
+         "test: /inners/1: missing field \"label\""},
+        {R"({"i32":7,"i64":2,"flag":true,"text":"","kind":0,"inners":[],"color":)"
+         R"({"r":0,"g":0,"b":0,"a":1},"longs":[]})",
+         "test: missing field \"u32\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Sample read;
+        read.i32 = 5;
+        try {
+            engine::json::fromJson(c.text, "test", read, older);
+            EXPECT_EQ(c.error, nullptr) << "read";
+            EXPECT_EQ(read.i32, 5);
+            ASSERT_EQ(read.inners.size(), 1u);
+            EXPECT_EQ(read.inners[0], (Inner{3, ""}));
+        } catch (const engine::DataError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
+
 TEST(JsonRead, KeepMissingChangesArrayEntriesInPlace) {
     engine::json::ReadOptions keep;
     keep.keepMissing = true;

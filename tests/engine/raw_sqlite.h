@@ -1,5 +1,6 @@
 // A store file seen from outside the game: a connection of its own, as the file's last writer or
-// another program would hold one, and the fixtures of earlier store layouts.
+// another program would hold one, the fixtures of earlier store layouts, and the store's file
+// layer set back to taking writes when a test that turns it on ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/store/fault_vfs.h"
 
 namespace leafroad_test {
 
@@ -55,6 +59,22 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// A store file made from the layout fixture `name`, with integer values added or replaced.
+inline void plantStore(const std::filesystem::path& file, const std::string& name,
+                       const std::vector<std::pair<std::string, int32_t>>& ints) {
+    Raw raw(file);
+    raw.exec(fixture(name));
+    for (const auto& [key, value] : ints)
+        raw.exec("INSERT OR REPLACE INTO prefs VALUES('" + key + "', 0, " + std::to_string(value) +
+                 ")");
+}
+
+// Every other test finds the file layer taking writes, however the one holding this ends.
+struct FaultLayer {
+    FaultLayer() { engine::faultvfs::install(); }
+    ~FaultLayer() { engine::faultvfs::set(engine::faultvfs::Fault::None); }
 };
 
 }  // namespace leafroad_test

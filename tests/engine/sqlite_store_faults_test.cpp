@@ -17,49 +17,21 @@
 #include "engine/store/fault_vfs.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/engine/raw_sqlite.h"
 #include "tests/engine/temp_dir.h"
 
 namespace {
 
 using engine::faultvfs::Fault;
 
-// A second connection, as another process would hold one.
-class OtherConnection {
-public:
-    explicit OtherConnection(const std::filesystem::path& path) {
-        sqlite3_open(path.c_str(), &db_);
-    }
-    ~OtherConnection() { sqlite3_close(db_); }
-    void exec(const std::string& sql) {
-        char* error = nullptr;
-        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << sql << ": " << (error ? error : "");
-        sqlite3_free(error);
-    }
-    // The rows of the table "unreadable" for `key`, each as "type|typeof(value)|value".
-    std::vector<std::string> keptAside(const std::string& key) {
-        std::vector<std::string> rows;
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_,
-                           "SELECT type, typeof(value), CAST(value AS TEXT) FROM unreadable "
-                           "WHERE key = ?1 ORDER BY id",
-                           -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < 3; ++c) {
-                const auto* t = sqlite3_column_text(stmt, c);
-                row += (c ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(stmt);
-        return rows;
-    }
+using OtherConnection = leafroad_test::Raw;
 
-private:
-    sqlite3* db_ = nullptr;
-};
+// The rows of the table "unreadable" for `key`, each as "type|typeof(value)|value".
+std::vector<std::string> keptAside(OtherConnection& other, const std::string& key) {
+    return other.rows(
+        "SELECT type, typeof(value), CAST(value AS TEXT) FROM unreadable WHERE key = '" + key +
+        "' ORDER BY id");
+}
 
 class SqliteStoreFaults : public ::testing::Test {
 protected:
@@ -255,7 +227,8 @@ TEST_F(SqliteStoreFaults, RowsTheGameCannotUseAreKeptAsideEachOnItsOwn) {
             world.setStore(nullptr);
         }
         const std::vector<std::string> expected(2, c.keptAside);
-        EXPECT_EQ(OtherConnection(path).keptAside(c.key), expected);
+        OtherConnection other(path);
+        EXPECT_EQ(keptAside(other, c.key), expected);
         auto reopened = engine::SqliteStore::open(path);
         EXPECT_EQ(reopened->getInt("other"), 1);
         if (std::string(c.key) == "gold_leaf") {

@@ -66,7 +66,7 @@ TEST(StoreLayout, AFileOfANewerLayoutIsRefusedAndLeftAsItIs) {
 }
 
 TEST(StoreLayout, AnUpgradeTheDiskRefusesChangesNothing) {
-    engine::faultvfs::install();
+    const leafroad_test::FaultLayer layer;
     leafroad_test::TempDir dir;
     const fs::path path = dir / "prefs.sqlite";
     Raw(path).exec(fixture("layout1.sql"));

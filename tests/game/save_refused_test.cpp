@@ -67,6 +67,16 @@ const Broken kBroken[] = {
     {"wrong_type", [] { return replaced(goodText(), "\"LvNumber\":21", "\"LvNumber\":\"21\""); },
      "/LvNumber"},
     {"missing_member", [] { return replaced(goodText(), "\"coins\":0,", ""); }, "coins"},
+    // A save of the first version names no version, and lacks only what later versions added.
+    {"first_version_missing_a_member_it_had",
+     [] { return replaced(replaced(goodText(), "\"version\":2,", ""), "\"coins\":0,", ""); },
+     "coins"},
+    {"newer_version",
+     [] { return edited([](SaveData& d) { d.version = leaf::kRunSaveVersion + 1; }); },
+     "/version: the run was saved by a newer version of the game (run save version 3)"},
+    {"version_zero", [] { return edited([](SaveData& d) { d.version = 0; }); }, "/version"},
+    {"version_as_text", [] { return replaced(goodText(), "\"version\":2", "\"version\":\"2\""); },
+     "/version"},
     {"kind_out_of_range", [] { return replaced(goodText(), "\"type\":0", "\"type\":9"); },
      "/CequipData/Warehouse/0/type"},
     {"count_past_warehouse",
@@ -266,6 +276,16 @@ TEST(RunSaveLimits, ShortArraysReadBackAtTheirFullCapacity) {
     EXPECT_EQ(back.CequipData.Warehouse.size(), 2000u);
     EXPECT_EQ(back.CequipData.Cuffhouse.size(), 500u);
     EXPECT_EQ(back.CequipData.Warehouse[0].itemName, d.CequipData.Warehouse[0].itemName);
+}
+
+// The first version named no version; its saves read as this version's, the version member
+// taking this build's number.
+TEST(RunSaveVersions, ASaveOfTheFirstVersionReadsAsThisVersions) {
+    const std::string current = goodText();
+    const std::string first = replaced(current, "\"version\":2,", "");
+    const SaveData fromFirst = leaf::parseRunSave(first);
+    EXPECT_EQ(fromFirst.version, leaf::kRunSaveVersion);
+    EXPECT_EQ(fromFirst, leaf::parseRunSave(current));
 }
 
 }  // namespace

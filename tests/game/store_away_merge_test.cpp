@@ -49,10 +49,8 @@ const std::string kCode = "LEAFROAD2027";  // a redemption code's used-marker
 const Case kCases[] = {
     {"leaves earned at a settlement add to the file's",
      {},
-     {{{std::string(key::gold_leaf), 300},
-       {std::string(key::maxlv), 45}}},
-     {{std::string(key::gold_leaf), 5300},
-      {std::string(key::maxlv), 45}},
+     {{{std::string(key::gold_leaf), 300}, {std::string(key::maxlv), 45}}},
+     {{std::string(key::gold_leaf), 5300}, {std::string(key::maxlv), 45}},
      false},
     {"a talent bought with leaves earned meanwhile",
      {},
@@ -113,18 +111,14 @@ std::optional<int32_t> intOn(engine::PreferenceStore& store, const std::string& 
 }
 
 TEST(StoreAway, TheFileWinsOverDefaultsAndNothingEarnedMeanwhileIsLost) {
-    engine::faultvfs::install();
+    const FaultLayer layer;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const auto path = dir / "prefs.sqlite";
-        {
-            Raw raw(path);
-            raw.exec(fixture("layout2.sql"));
-            for (const Write& w : c.onFile)
-                raw.exec("INSERT OR REPLACE INTO prefs VALUES('" + w.key + "', 0, " +
-                         std::to_string(*w.value) + ")");
-        }
+        std::vector<std::pair<std::string, int32_t>> onFile;
+        for (const Write& w : c.onFile) onFile.emplace_back(w.key, *w.value);
+        plantStore(path, "layout2.sql", onFile);
         auto open = [path]() -> std::unique_ptr<engine::CachedStore> {
             return engine::SqliteStore::open(path);
         };

@@ -1,0 +1,56 @@
+// The stalemate watch of the built-in player.
+#include "content/player/stalemate_watch.h"
+
+#include "engine/core/world.h"
+#include "game/combat/unit_machine.h"
+
+namespace content {
+
+namespace {
+
+constexpr double kLookSeconds = 1;
+
+}  // namespace
+
+bool StalemateWatch::enemiesLost(const engine::World& world) {
+    std::unordered_map<uint32_t, std::pair<engine::ObjectHandle, int64_t>> now;
+    world.forEachObject([&](engine::GameObject& o) {
+        if (auto* unit = o.get<leaf::UnitMachine>())
+            now[o.handle().index()] = {o.handle(), unit->record().health};
+    });
+    bool lost = false;
+    for (const auto& [slot, before] : enemies_) {
+        auto it = now.find(slot);
+        if (it == now.end() || !(it->second.first == before.first) ||
+            it->second.second < before.second)
+            lost = true;
+    }
+    enemies_ = std::move(now);
+    return lost;
+}
+
+bool StalemateWatch::fighting(const engine::World& world, int64_t heroHealth, double stepSeconds) {
+    if (!watching_) {
+        watching_ = true;
+        still_ = sinceLook_ = 0;
+        heroHealth_ = heroHealth;
+        enemiesLost(world);
+        return false;
+    }
+    still_ += stepSeconds;
+    sinceLook_ += stepSeconds;
+    if (heroHealth < heroHealth_) still_ = 0;
+    heroHealth_ = heroHealth;
+    if (sinceLook_ >= kLookSeconds) {
+        sinceLook_ = 0;
+        if (enemiesLost(world)) still_ = 0;
+    }
+    return still_ >= kStalemateSeconds;
+}
+
+void StalemateWatch::pause() {
+    watching_ = false;
+    enemies_.clear();
+}
+
+}  // namespace content

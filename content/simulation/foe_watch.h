@@ -1,0 +1,37 @@
+// What a simulated run notes of the enemies it meets: the last one met, and how long the last
+// boss took to fall and how many hits it took.
+#pragma once
+
+#include "content/simulation/run_record.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class World;
+}
+
+namespace leaf {
+class BossFSM;
+class playerFSM;
+}  // namespace leaf
+
+namespace content {
+
+// Looks at the field once a second of game time (the boss is followed every frame), so that it
+// costs a headless run next to nothing.
+class FoeWatch {
+public:
+    // A frame of the run scene, after its hits; writes into `r`.
+    void frame(const engine::World& world, const leaf::playerFSM& hero, RunRecord& r);
+
+private:
+    void look(const engine::World& world, const leaf::playerFSM& hero, RunRecord& r);
+
+    double sinceLook_ = 1e9;  // the first frame looks
+    engine::Ref<leaf::BossFSM> boss_;
+    bool bossFollowed_ = false;
+    bool bossDown_ = false;
+    double bossCame_ = 0;
+    int64_t bossHealth_ = 0;
+};
+
+}  // namespace content
