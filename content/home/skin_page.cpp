@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/shortcut.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/redemption.h"
 #include "game/home/skinDHcontrol.h"
@@ -172,16 +173,20 @@ void buildCodeDialog(engine::World& world, engine::GameObject& parent, leaf::ski
                        if (auto* typed = f ? f->get<engine::UiInputField>() : nullptr)
                            page.redemption(typed->text);
                    });
+    engine::addShortcuts(redeem, {engine::Shortcut::Main});
     // No code matches an empty field.
     leaf::greyUnless(redeem, [typed = fieldObj.ref<engine::UiInputField>()] {
         const engine::UiInputField* f = typed.get();
         return f && !f->text.empty();
     });
     engine::ObjectHandle self = cover.handle();
-    textButton(world, panel, "cancel", {offset, y, kDialogButtonWidth, kDialogButtonHeight},
-               "button", "取消", [self] {
-                   if (engine::GameObject* c = self.get()) c->setActive(false);
-               });
+    engine::addShortcuts(
+        textButton(world, panel, "cancel", {offset, y, kDialogButtonWidth, kDialogButtonHeight},
+                   "button", "取消",
+                   [self] {
+                       if (engine::GameObject* c = self.get()) c->setActive(false);
+                   }),
+        {engine::Shortcut::Back});
     page.redemptionbox = self;
 }
 
