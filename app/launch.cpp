@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/data_check.h"
+#include "app/failure_text.h"
 #include "app/options.h"
 #include "app/render_setup.h"
 #include "app/scenes.h"
@@ -166,27 +166,6 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     return 0;
 }
 
-// The one line that tells why the program stops, for the exception being handled.
-std::string whyItFailed() {
-    try {
-        throw;
-    } catch (const engine::StoreError& e) {
-        return std::string("the save store failed: ") + e.what();
-    } catch (const engine::DataError& e) {
-        return std::string("a data file is wrong: ") + e.what();
-    } catch (const frontend::FrontendError& e) {
-        return e.what();
-    } catch (const content::InputScriptError& e) {
-        return e.what();
-    } catch (const std::bad_alloc&) {
-        return "out of memory";
-    } catch (const std::exception& e) {
-        return std::string("unexpected error: ") + e.what();
-    } catch (...) {
-        return "unexpected error of an unknown kind";
-    }
-}
-
 int launchWorld(int argc, char** argv) {
     // Outlives the world, so that the store's last commit still happens under it.
     std::optional<engine::InstanceLock> lock;
@@ -208,7 +187,7 @@ int launch(int argc, char** argv) {
     try {
         return launchWorld(argc, argv);
     } catch (...) {
-        std::string why = whyItFailed();
+        std::string why = whyItStopped();
         for (char& c : why)
             if (c == '\n' || c == '\r') c = ' ';
         tell(why);

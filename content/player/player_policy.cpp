@@ -101,9 +101,11 @@ void PlayerPolicy::update() {
     if (!press(*target)) return;
     if (doublePress_) press(*target);
     hub_.pressed(world(), *target);
+    errands_.pressed(*target);
     if (*target == kNewRunPath) {
         boughtBeforeRun_ = hub_.bought();
         hub_.reset();
+        errands_.reset();
         stalemated_ = false;
     }
     if (*target == kWarehouseOpenPath)
@@ -281,6 +283,9 @@ std::optional<std::string> PlayerPolicy::onHome() {
     if (hub->trobule != options.difficulty)
         return std::string(kDifficultyPathHead) + std::to_string(options.difficulty);
     if (std::optional<std::string> purchase = hub_.next(world())) return purchase;
+    const HubErrands::Step errand = errands_.next(world());
+    if (errand.kind == HubErrands::Kind::Press) return errand.path;
+    if (errand.kind == HubErrands::Kind::Wait) return std::nullopt;
     talent_ = 0;
     return kNewRunPath;
 }
