@@ -44,8 +44,6 @@ namespace {
 // How long the last save waits for another program to let go of the store's lock.
 constexpr double kExitLockWaitSeconds = 10;
 
-constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
-
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
 }
@@ -156,7 +154,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
-        setup.keyHint = kKeyHint;
+        setup.keyHint = true;
         frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
