@@ -75,6 +75,25 @@ TEST(HubErrands, SpinsBuysCultivatesAndWearsThroughTheHubsButtons) {
         EXPECT_NE(log.find(page), std::string::npos) << page << " in\n" << log;
 }
 
+// The carried pet's grade costs more stones than are left, and it has no skill: one refine, and
+// only one, rerolls it.
+TEST(HubErrands, RefinesACarriedPetWithoutSkillsOnceWithAStoneTheAdvanceCannotUse) {
+    Hub h;
+    h.store->setInt(leaf::prefkey::petOwned(3), 1);
+    h.store->setInt(leaf::prefkey::petLV(3), 2);
+    h.store->setInt(leaf::prefkey::petSkillNumber(3), 0);
+    h.store->setInt(leaf::prefkey::savepetsnumber, 3);
+    h.store->setInt(leaf::prefkey::petinit_strone, 1);
+    const std::string log = h.playToRun();
+    size_t refines = 0;
+    for (size_t at = 0; (at = log.find("petpypage/window/xiliang", at)) != std::string::npos; ++at)
+        ++refines;
+    EXPECT_EQ(refines, 1u) << log;
+    EXPECT_EQ(log.find("jinjie"), std::string::npos) << log;
+    EXPECT_EQ(h.held(leaf::Currency::RefineStones), 0);
+    EXPECT_EQ(leaf::readPet(*h.store, 3).grade, 2);
+}
+
 TEST(HubErrands, PassOverEveryPageWithNothingToDo) {
     Hub h;
     // Leaves, but talents to save them for; no stones and no shards.
