@@ -106,9 +106,10 @@ void gamecontrol::update() {
         showshop = 0;
     }
     setText(coinnumber, std::to_string(coins));
-    // Shop stop after every fifth level, once per level number.
-    const int32_t L = LvNumber;
-    if (L % 5 == 1 && !pausegame && EmptyNum <= 0 && !alreadshop && nowempty <= 0) {
+    // Shop stop after every fifth level, once per level number: with level 5 fought the next
+    // level is 6.
+    const int32_t nextLevel = LvNumber;
+    if (nextLevel % 5 == 1 && !pausegame && EmptyNum <= 0 && !alreadshop && nowempty <= 0) {
         pausegame = true;
         alreadshop = true;
         UpdateShop();
@@ -131,6 +132,7 @@ void gamecontrol::update() {
     }
 }
 
+// `L` is the level the label shows from now on; LvNumber moves on to L + 1 at the end.
 void gamecontrol::startLevel(int32_t L) {
     UpdateEmpty(L);
     setText(lv, "第" + std::to_string(L) + "关");
@@ -171,26 +173,28 @@ void gamecontrol::UpdateEmpty(int32_t L) {
 }
 
 void gamecontrol::emptycome() {
-    const int32_t N = LvNumber;
+    // The wave is the one of the level just started, LvNumber having moved on to the next: the
+    // stats grow with that next-level number, and every tenth one is a boss.
+    const int32_t nextLevel = LvNumber;
     const int32_t D = world().store().getInt(prefkey::trouble);
-    if (N % 10 == 0)
-        spawnBoss(N, D);
+    if (nextLevel % 10 == 0)
+        spawnBoss(nextLevel, D);
     else
-        spawnWave(N, D);
+        spawnWave(nextLevel, D);
 }
 
-// Boss stats are computed in 64 bits: 2800 x N x 50 passes the 32-bit range long before N
-// does, and the stored record keeps the nearest value it can hold.
-void gamecontrol::spawnBoss(int32_t N, int32_t D) {
+// Boss stats are computed in 64 bits: 2800 x nextLevel x 50 passes the 32-bit range long before the
+// level does, and the stored record keeps the nearest value it can hold.
+void gamecontrol::spawnBoss(int32_t nextLevel, int32_t D) {
     if (!Boss) return;
     engine::GameObject& unit = world().instantiate(Boss, kBossSpawn, kBossTurn);
     // Health and attack grow with the level, faster in the late levels; the balance's ranges
     // keep every product inside 64 bits.
     const BossesBalance& b = balanceOf(world()).bosses;
-    const int64_t n = N;
+    const int64_t n = nextLevel;
     int64_t maxhealth = b.healthPerLevel * n;
     int64_t attack = b.attackPerLevel * n + b.attackBase;
-    if (N >= b.lateFromLevel) {
+    if (nextLevel >= b.lateFromLevel) {
         maxhealth += b.lateHealthPerLevel * n;
         attack += b.lateAttackPerLevel * n;
     }
@@ -207,7 +211,7 @@ void gamecontrol::spawnBoss(int32_t N, int32_t D) {
     nowempty = 1;
 }
 
-void gamecontrol::spawnWave(int32_t N, int32_t D) {
+void gamecontrol::spawnWave(int32_t nextLevel, int32_t D) {
     // The wave draws from the run's generator (see UpdateEmpty).
     engine::Random& random = world().random();
     world().log().line("EmptyNum" + std::to_string(EmptyNum));
@@ -216,8 +220,8 @@ void gamecontrol::spawnWave(int32_t N, int32_t D) {
     world().log().line(emptyitem->dataArray[0].emptyobject);
     // Growth per level comes in bands of levels and difficulties.
     const WavesBalance& waves = balanceOf(world()).waves;
-    const int64_t n = N;
-    const WaveGrowth* growth = waveGrowth(waves, N, D);
+    const int64_t n = nextLevel;
+    const WaveGrowth* growth = waveGrowth(waves, nextLevel, D);
     int32_t spawned = 0;
     const int32_t count = std::min(EmptyNum, waves.mostEnemies);
     for (int32_t i = 0; i < count; ++i) {

@@ -85,8 +85,8 @@ public:
 private:
     playerFSM* hero();
     void startLevel(int32_t L);
-    void spawnBoss(int32_t N, int32_t D);
-    void spawnWave(int32_t N, int32_t D);
+    void spawnBoss(int32_t nextLevel, int32_t D);
+    void spawnWave(int32_t nextLevel, int32_t D);
 
     engine::Ref<playerFSM> hero_;
 };

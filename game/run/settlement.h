@@ -25,14 +25,14 @@ struct SettlementPage {
 // The next-level number from which a run's settlement pays leaves.
 int32_t firstPayingLevel(engine::World& world);
 
-// The gold leaves a run whose next level to start is `LvNumber` settles for, with the
-// difficulty and the leaf talent the store holds now; 0 below firstPayingLevel.
-int32_t settlementLeaves(engine::World& world, int32_t LvNumber);
+// The gold leaves a run whose next level to start is `nextLevel` (the run's LvNumber) settles for,
+// with the difficulty and the leaf talent the store holds now; 0 below firstPayingLevel.
+int32_t settlementLeaves(engine::World& world, int32_t nextLevel);
 
-// Settles a run whose next level to start is `LvNumber`: pays and records the leaves, grants the
-// level skin to a run that reached it, deletes the run save, all in one commit of the store, and
-// shows the page. Returns the leaves paid.
-int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page);
+// Settles a run whose next level to start is `nextLevel` (the run's LvNumber): pays and records the
+// leaves, grants the level skin to a run that reached it, deletes the run save, all in one commit
+// of the store, and shows the page. Returns the leaves paid.
+int32_t settleRun(engine::World& world, int32_t nextLevel, const SettlementPage& page);
 
 // The same for the run `run` controls, with its page; the end-run button and the hero's death
 // both come here, and only the first of them settles: a later call pays nothing, leaves the

@@ -70,9 +70,9 @@ void setChildText(engine::GameObject& card, std::string_view child, const std::s
 
 }  // namespace
 
-int32_t skillPrice(const SkillsBalance& skills, int32_t LvNumber) {
+int32_t skillPrice(const SkillsBalance& skills, int32_t nextLevel) {
     return engine::clamp32(
-        engine::satAdd(satMul(skills.pricePerLevel, LvNumber), skills.priceBase));
+        engine::satAdd(satMul(skills.pricePerLevel, nextLevel), skills.priceBase));
 }
 
 playerFSM* skillManager::hero() {

@@ -24,7 +24,7 @@ struct SkillItem;
 
 // What one offer costs while the run's next level to start is `LvNumber`: pricePerLevel x L +
 // priceBase coins.
-int32_t skillPrice(const SkillsBalance& skills, int32_t LvNumber);
+int32_t skillPrice(const SkillsBalance& skills, int32_t nextLevel);
 
 class skillManager : public engine::Behaviour {
 public:
