@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/build_jobs.sh
 ./scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warnings stay warnings here, also in a build folder the test script configured.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEAFROAD_WERROR=OFF >/dev/null
 ninja -C build -j "$jobs" leafroad
 exec ./build/leafroad "$@"
