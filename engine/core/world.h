@@ -157,6 +157,19 @@ public:
     // --- the application ---
     // Asks the front end to end the application after the current frame; the window closes
     // as it would for the player's own close, with the store flushed.
+    // Told of every click the UI delivers, with the canvas point it was pressed at, so that a
+    // run can be remembered press by press; one watcher, or none.
+    void setClickWatch(std::function<void(float x, float y)> watch) {
+        clickWatch_ = std::move(watch);
+    }
+    void clicked(float x, float y) const {
+        if (clickWatch_) clickWatch_(x, y);
+    }
+
+    // Called before every step of the rules, where the front end's input would have arrived
+    // between frames: a replay presses there, whatever the game speed. One, or none.
+    void setBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -242,6 +255,8 @@ private:
     Platform* platform_ = nullptr;
     std::unordered_map<std::type_index, Ref<Component>> instances_;
     bool quitRequested_ = false;
+    std::function<void(float, float)> clickWatch_;
+    std::function<void()> beforeStep_;
 };
 
 }  // namespace engine

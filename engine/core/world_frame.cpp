@@ -30,6 +30,7 @@ void World::tick(float frameSeconds) {
 }
 
 void World::step(float frameSeconds, int steps) {
+    if (beforeStep_) beforeStep_();
     inTick_ = true;
     awakePending();
     time_.unscaledDeltaTime = frameSeconds / static_cast<float>(steps);
