@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/data_check.h"
+#include "app/failure_text.h"
 #include "app/options.h"
 #include "app/render_setup.h"
 #include "app/scenes.h"
@@ -44,8 +44,6 @@ namespace {
 
 // How long the last save waits for another program to let go of the store's lock.
 constexpr double kExitLockWaitSeconds = 10;
-
-constexpr const char* kKeyHint = "Esc 设置/返回  1-5 技能  空格/回车 确认  F11 全屏";
 
 void tell(const std::string& message) {
     std::fprintf(stderr, "leafroad: %s\n", message.c_str());
@@ -157,7 +155,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
     } else {
         frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
-        setup.keyHint = kKeyHint;
+        setup.keyHint = true;
         frontend::WindowFrontEnd window(world, setup, {}, folder / frontend::kWindowPlaceFile);
         world.loadSceneNow(o.scene);
         frontend::FrameStats stats;
@@ -169,27 +167,6 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     if (std::optional<std::string> unsaved = world.flushStoreAtExit(kExitLockWaitSeconds))
         tell(*unsaved);
     return 0;
-}
-
-// The one line that tells why the program stops, for the exception being handled.
-std::string whyItFailed() {
-    try {
-        throw;
-    } catch (const engine::StoreError& e) {
-        return std::string("the save store failed: ") + e.what();
-    } catch (const engine::DataError& e) {
-        return std::string("a data file is wrong: ") + e.what();
-    } catch (const frontend::FrontendError& e) {
-        return e.what();
-    } catch (const content::InputScriptError& e) {
-        return e.what();
-    } catch (const std::bad_alloc&) {
-        return "out of memory";
-    } catch (const std::exception& e) {
-        return std::string("unexpected error: ") + e.what();
-    } catch (...) {
-        return "unexpected error of an unknown kind";
-    }
 }
 
 int launchWorld(int argc, char** argv) {
@@ -213,7 +190,7 @@ int launch(int argc, char** argv) {
     try {
         return launchWorld(argc, argv);
     } catch (...) {
-        std::string why = whyItFailed();
+        std::string why = whyItStopped();
         for (char& c : why)
             if (c == '\n' || c == '\r') c = ' ';
         tell(why);

@@ -56,15 +56,16 @@ std::optional<std::string> folderRefusesWrites(const std::filesystem::path& fold
     return "the data folder " + folder.string() + " is read-only (" + std::strerror(err) + ")";
 }
 
-void openStore(engine::World& world, const std::filesystem::path& folder) {
+void openStore(engine::World& world, const std::filesystem::path& folder,
+               const engine::StoreFileSystem& fileSystem) {
     engine::faultvfs::installFromEnvironment();
     const std::filesystem::path path = folder / "prefs.sqlite";
     // A store that exists opens even read-only; one that does not exist yet cannot be made in
     // a read-only folder, where SQLite then blames the missing file, so the folder's own reason
     // is the one reported.
-    auto open = [path, folder]() -> std::unique_ptr<engine::CachedStore> {
+    auto open = [path, folder, fileSystem]() -> std::unique_ptr<engine::CachedStore> {
         try {
-            return engine::SqliteStore::open(path);
+            return engine::SqliteStore::open(path, fileSystem);
         } catch (const engine::StoreError&) {
             std::optional<std::string> readOnly = folderRefusesWrites(folder);
             if (!readOnly) throw;

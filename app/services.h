@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/sqlite_store.h"
+
 namespace engine {
 class World;
 }
@@ -31,6 +33,7 @@ std::optional<std::string> folderRefusesWrites(const std::filesystem::path& fold
 // Opens <folder>/prefs.sqlite as the world's store. A store that opens but takes no writes, or
 // a read-only folder without one, still makes a store: the game plays from memory and the
 // store keeper shows the notice. Throws StoreError for anything else.
-void openStore(engine::World& world, const std::filesystem::path& folder);
+void openStore(engine::World& world, const std::filesystem::path& folder,
+               const engine::StoreFileSystem& fileSystem = {});
 
 }  // namespace app

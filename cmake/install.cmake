@@ -8,9 +8,9 @@ set(LEAFROAD_HOMEPAGE "https://leafroad.example.org" CACHE STRING
 # The icons are drawn from the hero's pixel art at build time, so they follow its changes.
 file(GLOB make_icons_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_icons/*.cpp)
 add_executable(make_icons ${make_icons_srcs})
-target_link_libraries(make_icons PRIVATE leafroad_engine PkgConfig::SDL2)
+target_link_libraries(make_icons PRIVATE leafroad_engine leafroad_sdl)
 target_compile_definitions(make_icons PRIVATE ${source_data_defs})
-set(icon_sizes 16 32 48 64 128 256)
+set(icon_sizes 16 32 48 64 128 192 256 512)
 set(icon_files)
 foreach(size ${icon_sizes})
   list(APPEND icon_files ${CMAKE_BINARY_DIR}/icons/${size}x${size}/leafroad.png)

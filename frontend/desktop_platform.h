@@ -26,6 +26,9 @@ public:
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
+    // Shares through `sheet` instead of the clipboard, from now on; `sheet` must outlive this.
+    void shareWith(engine::ShareSheet& sheet) { platform_.share = &sheet; }
+
     leaf::DesktopAds& ads() { return ads_; }
     leaf::LocalAccount& account() { return account_; }
 

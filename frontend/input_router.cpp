@@ -164,9 +164,18 @@ bool InputRouter::typing(const SDL_Event& e) {
                     return true;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
-                case SDLK_ESCAPE:
+                case SDLK_ESCAPE: {
+                    // While composing, the key is the IME's; otherwise it leaves the field and
+                    // presses the dialog's main or cancel button, as it would outside the field.
+                    const bool composing = !field->composition.empty();
                     pointer_.endEditing();
+                    if (composing || e.key.repeat) return true;
+                    if (e.key.keysym.sym == SDLK_ESCAPE)
+                        engine::pressBack(pointer_);
+                    else
+                        engine::pressShortcut(pointer_, engine::Shortcut::Main);
                     return true;
+                }
                 default:
                     return false;
             }

@@ -4,7 +4,8 @@
 //
 // Keys and gamepad buttons press on-screen buttons through their shortcuts (engine/ui/shortcut.h):
 // Escape or B closes the top page or opens the pause menu, Space, Enter or A press the page's
-// main button, 1 to 5 (and the pad's X, Y, shoulders and right trigger) the five skills. Pads
+// main button, 1 to 5 (and the pad's X, Y, shoulders and right trigger) the five skills. In a
+// text field Enter and Escape leave the field and then press as they would outside it. Pads
 // come and go while the game runs; each one plugged in is opened, each one pulled out closed.
 //
 // With a logical size set on the renderer, SDL already maps mouse positions into canvas units

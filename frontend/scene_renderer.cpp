@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/shortcut.h"
+#include "frontend/key_hint.h"
 #include "frontend/ui_painter.h"
 #include "frontend/world_painter.h"
 
@@ -27,19 +29,23 @@ void SceneRenderer::draw(const engine::World& world, const engine::UiPointer* po
     painter_.rect({0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight}, view.background);
     paintWorld(painter_, world);
     paintUi(painter_, world, pointer);
-    if (!keyHint_.empty()) {
-        // Under the skill names, faint enough not to compete with the game's own texts.
-        constexpr float kHintSize = 11, kHintHeight = 13;
-        TextBox style;
-        style.size = kHintSize;
-        style.wrap = false;
-        style.shadow = true;
-        painter_.text(
-            keyHint_,
-            {0, engine::Canvas::kHeight - kHintHeight, engine::Canvas::kWidth, kHintHeight},
-            {1, 1, 1, 0.7f}, style);
-    }
+    if (keyHint_) drawKeyHint(sy, pointer);
     text_.endFrame();
+}
+
+void SceneRenderer::drawKeyHint(float outputScale, const engine::UiPointer* pointer) {
+    // Under the skill names, faint enough not to compete with the game's own texts; too small a
+    // window leaves it out rather than draw it unreadable.
+    const std::optional<float> size = keyHintSize(outputScale);
+    if (!size) return;
+    const std::string line = keyHintText(pointer ? engine::reachableShortcuts(*pointer) : 0);
+    TextBox style;
+    style.size = *size;
+    style.wrap = false;
+    style.shadow = true;
+    if (painter_.measure(line, style).x > engine::Canvas::kWidth) return;
+    painter_.text(line, {0, engine::Canvas::kHeight - *size, engine::Canvas::kWidth, *size},
+                  {1, 1, 1, 0.75f}, style);
 }
 
 }  // namespace frontend

@@ -25,9 +25,10 @@ struct RenderSetup {
     const engine::SpriteCatalogue* sprites = nullptr;
     std::filesystem::path textFont;
     engine::Log* log = nullptr;  // hears of missing sprites
-    // A line along the canvas's bottom edge naming the keys; only a desktop window sets it,
-    // since a phone or a screenshot has no keyboard.
-    std::string keyHint;
+    // A line along the canvas's bottom edge naming the keys that work on the page shown
+    // (frontend/key_hint.h); only a desktop window asks for it, since a phone or a screenshot
+    // has no keyboard.
+    bool keyHint = false;
 };
 
 class SceneRenderer {
@@ -42,11 +43,13 @@ public:
     SpriteTextures& sprites() { return sprites_; }
 
 private:
+    void drawKeyHint(float outputScale, const engine::UiPointer* pointer);
+
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextRenderer text_;
     Painter painter_;
-    std::string keyHint_;
+    bool keyHint_;
 };
 
 }  // namespace frontend

@@ -12,7 +12,6 @@
 #include "engine/ui/elements.h"
 #include "frontend/audio.h"
 #include "frontend/audio_output.h"
-#include "frontend/frame_clock.h"
 #include "frontend/frontend_error.h"
 
 namespace frontend {
@@ -181,16 +180,22 @@ void WindowFrontEnd::drawFrame() {
     SDL_RenderPresent(renderer_.get());
 }
 
+bool WindowFrontEnd::frame() {
+    if (!pumpEvents()) return false;
+    if (!clock_) clock_.emplace(now());
+    const int ticks = clock_->ticksFor(now());
+    for (int i = 0; i < ticks; ++i) world_.tick(static_cast<float>(FixedStepClock::kStep));
+    player_->follow(world_);
+    drawFrame();
+    return true;
+}
+
 void WindowFrontEnd::run(FrameStats* stats) {
     double start = now();
-    FixedStepClock clock(start);
+    clock_.emplace(start);
     FrameDeadline deadline(start, refreshInterval_);
     double last = start;
-    while (pumpEvents()) {
-        int ticks = clock.ticksFor(now());
-        for (int i = 0; i < ticks; ++i) world_.tick(static_cast<float>(FixedStepClock::kStep));
-        player_->follow(world_);
-        drawFrame();
+    while (frame()) {
         if (double wait = deadline.waitFrom(now()); wait > 0.0005)
             SDL_Delay(static_cast<Uint32>(wait * 1000));
         double t = now();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/ui/pointer.h"
+#include "frontend/frame_clock.h"
 #include "frontend/frame_stats.h"
 #include "frontend/input_router.h"
 #include "frontend/scene_renderer.h"
@@ -42,6 +43,10 @@ public:
 
     // Ticks and draws until the window closes. Frame times go to `stats` when given.
     void run(FrameStats* stats = nullptr);
+    // One pass of that loop without its wait, for hosts that call it once a display frame
+    // (a browser): the events, the ticks due by now, the sound and one drawn frame. False once
+    // the window was asked to close, and nothing is ticked or drawn then.
+    bool frame();
 
     // Handles every queued event; false once the window was asked to close, by the player or
     // by the game's own quit request.
@@ -72,7 +77,8 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<AudioPlayer> player_;  // after audio_: its sounds go before the device
     engine::UiPointer pointer_;
-    std::optional<InputRouter> input_;  // made once the renderer exists
+    std::optional<InputRouter> input_;     // made once the renderer exists
+    std::optional<FixedStepClock> clock_;  // from the first frame on
     double refreshInterval_ = 1.0 / 60;
     bool padsOn_ = false;
     std::filesystem::path placeFile_;

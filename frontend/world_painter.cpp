@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_apart.h"
 #include "engine/ui/layout.h"
 #include "frontend/object_drawing.h"
 
@@ -38,49 +39,24 @@ bool drawable(const engine::Component& c) {
            dynamic_cast<const engine::ParticleEffect*>(&c);
 }
 
-constexpr float kApartGap = 2;  // canvas units kept between two texts of a group
-constexpr int kMostLifts = 3;   // a crowd deeper than this may cover its last texts
-
-// How far up each text of a keep-apart group must go so that none covers another of its group:
-// from the left, each text rises a line at a time past those already placed.
+// How far up each world text of a keep-apart group is drawn (engine/render/text_apart.h).
 std::unordered_map<const engine::Component*, float> apartLifts(Painter& p,
                                                                const std::vector<Item>& items,
                                                                const engine::WorldView& view) {
-    struct Box {
-        int group;
-        const engine::Component* text;
-        SDL_FRect r;
-    };
-    std::vector<Box> boxes;
+    std::vector<const engine::Component*> texts;
+    std::vector<engine::ApartBox> boxes;
     for (const Item& it : items) {
         auto* t = dynamic_cast<const engine::WorldText*>(it.component);
         if (!t || t->keepApart == 0 || t->text.empty()) continue;
         const Placement at = placeInWorld(*it.object, view);
         const SDL_FPoint size = p.measure(t->text, worldTextStyle(*t, at));
-        boxes.push_back({t->keepApart, t, {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}});
+        texts.push_back(t);
+        boxes.push_back({t->keepApart, at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
     }
-    std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-        return std::tie(a.group, a.r.x) < std::tie(b.group, b.r.x);
-    });
-    const auto apart = [](const SDL_FRect& a, const SDL_FRect& b) {
-        return a.x + a.w + kApartGap <= b.x || b.x + b.w + kApartGap <= a.x ||
-               a.y + a.h + kApartGap <= b.y || b.y + b.h + kApartGap <= a.y;
-    };
+    const std::vector<float> lift = engine::apartLifts(boxes);
     std::unordered_map<const engine::Component*, float> lifts;
-    std::vector<Box> placed;
-    for (Box b : boxes) {
-        float lift = 0;
-        for (int n = 0; n < kMostLifts; ++n) {
-            const bool covers = std::any_of(placed.begin(), placed.end(), [&](const Box& o) {
-                return o.group == b.group && !apart(o.r, b.r);
-            });
-            if (!covers) break;
-            lift += b.r.h + kApartGap;
-            b.r.y -= b.r.h + kApartGap;
-        }
-        if (lift > 0) lifts[b.text] = lift;
-        placed.push_back(b);
-    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (lift[i] > 0) lifts[texts[i]] = lift[i];
     return lifts;
 }
 

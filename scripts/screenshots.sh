@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages,
-# a contact sheet of every sprite and four views of the run into a folder (default
+# a contact sheet of every sprite and five views of the run into a folder (default
 # build/screenshots), each played by its input script in assets/demo/ with seed 1, so the same
 # pictures come back.
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 #
-# The four views: a crowded fight (several kinds of enemy at once), the chest page with the
-# results of a batch, the shop with bought skills in the tool slots, and the settlement. With
-# BEFORE=REV (any revision git knows) the script also builds REV in build/before-src (JOBS=N
-# limits that build to N parallel jobs) and writes the four views from both into FOLDER/before
-# and FOLDER/after, to set side by side.
+# The five views: a crowded fight (several kinds of enemy at once), the boss of level 9 at the
+# hero, the chest page with the results of a batch, the shop with bought skills in the tool
+# slots, and the settlement. With BEFORE=REV (any revision git knows) the script also builds REV
+# in build/before-src (JOBS=N limits that build to N parallel jobs) and writes the five views and
+# the hub's pages from both into FOLDER/before and FOLDER/after, to set side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -54,15 +54,20 @@ INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3L
 SQL
 # page and ticks: the wheel is taken two seconds into its spin.
 hub_pages=(hub_talents:150 hub_wheel:210 hub_pets:150 hub_petpy:180 hub_skins:150)
-for entry in "${hub_pages[@]}"; do
-    page="${entry%%:*}"
-    # Each page spends from its own copy, so one page's purchases do not show on the next.
-    mkdir -p "$hub_data/$page"
-    cp "$hub_data/prefs.sqlite" "$hub_data/$page/"
-    "$bin" --scene Firstpage --seed 1 --script "assets/demo/$page.txt" \
-        --data-dir "$hub_data/$page" --screenshot "$out/$page.png" --frames "${entry##*:}"
-    echo "$out/$page.png"
-done
+# hub_shots BINARY FOLDER: the hub's pages, each spending from its own copy of the store, so one
+# page's purchases do not show on the next.
+hub_shots() {
+    for entry in "${hub_pages[@]}"; do
+        page="${entry%%:*}"
+        rm -rf "$hub_data/$page"
+        mkdir -p "$hub_data/$page"
+        cp "$hub_data/prefs.sqlite" "$hub_data/$page/"
+        "$1" --scene Firstpage --seed 1 --script "$PWD/assets/demo/$page.txt" \
+            --data-dir "$hub_data/$page" --screenshot "$2/$page.png" --frames "${entry##*:}"
+        echo "$2/$page.png"
+    done
+}
+hub_shots "$bin" "$out"
 
 # shot BINARY SCRIPT FRAMES FILE: one view. The script is named from this tree, so an older
 # binary plays today's scripts against its own data.
@@ -71,11 +76,12 @@ shot() {
         --frames "$3"
     echo "$4"
 }
-# name, script and ticks of the four views: the fight of level 8 with a mage, an archer and a
-# warrior close together; the results of the first batch; the shop after the boss, where its
-# coins bought skills; the settlement of a run ended from the menu.
-views=(fight:boss:5200 chest_results:chests:3500 shop_skills:shop_skills:10500
-    settlement:settlement:1500)
+# name, script and ticks of the five views: the fight of level 8 with a mage, an archer and a
+# warrior close together; the boss of level 9 at the hero; the results of the first batch; the
+# shop after the boss, where its coins bought skills; the settlement of a run ended from the
+# menu.
+views=(fight:boss:5200 boss_fight:boss:7300 chest_results:chests:3500
+    shop_skills:shop_skills:10500 settlement:settlement:1500)
 for entry in "${views[@]}"; do
     IFS=: read -r name script frames <<<"$entry"
     shot "$bin" "$script" "$frames" "$out/$name.png"
@@ -91,3 +97,5 @@ for entry in "${views[@]}"; do
     shot "$src/build/leafroad" "$script" "$frames" "$out/before/$name.png"
     cp "$out/$name.png" "$out/after/$name.png"
 done
+hub_shots "$src/build/leafroad" "$out/before"
+for entry in "${hub_pages[@]}"; do cp "$out/${entry%%:*}.png" "$out/after/"; done

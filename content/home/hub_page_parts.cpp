@@ -6,6 +6,7 @@
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 
 namespace content {
 
@@ -26,10 +27,13 @@ TipsBox tipsBox(engine::World& world, engine::GameObject& parent) {
         world, panel, "text", {0, 30, kTipsWidth - 40, kTipsTextSize * 2.6f}, "", kTipsTextSize);
     text.bold = true;
     engine::ObjectHandle self = cover.handle();
-    textButton(world, panel, "ok", {0, kTipsHeight - kOkHeight - 24, kOkWidth, kOkHeight},
-               "button_green", "确定", [self] {
-                   if (engine::GameObject* c = self.get()) c->setActive(false);
-               });
+    engine::addShortcuts(
+        textButton(world, panel, "ok", {0, kTipsHeight - kOkHeight - 24, kOkWidth, kOkHeight},
+                   "button_green", "确定",
+                   [self] {
+                       if (engine::GameObject* c = self.get()) c->setActive(false);
+                   }),
+        {engine::Shortcut::Main, engine::Shortcut::Back});
     return {cover.handle(), text.gameObject().ref<engine::UiText>()};
 }
 

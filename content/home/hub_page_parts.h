@@ -21,7 +21,8 @@ struct TipsBox {
     engine::Ref<engine::UiText> text;
 };
 
-// A message box ("tipsbox") over everything of `parent`, closed by its "确定" button ("ok").
+// A message box ("tipsbox") over everything of `parent`, closed by its "确定" button ("ok"),
+// which Enter and Escape press too.
 TipsBox tipsBox(engine::World& world, engine::GameObject& parent);
 
 // "上一页" ("prev") and "下一页" ("next") side by side at height `y` of `parent`.

@@ -11,10 +11,12 @@
 #include "content/run/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/data/balance.h"
 #include "game/data/pref_keys.h"
 #include "game/home/RotaryTablePanel.h"
 #include "game/home/wheel_prizes.h"
+#include "game/ui/action_look.h"
 
 namespace content {
 
@@ -159,6 +161,8 @@ void buildLuckyWheelPage(engine::World& world, engine::GameObject& canvas) {
                    {0, kCell + kGap + (kCell - kDrawHeight) / 2, kDrawWidth, kDrawHeight},
                    "button_green", "抽奖", [] {});
     draw.get<engine::UiButton>()->onClick.clear();
+    leaf::greyUnless(draw, [&panel] { return panel.canSpin(); });
+    engine::addShortcuts(draw, {engine::Shortcut::Main});
     const leaf::WheelBalance& prizes = leaf::balanceOf(world).wheel;
     inkLabel(world, draw, "price", {0, kDrawHeight, kDrawWidth, kPriceSize * 1.3f},
              std::to_string(prizes.spinPrice) + "金叶子/次", kPriceSize);

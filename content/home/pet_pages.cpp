@@ -15,6 +15,7 @@
 #include "game/home/petPY.h"
 #include "game/home/petinfo.h"
 #include "game/home/petscontrol.h"
+#include "game/ui/action_look.h"
 
 namespace content {
 
@@ -115,6 +116,7 @@ void buildGrid(engine::World& world, engine::GameObject& window, leaf::petscontr
         engine::GameObject& buy = textButton(
             world, card, "buy", {0, kCardHeight - kBuyHeight - 12, kBuyWidth, kBuyHeight},
             "button_green", "", [&shop, n] { shop.unlockpets(n); });
+        leaf::greyUnless(buy, [&shop, n] { return shop.canUnlock(n); });
         grid.allpets[i] = card.handle();
         grid.petObjs[i] = picture.handle();
         grid.PetLock[i] = lock.handle();
@@ -204,6 +206,8 @@ engine::GameObject& buildCultivation(engine::World& world, engine::GameObject& c
     engine::GameObject& advance =
         textButton(world, w, "jinjie", {offset, 630, kBottomButtonWidth, kBottomButtonHeight},
                    "button_green", "进阶", [&self] { self.uppets(); });
+    leaf::greyUnless(refine, [&self] { return self.canRefine(); });
+    leaf::greyUnless(advance, [&self] { return self.canAdvance(); });
     refine.setActive(false);
     advance.setActive(false);
     self.xiliang = refine.handle();

@@ -15,10 +15,12 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/shortcut.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/redemption.h"
 #include "game/home/skinDHcontrol.h"
 #include "game/home/skins.h"
+#include "game/ui/action_look.h"
 
 namespace content {
 
@@ -96,6 +98,7 @@ void buildTopRow(engine::World& world, engine::GameObject& w, leaf::skinDHcontro
     engine::GameObject& button =
         textButton(world, w, "exchange", fromTopLeft(kW - 24 - 200, kTopRow, 200, kRowHeight),
                    "button_green", "10碎片兑换", [&exchange] { exchange.unlockskin(1); });
+    leaf::greyUnless(button, [&exchange] { return exchange.canUnlock(1); });
     exchange.buttonshow = button.get<engine::UiText>()->gameObject().ref<engine::UiText>();
 }
 
@@ -163,17 +166,27 @@ void buildCodeDialog(engine::World& world, engine::GameObject& parent, leaf::ski
     const float offset = (kDialogButtonWidth + 30) / 2;
     const float y = kDialogHeight - kDialogButtonHeight - 36;
     engine::ObjectHandle fieldHandle = fieldObj.handle();
-    textButton(world, panel, "redeem", {-offset, y, kDialogButtonWidth, kDialogButtonHeight},
-               "button_green", "兑换", [&page, fieldHandle] {
-                   engine::GameObject* f = fieldHandle.get();
-                   if (auto* typed = f ? f->get<engine::UiInputField>() : nullptr)
-                       page.redemption(typed->text);
-               });
+    engine::GameObject& redeem =
+        textButton(world, panel, "redeem", {-offset, y, kDialogButtonWidth, kDialogButtonHeight},
+                   "button_green", "兑换", [&page, fieldHandle] {
+                       engine::GameObject* f = fieldHandle.get();
+                       if (auto* typed = f ? f->get<engine::UiInputField>() : nullptr)
+                           page.redemption(typed->text);
+                   });
+    engine::addShortcuts(redeem, {engine::Shortcut::Main});
+    // No code matches an empty field.
+    leaf::greyUnless(redeem, [typed = fieldObj.ref<engine::UiInputField>()] {
+        const engine::UiInputField* f = typed.get();
+        return f && !f->text.empty();
+    });
     engine::ObjectHandle self = cover.handle();
-    textButton(world, panel, "cancel", {offset, y, kDialogButtonWidth, kDialogButtonHeight},
-               "button", "取消", [self] {
-                   if (engine::GameObject* c = self.get()) c->setActive(false);
-               });
+    engine::addShortcuts(
+        textButton(world, panel, "cancel", {offset, y, kDialogButtonWidth, kDialogButtonHeight},
+                   "button", "取消",
+                   [self] {
+                       if (engine::GameObject* c = self.get()) c->setActive(false);
+                   }),
+        {engine::Shortcut::Back});
     page.redemptionbox = self;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/home/tianfu.h"
+#include "game/ui/action_look.h"
 
 namespace content {
 
@@ -82,8 +83,10 @@ void buildRow(engine::World& world, engine::GameObject& window, leaf::tianfu& pa
                 "bar_yellow")
             .handle();
 
-    textButton(world, row, "up", fromTopLeft(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight),
-               "button_green", "升级", [&page, n] { page.uptianfu(n); });
+    leaf::greyUnless(textButton(world, row, "up",
+                                fromTopLeft(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight),
+                                "button_green", "升级", [&page, n] { page.uptianfu(n); }),
+                     [&page, n] { return page.canUp(n); });
 }
 
 }  // namespace

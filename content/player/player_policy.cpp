@@ -12,6 +12,7 @@
 #include "content/player/piece_score.h"
 #include "content/run/ad_pages.h"
 #include "content/run/boss_reward_page.h"
+#include "content/run/settings_panel.h"
 #include "content/run/settlement_page.h"
 #include "content/run/shop_goods.h"
 #include "content/run/shop_page.h"
@@ -50,7 +51,6 @@ constexpr const char* kResultsClosePath = "Canvas/boxpage/openresult/close";
 constexpr const char* kShopChestsPath = "Canvas/shoppage/boxbuttons/openboxButton";
 constexpr const char* kHubControlPath = "Canvas (1)";
 constexpr const char* kMenuButtonPath = "Canvas/menuButton";
-constexpr const char* kEndRunPath = "Canvas/menu/settings/endrun";
 
 std::string window(const char* child) {
     return std::string(kWarehouseWindowPath) + "/" + child;
@@ -101,9 +101,11 @@ void PlayerPolicy::update() {
     if (!press(*target)) return;
     if (doublePress_) press(*target);
     hub_.pressed(world(), *target);
+    errands_.pressed(*target);
     if (*target == kNewRunPath) {
         boughtBeforeRun_ = hub_.bought();
         hub_.reset();
+        errands_.reset();
         stalemated_ = false;
     }
     if (*target == kWarehouseOpenPath)
@@ -122,8 +124,12 @@ bool PlayerPolicy::press(const std::string& path) {
 }
 
 std::optional<std::string> PlayerPolicy::choose() {
-    // A rewarded video plays to its end on its own.
-    if (shown(leaf::kAdOverlayName)) return std::nullopt;
+    // A rewarded video plays to its end on its own, and is closed once it has paid.
+    if (engine::GameObject* view = world().find(leaf::kAdOverlayName)) {
+        const auto* overlay = view->get<leaf::RewardedOverlay>();
+        if (!overlay || !overlay->rewarded()) return std::nullopt;
+        return std::string(leaf::kAdOverlayName) + "/close";
+    }
     if (world().sceneName() != "playscence") return onHome();
     return onRunPages();
 }
@@ -131,6 +137,7 @@ std::optional<std::string> PlayerPolicy::choose() {
 std::optional<std::string> PlayerPolicy::onRunPages() {
     if (shown(kDeathWatchPath) && options.takeAds) return kDeathWatchPath;
     if (shown(kSettlementButtonPath)) return kSettlementButtonPath;
+    if (shown(kEndConfirmPath)) return kEndConfirmPath;
     if (shown(kEndRunPath)) return kEndRunPath;
     if (shown(kContinueWatchPath))
         return options.takeAds ? kContinueWatchPath : kContinueDeclinePath;
@@ -276,6 +283,9 @@ std::optional<std::string> PlayerPolicy::onHome() {
     if (hub->trobule != options.difficulty)
         return std::string(kDifficultyPathHead) + std::to_string(options.difficulty);
     if (std::optional<std::string> purchase = hub_.next(world())) return purchase;
+    const HubErrands::Step errand = errands_.next(world());
+    if (errand.kind == HubErrands::Kind::Press) return errand.path;
+    if (errand.kind == HubErrands::Kind::Wait) return std::nullopt;
     talent_ = 0;
     return kNewRunPath;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/player/hub_errands.h"
 #include "content/player/hub_purchases.h"
 #include "content/player/stalemate_watch.h"
 #include "engine/core/component.h"
@@ -56,8 +57,9 @@ struct PolicyOptions {
 //   (content/player/stalemate_watch.h); otherwise it presses every active-skill button that is
 //   bound and ready;
 // - on the title signs in when asked, keeping the nickname the dialog offers, and presses start;
-//   in the hub picks the difficulty, makes the hub purchases
-//   on the talent page (content/player/hub_purchases.h) and starts a new run.
+//   in the hub picks the difficulty, makes the hub purchases on the talent page
+//   (content/player/hub_purchases.h), runs its errands at the lucky wheel, the pets and the
+//   skins (content/player/hub_errands.h) and starts a new run.
 class PlayerPolicy : public engine::Behaviour {
 public:
     PolicyOptions options;
@@ -104,6 +106,7 @@ private:
     int32_t talent_ = 0;
     int32_t warehouseStop_ = -1;  // the level number of the stop the warehouse was last opened at
     HubPurchases hub_;
+    HubErrands errands_;
     std::optional<engine::PathCache> paths_;
     StalemateWatch stalemate_;
     bool fought_ = false;  // this frame was a fight

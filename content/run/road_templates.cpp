@@ -5,6 +5,7 @@
 
 #include "content/run/road_drift.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/run/ScarecrowMove.h"
@@ -19,8 +20,13 @@ template <class Build>
 engine::TemplateRef roadTemplate(const PropTuning& prop, Build more) {
     auto tpl = std::make_shared<engine::ObjectTemplate>();
     tpl->name = prop.templateName;
-    tpl->build = [look = prop.look, more](engine::GameObject& root) {
-        auto& sprite = root.add<engine::SpriteRenderer>();
+    tpl->build = [look = prop.look, x = prop.pictureX, more](engine::GameObject& root) {
+        engine::GameObject* holder = &root;
+        if (x) {
+            holder = &root.world().create("picture", &root);
+            holder->transform.localPosition.x = *x;
+        }
+        auto& sprite = holder->add<engine::SpriteRenderer>();
         sprite.sprite = look.sprite;
         sprite.pixelsPerUnit = look.pixelsPerUnit;
         sprite.order = look.order;

@@ -1,5 +1,6 @@
-// The run's pause menu: the page "menu" with the speed and volume sliders and the continue
-// button, and the battle screen's button that opens it.
+// The run's pause menu: the page "menu" with the speed and volume sliders, the continue button
+// and the end button, which asks once ("endconfirm") before it settles the run; and the battle
+// screen's button that opens it.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -10,6 +11,12 @@ class GameObject;
 }  // namespace engine
 
 namespace content {
+
+inline constexpr const char* kEndRunPath = "Canvas/menu/settings/endrun";
+inline constexpr const char* kEndQuestionPath = "Canvas/menu/endconfirm";
+inline constexpr const char* kEndQuestionTextPath = "Canvas/menu/endconfirm/panel/text";
+inline constexpr const char* kEndConfirmPath = "Canvas/menu/endconfirm/panel/yes";
+inline constexpr const char* kEndCancelPath = "Canvas/menu/endconfirm/panel/no";
 
 // Builds the open button and then the hidden menu page on `canvas`, so the page covers the
 // button while it is shown. Returns the page, for the run controller's `menu`. The buttons find

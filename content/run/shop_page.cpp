@@ -15,6 +15,9 @@ namespace content {
 
 namespace {
 
+// Where the chest buttons stand, from the canvas's middle.
+constexpr float kChestX = 170;
+
 // The shop standing on the road: its stall and its keeper both carry the shop's behaviour, and
 // leaving through either ends the stop.
 leaf::shopcontrol* shopOnRoad(engine::World& world) {
@@ -43,7 +46,7 @@ ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
     title.bold = true;
     title.color = kGold;
     engine::ObjectHandle pageHandle = page.handle();
-    engine::GameObject& leave = textButton(world, page, "leave", {0, 800, 300, 84}, "button",
+    engine::GameObject& leave = textButton(world, page, "leave", {0, 828, 300, 84}, "button",
                                            "离开商店", [&world, pageHandle] {
                                                // The stall on the road leaves by its own rule; with
                                                // none there (it walked off), the page's own leave
@@ -60,7 +63,8 @@ ShopPage buildShopPage(engine::World& world, engine::GameObject& canvas) {
                                            });
     engine::addShortcuts(leave, {engine::Shortcut::Main});
 
-    engine::GameObject& holder = uiObject(world, page, "boxbuttons", {0, 620, 300, 120});
+    // The chest stands on the free road right of the stall and its keeper.
+    engine::GameObject& holder = uiObject(world, page, "boxbuttons", {kChestX, 630, 200, 120});
     holder.setActive(false);
     buildShopGoods(world, page);
     ShopPage out;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/run/tool_row.h"
 #include "content/run/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -25,7 +26,8 @@ namespace {
 // The five buttons along the bottom edge, below the two rows of tool slots under the road.
 constexpr float kButtonTop = 832, kButtonSize = 84, kButtonStep = 104;
 constexpr float kIconSize = 60;
-constexpr float kNameTop = 918, kNameHeight = 30;
+// The names end above the strip the window's key line may take (frontend/key_hint.h).
+constexpr float kNameTop = 914, kNameHeight = 28;
 constexpr engine::Color kShade{0, 0, 0, 0.62f};
 constexpr float kBackMargin = 10;
 constexpr engine::Color kBackColor{0.16f, 0.13f, 0.12f, 1};
@@ -44,12 +46,6 @@ constexpr std::array<ActiveSkill, 5> kActiveSkills = {{
     {"ui_attack", "狂怒", 20},
     {"fx_freeze", "冰冻", 15},
 }};
-
-constexpr float kToolsLeft = 6, kToolsTop = 748;
-constexpr int kToolsPerRow = 16;
-constexpr float kToolSize = 32, kToolStepX = 33, kToolStepY = 36;
-// A slot's card opens at one place over the road whichever slot is pressed.
-constexpr float kCardLeft = 110, kCardTop = 620, kCardWidth = 320, kCardHeight = 120;
 
 class SkillBar : public engine::Behaviour {
 public:
@@ -122,12 +118,6 @@ private:
     engine::Ref<leaf::gamecontrol> run_;
 };
 
-Place centred(float x, float y, float size) {
-    Place p{x, y, size, size};
-    p.anchorY = p.pivotY = 0.5f;
-    return p;
-}
-
 void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic, size_t k) {
     const ActiveSkill& skill = kActiveSkills[k];
     const float x = (static_cast<float>(k) - 2) * kButtonStep;
@@ -167,50 +157,6 @@ void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic,
     parts.cooldown = skill.cooldown;
 }
 
-// One slot: its icon "Image", its counter and its card "1" with the icon, name and description
-// that the hero fills in.
-void buildToolSlot(engine::World& world, engine::GameObject& tools, SkillBar& logic, size_t j) {
-    const float left = static_cast<float>(j % kToolsPerRow) * kToolStepX;
-    const float top = static_cast<float>(j / kToolsPerRow) * kToolStepY;
-    engine::GameObject& slot = uiObject(world, tools, "tool" + std::to_string(j),
-                                        fromTopLeft(left, top, kToolSize, kToolSize));
-    auto& frame = slot.add<engine::UiImage>();
-    frame.sprite = "slot";
-    frame.sliced = true;
-    auto& info = slot.add<leaf::toolsinfoshow>();
-    engine::GameObject& icon = uiObject(world, slot, "Image", centred(0, 0, kToolSize - 4));
-    icon.add<engine::UiImage>();
-    icon.setActive(false);
-    engine::GameObject& counter =
-        uiObject(world, slot, "number", fromTopLeft(0, 19, kToolSize, 14));
-    auto& count = addText(counter, "", 13, engine::UiText::Align::Right);
-    count.bold = true;
-    count.color = kGold;
-    counter.setActive(false);
-
-    engine::GameObject& card =
-        uiObject(world, slot, "1",
-                 fromTopLeft(kCardLeft - kToolsLeft - left, kCardTop - kToolsTop - top, kCardWidth,
-                             kCardHeight));
-    auto& cardFrame = card.add<engine::UiImage>();
-    cardFrame.sprite = "frame";
-    cardFrame.sliced = true;
-    uiObject(world, card, "Image", fromTopLeft(14, 28, 64, 64)).add<engine::UiImage>();
-    auto& name = addText(uiObject(world, card, "Text (Legacy)", fromTopLeft(92, 12, 214, 32)), "",
-                         24, engine::UiText::Align::Left);
-    name.bold = true;
-    name.color = kFrameHeading;
-    addText(uiObject(world, card, "Text (Legacy) (1)", fromTopLeft(92, 48, 214, 64)), "", 18,
-            engine::UiText::Align::Left)
-        .color = kFrameText;
-    card.setActive(false);
-    info.toolinfo = card.handle();
-    slot.setActive(false);
-
-    logic.slots.push_back(slot.handle());
-    logic.counters.push_back(counter.ref<engine::UiText>());
-}
-
 }  // namespace
 
 void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
@@ -218,19 +164,18 @@ void buildSkillBar(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& bar = uiObject(world, canvas, "skillbar",
                                        {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     auto& logic = bar.add<SkillBar>();
-    // A solid strip behind the buttons and their names, so the scenery at the road's edge (the
-    // campfire, the stall) never shows between them.
-    constexpr float kBackTop = kButtonTop - kBackMargin;
+    // A solid strip behind the tool row, the buttons and their names, so the scenery at the
+    // road's edge (the campfire, the stall) never shows between them and the row never lies over
+    // the field.
+    const float kBackTop = kToolRowTop - kBackMargin;
     uiObject(world, bar, "back",
              fromTopLeft(0, kBackTop, engine::Canvas::kWidth, engine::Canvas::kHeight - kBackTop))
         .add<engine::UiImage>()
         .color = kBackColor;
     for (size_t k = 0; k < kActiveSkills.size(); ++k) buildButton(world, bar, logic, k);
-    engine::GameObject& tools =
-        uiObject(world, bar, "tools",
-                 fromTopLeft(kToolsLeft, kToolsTop, kToolsPerRow * kToolStepX, 2 * kToolStepY));
-    for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j)
-        buildToolSlot(world, tools, logic, j);
+    ToolRow row = buildToolRow(world, bar);
+    logic.slots = std::move(row.slots);
+    logic.counters = std::move(row.counters);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,9 @@ struct PropTuning {
     std::string templateName;
     Look look;
     float speed = 0;
+    // How far right of its object the prop's picture stands, in world units: the shopkeeper
+    // stands beside the stall it arrives with rather than in it.
+    std::optional<float> pictureX;
 };
 
 struct GroundTuning {
@@ -180,8 +184,8 @@ constexpr auto jsonFields(engine::json::Tag<UnitTuning>) {
 
 constexpr auto jsonFields(engine::json::Tag<PropTuning>) {
     return engine::json::fields(LEAFROAD_FIELD(PropTuning, templateName),
-                                LEAFROAD_FIELD(PropTuning, look),
-                                LEAFROAD_FIELD(PropTuning, speed));
+                                LEAFROAD_FIELD(PropTuning, look), LEAFROAD_FIELD(PropTuning, speed),
+                                LEAFROAD_FIELD(PropTuning, pictureX));
 }
 
 constexpr auto jsonFields(engine::json::Tag<GroundTuning>) {

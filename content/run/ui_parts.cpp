@@ -22,6 +22,12 @@ Place fromTopLeft(float x, float y, float w, float h) {
     return p;
 }
 
+Place centred(float x, float y, float size) {
+    Place p{x, y, size, size};
+    p.anchorY = p.pivotY = 0.5f;
+    return p;
+}
+
 engine::GameObject& uiObject(engine::World& world, engine::GameObject& parent, std::string name,
                              const Place& place) {
     engine::GameObject& obj = world.create(std::move(name), &parent);

@@ -25,6 +25,9 @@ struct Place {
 // The same place measured from the parent's top left corner to the rectangle's.
 Place fromTopLeft(float x, float y, float w, float h);
 
+// A square of side `size` whose centre is x, y from the parent's centre.
+Place centred(float x, float y, float size);
+
 inline constexpr engine::Color kGold{1.0f, 0.84f, 0.35f, 1};
 inline constexpr engine::Color kPaper{0.96f, 0.94f, 0.88f, 1};
 // Text on the light "frame" sprite: headings and body.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/run/chest_gain_mark.h"
 #include "content/run/result_widgets.h"
 #include "content/run/ui_parts.h"
 #include "content/run/warehouse_cards.h"
@@ -236,6 +237,7 @@ engine::UiButton& buildOpener(engine::World& world, engine::GameObject& canvas) 
         "ui_bag";
     addText(uiObject(world, opener, "label", fromTopLeft(0, 54, 76, 20)), "装备", 16).color =
         kPaper;
+    addChestGainMark(world, opener);
     return opener.add<engine::UiButton>();
 }
 

@@ -39,10 +39,6 @@ void GameObject::setName(std::string name) {
     world_->renamed(*this, old);
 }
 
-bool GameObject::activeInHierarchy() const {
-    return world_->activeInHierarchy(*this);
-}
-
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;

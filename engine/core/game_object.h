@@ -33,7 +33,7 @@ public:
     int layer = 0;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return self_.shown(); }
     void setActive(bool active);
 
     // True once an immediate destroy was asked for: the object no longer takes part in the frame.

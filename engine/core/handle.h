@@ -19,6 +19,11 @@ struct HandleTable {
         uint32_t generation = 1;
     };
     std::vector<Entry> entries;
+    // Per slot, kept up to date as objects are shown, hidden, moved and destroyed, so that the
+    // update walk and the lookups read one dense byte instead of each object and its parents.
+    static constexpr uint8_t kShown = 1;  // active, and so are all its parents
+    static constexpr uint8_t kGone = 2;   // destroyed
+    std::vector<uint8_t> state;
 };
 
 class ObjectHandle {
@@ -42,6 +47,8 @@ public:
         return table_ == o.table_ && index_ == o.index_ && generation_ == o.generation_;
     }
     bool empty() const { return table_ == nullptr; }
+    // Whether the handle's object is shown: for an object's own handle, while it lives.
+    bool shown() const { return (table_->state[index_] & HandleTable::kShown) != 0; }
     uint32_t index() const { return index_; }
 
 private:

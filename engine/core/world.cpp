@@ -44,9 +44,9 @@ GameObject& World::create(std::string name, GameObject* parent) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
         handles_.entries.push_back({});
-        state_.push_back(0);
+        handles_.state.push_back(0);
     }
-    state_[index] = kShown;
+    handles_.state[index] = kShown;
     Slot& slot = slots_[index];
     ObjectHandle h(&handles_, index, slot.generation);
     slot.obj = std::make_unique<GameObject>(*this, h, name);
@@ -101,7 +101,7 @@ void World::renamed(GameObject& obj, const std::string& oldName) {
 void World::hierarchyChanged(GameObject& obj) {
     const GameObject* parent = obj.parent();
     bool shown = obj.active_ && (!parent || activeInHierarchy(*parent));
-    uint8_t& st = state_[obj.handle().index()];
+    uint8_t& st = handles_.state[obj.handle().index()];
     st = shown ? (st | kShown) : (st & ~kShown);
     for (ObjectHandle h : obj.children_)
         if (GameObject* c = get(h)) hierarchyChanged(*c);

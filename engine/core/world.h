@@ -179,19 +179,15 @@ public:
     FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy);
     void renamed(GameObject& obj, const std::string& oldName);
     void hierarchyChanged(GameObject& obj);
-    bool activeInHierarchy(const GameObject& obj) const {
-        return (state_[obj.handle().index()] & kShown) != 0;
-    }
+    bool activeInHierarchy(const GameObject& obj) const { return obj.handle().shown(); }
 
 private:
     struct Slot {
         std::unique_ptr<GameObject> obj;
         uint32_t generation = 1;
     };
-    // Per slot, kept up to date as objects are shown, hidden, moved and destroyed, so that the
-    // update walk reads one dense byte instead of each object and its parents.
-    static constexpr uint8_t kShown = 1;  // active, and so are all its parents
-    static constexpr uint8_t kGone = 2;   // destroyed
+    static constexpr uint8_t kShown = HandleTable::kShown;
+    static constexpr uint8_t kGone = HandleTable::kGone;
     struct Ticked {
         Behaviour* behaviour;
         uint32_t slot;
@@ -226,7 +222,6 @@ private:
     };
     std::unordered_multimap<std::string, uint32_t, NameHash, std::equal_to<>> byName_;
 
-    std::vector<uint8_t> state_;
     std::vector<Ticked> behaviours_;  // creation order
     std::vector<Behaviour*> toAwake_;
     std::vector<Behaviour*> toStart_;  // creation order

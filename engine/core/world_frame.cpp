@@ -77,7 +77,7 @@ void World::runUpdates() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         auto [b, slot] = behaviours_[i];
-        if (state_[slot] != kShown || !b->started_ || !b->enabled) continue;
+        if (handles_.state[slot] != kShown || !b->started_ || !b->enabled) continue;
         b->update();
     }
 }

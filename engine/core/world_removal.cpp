@@ -21,7 +21,7 @@ void World::destroy(GameObject& obj, float delay) {
 
 void World::markDestroyed(GameObject& obj) {
     obj.destroyed_ = true;
-    state_[obj.handle().index()] |= kGone;
+    handles_.state[obj.handle().index()] |= kGone;
     handles_.entries[obj.handle().index()].live = nullptr;
     removalsPending_ = true;
     dueRemovals_.push_back(obj.handle().index());
@@ -93,7 +93,7 @@ void World::erase(uint32_t index) {
             break;
         }
     s.obj.reset();
-    state_[index] = 0;
+    handles_.state[index] = 0;
     ++s.generation;
     handles_.entries[index] = {nullptr, s.generation};
     freeSlots_.push_back(index);

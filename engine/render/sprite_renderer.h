@@ -52,8 +52,9 @@ public:
     float size = 0.3f;  // world units of line height
     int order = 50;
     bool outline = false;  // a dark rim all round, for text over a busy fight
-    // Texts of one group other than 0 never cover one another: where two would, the later one
-    // (from the left) is drawn a line higher. Level tags are one group, floating numbers another.
+    // Texts of one group other than 0 never cover one another, nor one of a lower group: where
+    // they would, the later one (from the left) is drawn a line higher (engine/render/
+    // text_apart.h). Level tags are group 1, floating numbers group 2.
     int keepApart = 0;
 };
 

@@ -124,17 +124,21 @@ void SqliteStore::Finalize::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path) {
-    std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path,
+                                               StoreFileSystem fileSystem) {
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(fileSystem)));
     store->connect();
     store->loadAll();
     sqlite3_busy_timeout(store->db_.get(), kCommitBusyTimeoutMs);
-    store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
-    sqlite3_wal_hook(store->db_.get(), &SqliteStore::afterCommit, store.get());
+    if (store->fileSystem_.writeAheadLog) {
+        store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
+        sqlite3_wal_hook(store->db_.get(), &SqliteStore::afterCommit, store.get());
+    }
     return store;
 }
 
-SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
+SqliteStore::SqliteStore(std::filesystem::path path, StoreFileSystem fileSystem)
+    : path_(std::move(path)), fileSystem_(std::move(fileSystem)) {}
 
 SqliteStore::~SqliteStore() {
     if (!db_) return;
@@ -169,19 +173,24 @@ void SqliteStore::connect() {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
 
-    // Reading journal_mode back is the only way to learn that WAL was refused.
-    Statement wal = prepare("PRAGMA journal_mode=WAL", "cannot open");
-    if (sqlite3_step(wal.get()) != SQLITE_ROW) fail("cannot open");
-    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0));
-    if (!mode || std::strcmp(mode, "wal") != 0)
-        throw StoreError("preference store " + path_.string() +
-                         ": the file system refuses WAL mode (journal mode is " +
-                         (mode ? mode : "unknown") + ")");
-    wal.reset();
-    // In WAL mode NORMAL still never corrupts the file; a power cut can only drop the newest
-    // commits. Checkpoints are ours to schedule, away from the frame.
-    exec("PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
-    exec("PRAGMA wal_autocheckpoint=0", "cannot turn off automatic checkpoints");
+    // Reading journal_mode back is the only way to learn that the mode was refused.
+    const char* wanted = fileSystem_.writeAheadLog ? "wal" : "truncate";
+    Statement journal = prepare(
+        fileSystem_.writeAheadLog ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=TRUNCATE",
+        "cannot open");
+    if (sqlite3_step(journal.get()) != SQLITE_ROW) fail("cannot open");
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
+    if (!mode || std::strcmp(mode, wanted) != 0)
+        throw StoreError("preference store " + path_.string() + ": the file system refuses " +
+                         wanted + " journal mode (journal mode is " + (mode ? mode : "unknown") +
+                         ")");
+    journal.reset();
+    if (fileSystem_.writeAheadLog) {
+        // In WAL mode NORMAL still never corrupts the file; a power cut can only drop the
+        // newest commits. Checkpoints are ours to schedule, away from the frame.
+        exec("PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
+        exec("PRAGMA wal_autocheckpoint=0", "cannot turn off automatic checkpoints");
+    }
     const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
     exec(sizeLimit.c_str(), "cannot limit the log size");
     // Rewriting a value frees the pages of the old one, and SQLite must read each of them to
@@ -342,6 +351,7 @@ void SqliteStore::commit() {
         logOverLimit_ = false;
         checkpointer_->waitIdle();
     }
+    if (fileSystem_.committed) fileSystem_.committed();
 }
 
 int SqliteStore::afterCommit(void* self, sqlite3*, const char*, int logPages) {
@@ -352,13 +362,14 @@ int SqliteStore::afterCommit(void* self, sqlite3*, const char*, int logPages) {
 }
 
 void SqliteStore::checkpoint() {
+    if (!checkpointer_) return;
     checkpointer_->request();
     if (std::optional<std::string> problem = checkpointer_->takeProblem())
         throw StoreError("preference store " + path_.string() + ": " + *problem);
 }
 
 void SqliteStore::waitForCheckpoint() {
-    checkpointer_->waitIdle();
+    if (checkpointer_) checkpointer_->waitIdle();
 }
 
 std::vector<std::string> SqliteStore::unsavedKeys() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,12 +19,22 @@ namespace engine {
 
 class WalCheckpointer;
 
+// What the file system under the store offers. A desktop's takes the write-ahead log, with its
+// shared memory and the checkpoint thread; a browser's in-memory file system has neither, so the
+// store keeps a rollback journal there and tells each commit to whoever copies the file to
+// persistent storage.
+struct StoreFileSystem {
+    bool writeAheadLog = true;
+    std::function<void()> committed;  // after every commit that wrote something
+};
+
 class SqliteStore final : public CachedStore {
 public:
     // Opens or creates the database and loads every value; throws StoreError naming the file
     // and SQLite's reason. The parent directory must exist (see userDataDir()). A file that
     // opens but takes no writes (read-only, locked) opens all the same: probeWrite() tells.
-    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path);
+    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path,
+                                             StoreFileSystem fileSystem = {});
 
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -64,7 +75,7 @@ private:
 
     struct ForeignAside;
 
-    explicit SqliteStore(std::filesystem::path path);
+    SqliteStore(std::filesystem::path path, StoreFileSystem fileSystem);
     void connect();
     // Runs the layout steps the file has not had and takes the name "unreadable" back from
     // anything else holding it, in one transaction; nothing when the file is up to date or
@@ -90,6 +101,7 @@ private:
     void commit();
 
     std::filesystem::path path_;
+    StoreFileSystem fileSystem_;
     // Declared before the statements so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_,
@@ -103,7 +115,7 @@ private:
     bool eraseAllPending_ = false;
     // What the next commit moves aside before anything else.
     std::vector<Unreadable> unreadable_;
-    // Declared last: it stops before the connection closes.
+    // Declared last: it stops before the connection closes. None without the write-ahead log.
     std::unique_ptr<WalCheckpointer> checkpointer_;
     bool logOverLimit_ = false;  // set by afterCommit, read once the commit is done
 };

@@ -25,18 +25,22 @@ enum class Shortcut : uint8_t {
     Skill5,
 };
 
+inline constexpr unsigned kShortcutCount = static_cast<unsigned>(Shortcut::Skill5) + 1;
+
+// A shortcut's place in a set of them.
+constexpr uint32_t shortcutBit(Shortcut s) {
+    return 1u << static_cast<unsigned>(s);
+}
+
 class UiShortcut : public Component {
 public:
     UiShortcut& with(Shortcut s) {
-        keys |= bit(s);
+        keys |= shortcutBit(s);
         return *this;
     }
-    bool has(Shortcut s) const { return (keys & bit(s)) != 0; }
+    bool has(Shortcut s) const { return (keys & shortcutBit(s)) != 0; }
 
     uint32_t keys = 0;
-
-private:
-    static uint32_t bit(Shortcut s) { return 1u << static_cast<unsigned>(s); }
 };
 
 // Marks the object's button with the shortcuts, adding the UiShortcut when it has none.
@@ -47,6 +51,10 @@ Shortcut skillShortcut(int skill);
 
 // Clicks the topmost reachable button that carries `key`; returns whether one was pressed.
 bool pressShortcut(UiPointer& pointer, Shortcut key);
+
+// The shortcuts that would press a button now, as a set of shortcutBit: what the keys can do
+// on the page shown.
+uint32_t reachableShortcuts(const UiPointer& pointer);
 
 // What Escape and a pad's B do: close the topmost page that has a back button, and otherwise
 // open the pause menu. Returns whether a button was pressed.

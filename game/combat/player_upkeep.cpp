@@ -2,13 +2,13 @@
 // stat bounds and the conversions of overflow, the stat panel and tool slots, kill-counting
 // tools, stat conversions, regeneration, the temporary attack, and the weapon in hand.
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <type_traits>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/assign_changed.h"
+#include "engine/util/bit_cast.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_format.h"
 #include "game/combat/stat_math.h"
@@ -108,7 +108,7 @@ void playerFSM::show(const engine::Ref<engine::UiText>& label, PanelLabel place,
     if (!t) return;
     int64_t key;
     if constexpr (std::is_same_v<Value, float>)
-        key = std::bit_cast<uint32_t>(value);
+        key = engine::bit_cast<uint32_t>(value);
     else
         key = value;
     ShownValue& shown = shown_[place];

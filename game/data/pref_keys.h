@@ -34,6 +34,9 @@ inline constexpr std::string_view gg_leaf = "gg_leaf";
 // absent once the prize is in the player's hands.
 inline constexpr std::string_view wheel_prize = "wheel_prize";
 
+// The game speed last chosen in the pause menu, 1 to 5; a player setting kept between runs.
+inline constexpr std::string_view game_speed = "game_speed";
+
 // The desktop stand-ins' own records: the local account's profile, and the day's play time.
 inline constexpr std::string_view desktop_account = "desktop_account";
 inline constexpr std::string_view desktop_playtime = "desktop_playtime";
@@ -42,7 +45,8 @@ inline constexpr std::string_view desktop_playtime = "desktop_playtime";
 inline constexpr std::string_view kFixedKeys[] = {
     PlayData,       PlayDataRefused, gold_leaf,   maxlv,           trouble,
     skin,           heroskinshards,  pet,         savepetsnumber,  pet_strone,
-    petinit_strone, gg_leaf,         wheel_prize, desktop_account, desktop_playtime};
+    petinit_strone, gg_leaf,         wheel_prize, desktop_account, desktop_playtime,
+    game_speed};
 
 inline constexpr int kSkinCount = 6;
 inline constexpr int kTianfuCount = 9;

@@ -63,6 +63,11 @@ void RotaryTablePanel::update() {
     SetHaloPos(haloIndex);
 }
 
+bool RotaryTablePanel::canSpin() const {
+    return !isOnClickPlaying && !rewardTransArr.empty() &&
+           balance(world().store(), Currency::GoldLeaves) >= balanceOf(world()).wheel.spinPrice;
+}
+
 void RotaryTablePanel::OnClickDrawFun() {
     if (isOnClickPlaying || rewardTransArr.empty()) return;
     // The price and the drawn prize land in one commit, so the store never holds one without

@@ -38,6 +38,8 @@ public:
 
     // The draw button: pays for a spin and draws its prize.
     void OnClickDrawFun();
+    // Whether the draw button would pay for a spin now.
+    bool canSpin() const;
     // Puts the halo on slot `index`; a landed spin there grants its prize.
     void SetHaloPos(int32_t index);
     // The panel is closed: a spin under way ends here, with its prize granted at once.

@@ -31,6 +31,17 @@ void petDHcontrol::update() {
         label->text = std::to_string(balance(world().store(), Currency::PetStones));
 }
 
+bool petDHcontrol::canUnlock(int32_t number) const {
+    const engine::PreferenceStore& store = world().store();
+    const int32_t stones = balance(store, Currency::PetStones);
+    if (stones <= 0 || number < 1 || number > prefkey::kPetCount) return false;
+    if (store.getInt(prefkey::petOwned(number)) == 1) return false;
+    if (stones < petOffer(number).stones) return false;
+    const engine::GameObject* grid = petcontrol.get();
+    const auto* pets = grid ? grid->get<petscontrol>() : nullptr;
+    return pets && pets->canGrant(number);
+}
+
 void petDHcontrol::unlockpets(int32_t number) {
     engine::PreferenceStore& store = world().store();
     if (number < 1 || number > prefkey::kPetCount) return;

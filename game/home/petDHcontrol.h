@@ -22,6 +22,8 @@ public:
 
     // Buys pet `number` (1 to 12) when it is not owned and the stones pay for it.
     void unlockpets(int32_t number);
+    // Whether the purchase button of pet `number` would buy it now.
+    bool canUnlock(int32_t number) const;
 };
 
 }  // namespace leaf

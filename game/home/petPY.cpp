@@ -40,6 +40,13 @@ float barFill(float value, float upper, int32_t grade) {
     return static_cast<float>(std::clamp(static_cast<double>(value) / span, 0.0, 1.0));
 }
 
+// The grade an advance starts from, which its price is a multiple of. A missing grade counts as
+// the first; so does a damaged one below it, which would otherwise be a negative price that pays
+// the player.
+int32_t advanceGrade(const engine::PreferenceStore& store, int32_t pet) {
+    return std::max(store.getInt(prefkey::petLV(pet)), 1);
+}
+
 }  // namespace
 
 void petPY::start() {
@@ -109,6 +116,20 @@ void petPY::showpets(int32_t k) {
         skill);
 }
 
+bool petPY::canRefine() const {
+    const petinfo* catalogue = petinfoOf(petsinfo);
+    const int32_t stones = balance(world().store(), Currency::RefineStones);
+    return stones > 0 && stones >= balanceOf(world()).pets.refinePrice && catalogue &&
+           catalogue->record(nowpet);
+}
+
+bool petPY::canAdvance() const {
+    if (nowpet < 1 || nowpet > prefkey::kPetCount) return false;
+    const engine::PreferenceStore& store = world().store();
+    return balance(store, Currency::RefineStones) >=
+           int64_t{balanceOf(world()).pets.advancePricePerGrade} * advanceGrade(store, nowpet);
+}
+
 void petPY::updatapets() {
     engine::PreferenceStore& store = world().store();
     const int32_t price = balanceOf(world()).pets.refinePrice;
@@ -134,9 +155,7 @@ void petPY::uppets() {
     if (nowpet < 1 || nowpet > prefkey::kPetCount) return;
     engine::PreferenceStore& store = world().store();
     const std::string key = prefkey::petLV(nowpet);
-    // A missing grade counts as the first; so does a damaged one below it, which would
-    // otherwise be a negative price that pays the player.
-    const int32_t level = std::max(store.getInt(key), 1);
+    const int32_t level = advanceGrade(store, nowpet);
     world().log().line("lv:" + std::to_string(level) + key);
     const PetsBalance& rule = balanceOf(world()).pets;
     const int64_t price = int64_t{rule.advancePricePerGrade} * level;

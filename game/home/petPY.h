@@ -45,6 +45,9 @@ public:
     void updatapets();
     // Advance: as many refine stones as the grade level, for a chance at the next grade.
     void uppets();
+    // Whether the refine and the advance buttons would spend stones on the shown pet now.
+    bool canRefine() const;
+    bool canAdvance() const;
 
 private:
     void listNewPets();

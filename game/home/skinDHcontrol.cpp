@@ -30,6 +30,13 @@ void skinDHcontrol::update() {
         label->text = store.getInt(prefkey::skinUnlocked(kShardSkin)) == 1 ? kOwned : kOffer;
 }
 
+bool skinDHcontrol::canUnlock(int32_t number) const {
+    const engine::PreferenceStore& store = world().store();
+    const engine::GameObject* holder = herocontrol.get();
+    return number == 1 && balance(store, Currency::SkinShards) >= kShardPrice &&
+           store.getInt(prefkey::skinUnlocked(kShardSkin)) != 1 && holder && holder->get<skins>();
+}
+
 void skinDHcontrol::unlockskin(int32_t number) {
     if (number != 1) return;
     engine::PreferenceStore& store = world().store();

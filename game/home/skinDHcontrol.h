@@ -18,6 +18,8 @@ public:
     void update() override;
     // 1 exchanges ten shards for skin 5 while it is not owned; other numbers do nothing.
     void unlockskin(int32_t number);
+    // Whether exchange `number` would buy its skin now.
+    bool canUnlock(int32_t number) const;
 };
 
 }  // namespace leaf

@@ -1,6 +1,7 @@
 // Buying permanent talent levels in the hub.
 #include "game/home/tianfu.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -15,15 +16,22 @@
 
 namespace leaf {
 
+namespace {
+constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
+    &tianfu::tianfu1Lv, &tianfu::tianfu2Lv, &tianfu::tianfu3Lv, &tianfu::tianfu4Lv,
+    &tianfu::tianfu5Lv, &tianfu::tianfu6Lv, &tianfu::tianfu7Lv, &tianfu::tianfu8Lv,
+    &tianfu::tianfu9Lv};
+}  // namespace
+
 int32_t& tianfu::level(int number) {
-    static constexpr std::array<int32_t tianfu::*, kTalentCount> kLevels = {
-        &tianfu::tianfu1Lv, &tianfu::tianfu2Lv, &tianfu::tianfu3Lv,
-        &tianfu::tianfu4Lv, &tianfu::tianfu5Lv, &tianfu::tianfu6Lv,
-        &tianfu::tianfu7Lv, &tianfu::tianfu8Lv, &tianfu::tianfu9Lv};
     return this->*kLevels[static_cast<size_t>(number - 1)];
 }
 
-const Balance& tianfu::balance() {
+int32_t tianfu::level(int number) const {
+    return this->*kLevels[static_cast<size_t>(number - 1)];
+}
+
+const Balance& tianfu::balance() const {
     if (!balance_) balance_ = loadBalance(world().resources());
     return *balance_;
 }
@@ -61,6 +69,14 @@ void tianfu::update() {
     for (int n = 1; n <= kTalentCount; ++n)
         if (engine::UiText* line = tips[static_cast<size_t>(n - 1)].get())
             line->text = talentLine(balance(), n, level(n));
+}
+
+bool tianfu::canUp(int32_t number) const {
+    if (!isTalent(number)) return false;
+    const int32_t current = level(number);
+    return current < talentCap(balance(), number) &&
+           leaf::balance(world().store(), Currency::GoldLeaves) >=
+               talentPrice(balance(), number, current);
 }
 
 void tianfu::uptianfu(int32_t number) {

@@ -36,19 +36,22 @@ public:
     // An upgrade button: buys the next level of talent `number` (1 to 9) when the gold leaves
     // pay for it and the cap allows; otherwise nothing changes.
     void uptianfu(int32_t number);
+    // Whether the upgrade button of talent `number` would buy a level now.
+    bool canUp(int32_t number) const;
 
     // The page's copy of talent `number`'s level (1 to 9).
     int32_t& level(int number);
+    int32_t level(int number) const;
 
 private:
     // Looked up once: the page's lines ask for prices every frame.
-    const Balance& balance();
+    const Balance& balance() const;
     void setBar(int number);
     // A stored leaf-talent level above its cap is cut back, and each level cut is refunded at
     // the flat price.
     void refundLeafLevelsOverCap();
 
-    std::shared_ptr<const Balance> balance_;
+    mutable std::shared_ptr<const Balance> balance_;  // loaded on first use
 };
 
 }  // namespace leaf

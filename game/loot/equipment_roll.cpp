@@ -278,6 +278,7 @@ Weaponsinfo coinResult(const WeaponsItem& coinRow, int32_t amount, int32_t quali
     r.iteminfo = coinRow.iteminfo;
     r.itemName = coinRow.itemName;
     r.color = kQualityColors[kTopQuality];
+    r.type = Weaponstype::Coin;
     r.iteminfos = "类型:金币\r\n数量:" + std::to_string(amount) + "\r\n";
     return r;
 }

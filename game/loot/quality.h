@@ -20,6 +20,10 @@ inline constexpr std::array<engine::Color, kQualityCount> kQualityColors{{
     {0.99609375f, 0.48828125f, 0, 1},
 }};
 
+// The frame a coin result wears on the result pages: a colour of its own, so coins are never
+// read as a piece of some quality.
+inline constexpr engine::Color kCoinFrameColor{0.98f, 0.86f, 0.18f, 1};
+
 // The colour of a quality; a quality outside 0..4 wears the nearest one.
 engine::Color qualityColor(int32_t quality);
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/elements.h"
 #include "engine/util/assign_changed.h"
+#include "game/loot/quality.h"
 #include "game/loot/quality_line.h"
 
 namespace leaf {
@@ -27,8 +28,9 @@ void setText(engine::GameObject& parent, std::string_view child, const std::stri
 }  // namespace
 
 void fillCard(engine::GameObject& card, const Weaponsinfo& result) {
-    // The card's own frame wears the result's colour, as the bag's cards do.
-    if (auto* frame = card.get<engine::UiImage>()) frame->color = result.color;
+    // The card's own frame wears the result's colour, as the bag's cards do; coins wear their own.
+    if (auto* frame = card.get<engine::UiImage>())
+        frame->color = result.type == Weaponstype::Coin ? kCoinFrameColor : result.color;
     setSprite(card, "weapon", result.icon);
     if (auto* aura = card.getInChildren<engine::ParticleEffect>()) aura->startColor = result.color;
 }

@@ -28,14 +28,9 @@ std::string message(int32_t LvNumber, int32_t gain) {
            "关,期待您的再次冒险！\n本次你的关卡结算获得金叶子X" + std::to_string(gain);
 }
 
-int32_t payLeaves(engine::World& world, const SettlementBalance& rule, int64_t leavesPerTalent,
-                  int32_t LvNumber) {
+int32_t payLeaves(engine::World& world, int32_t LvNumber) {
     engine::PreferenceStore& store = world.store();
-    // Harder difficulties pay more leaves a level.
-    const int32_t trouble = store.getInt(prefkey::trouble);
-    const int64_t m = int64_t{LvNumber} * forDifficulty(rule.difficulty, trouble).leavesPerLevel;
-    const int64_t talent = int64_t{storedTalentLevel(store, kLeafTalent)} * leavesPerTalent;
-    int32_t gain = engine::clamp32(m + talent);
+    const int32_t gain = settlementLeaves(world, LvNumber);
     const int32_t balance = earn(store, Currency::GoldLeaves, gain);
     world.log().line("gold_leaf:" + std::to_string(balance));
     store.setInt(prefkey::maxlv, LvNumber);
@@ -46,19 +41,37 @@ int32_t payLeaves(engine::World& world, const SettlementBalance& rule, int64_t l
 
 }  // namespace
 
+int32_t firstPayingLevel(engine::World& world) {
+    return balanceOf(world).settlement.fromLevel;
+}
+
+int32_t settlementLeaves(engine::World& world, int32_t LvNumber) {
+    const Balance& balance = balanceOf(world);
+    const SettlementBalance& rule = balance.settlement;
+    if (LvNumber < rule.fromLevel) return 0;
+    // Harder difficulties pay more leaves a level.
+    const engine::PreferenceStore& store = world.store();
+    const int32_t trouble = store.getInt(prefkey::trouble);
+    const int64_t m = int64_t{LvNumber} * forDifficulty(rule.difficulty, trouble).leavesPerLevel;
+    const int64_t talent =
+        int64_t{storedTalentLevel(store, kLeafTalent)} * balance.talents.perLevel.leaves;
+    return engine::clamp32(m + talent);
+}
+
 int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& page) {
     // The leaves and the run save's removal land together: a run paid for cannot be continued.
     engine::StoreAction action(world);
-    const Balance& balance = balanceOf(world);
-    const SettlementBalance& rule = balance.settlement;
-    int32_t gain = LvNumber < rule.fromLevel
-                       ? 0
-                       : payLeaves(world, rule, balance.talents.perLevel.leaves, LvNumber);
+    int32_t gain = LvNumber < firstPayingLevel(world) ? 0 : payLeaves(world, LvNumber);
     if (engine::GameObject* p = page.deadpage.get()) p->setActive(true);
     if (engine::UiText* t = page.deadnumber.get()) t->text = "X" + std::to_string(gain);
     if (engine::UiText* t = page.deadtext.get()) t->text = message(LvNumber, gain);
     world.store().deleteKey(prefkey::PlayData);
     return gain;
+}
+
+void showAdvertPaid(gamecontrol& run, int32_t gain) {
+    if (engine::UiText* t = run.deadtext.get())
+        t->text += "\n观看广告又获得金叶子X" + std::to_string(gain);
 }
 
 int32_t settleRun(gamecontrol& run) {

@@ -22,6 +22,13 @@ struct SettlementPage {
     engine::Ref<engine::UiText> deadtext;    // the message
 };
 
+// The next-level number from which a run's settlement pays leaves.
+int32_t firstPayingLevel(engine::World& world);
+
+// The gold leaves a run whose next level to start is `LvNumber` settles for, with the
+// difficulty and the leaf talent the store holds now; 0 below firstPayingLevel.
+int32_t settlementLeaves(engine::World& world, int32_t LvNumber);
+
 // Settles a run whose next level to start is `LvNumber`: pays and records the leaves, grants the
 // level skin to a run that reached it, deletes the run save, all in one commit of the store, and
 // shows the page. Returns the leaves paid.
@@ -31,5 +38,8 @@ int32_t settleRun(engine::World& world, int32_t LvNumber, const SettlementPage& 
 // both come here, and only the first of them settles: a later call pays nothing, leaves the
 // page as it is and returns 0.
 int32_t settleRun(gamecontrol& run);
+
+// After the settlement page's advert paid `gain` leaves: the page says so under its message.
+void showAdvertPaid(gamecontrol& run, int32_t gain);
 
 }  // namespace leaf

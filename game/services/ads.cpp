@@ -1,6 +1,8 @@
 // Setting the hub's advert up, asking for it and paying its bonus.
 #include "game/services/ads.h"
 
+#include <string>
+
 #include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/platform/ad_bridge.h"
@@ -50,6 +52,10 @@ void ads::watch() {
     if (!ao) return;
     ao->Show(config.placementId);
     if (FirstPageControl* h = hub(world())) h->gg = 1;
+}
+
+std::string ads::rewardText() const {
+    return "金叶子X" + std::to_string(kHubAdLeaves);
 }
 
 void ads::OnReward() {

@@ -10,12 +10,13 @@
 #include "engine/core/handle.h"
 #include "engine/platform/ad_bridge.h"
 #include "game/services/platform_config.h"
+#include "game/services/reward_description.h"
 
 namespace leaf {
 
 inline constexpr int32_t kHubAdLeaves = 1000;
 
-class ads : public engine::Behaviour {
+class ads : public engine::Behaviour, public DescribesReward {
 public:
     engine::ObjectHandle button;   // the hub's advert button, hidden once the bonus was paid
     engine::ObjectHandle initbtn;  // the button that starts the advert
@@ -27,6 +28,7 @@ public:
 
     void watch();
     void OnReward();
+    std::string rewardText() const override;
 
 private:
     bool setUp_ = false;

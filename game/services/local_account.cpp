@@ -34,7 +34,8 @@ engine::StoreUser userOf(const LocalProfile& p) {
     return {p.objectId, p.nickname, ""};
 }
 
-// Cuts at the last whole UTF-8 character within the limit.
+}  // namespace
+
 std::string trimmedNickname(std::string name) {
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
     size_t start = name.find_first_not_of(" \t");
@@ -44,8 +45,6 @@ std::string trimmedNickname(std::string name) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     return name.substr(0, cut);
 }
-
-}  // namespace
 
 void LocalAccount::init(const engine::AccountConfig&) {
     // The stand-in talks to no server, so of the configuration only the set-up itself counts.

@@ -25,6 +25,10 @@ inline constexpr const char* kSignInCancelPath = "SignInDialog/panel/cancel";
 inline constexpr const char* kLocalProfileKey = prefkey::desktop_account.data();
 inline constexpr size_t kNicknameMaxBytes = 36;  // twelve Chinese characters
 
+// A typed nickname as it is kept: without blanks at either end, cut at the last whole UTF-8
+// character within kNicknameMaxBytes. Empty signs nobody in.
+std::string trimmedNickname(std::string name);
+
 struct LocalProfile {
     std::string objectId;
     std::string nickname;

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
+#include "game/services/reward_description.h"
 #include "game/services/run_ad_offer.h"
 
 namespace leaf {
 
-class playad : public RunAdOffer {
+class playad : public RunAdOffer, public DescribesReward {
 public:
     engine::ObjectHandle tianfu;  // the object carrying the run talent draw
 
@@ -19,6 +20,7 @@ public:
     // A view was asked for; only one reward is paid for it however often the bridge reports it.
     void expectReward() { viewPending_ = true; }
     void OnReward();
+    std::string rewardText() const override;
 
 protected:
     void watch() override { show(); }
@@ -27,6 +29,11 @@ protected:
     bool mayInit() override;
 
 private:
+    // What a view completed now pays, as the offers' flags say, tried offer by offer.
+    enum class Reward { None, TalentRedraw, ContinueCoins, DeathLeaves, ShortCoins };
+    Reward pending() const;
+    int32_t deathLeaves() const;
+
     bool viewPending_ = false;
 };
 

@@ -1,5 +1,7 @@
-// The desktop stand-in's rewarded video: a page over everything that counts down in unscaled
-// time, so a paused run still plays it, and reports a view watched to the end exactly once.
+// The desktop stand-in's rewarded video: a page of its own over everything, with a title, what
+// the view pays (as the listener describes it), a bar and a countdown to the reward in unscaled
+// time, so a paused run still plays it; it reports a view watched to the end exactly once.
+// Escape skips it (forfeiting the reward); once it has paid, Enter closes it too.
 #pragma once
 
 #include "engine/core/component.h"
@@ -21,6 +23,9 @@ public:
     engine::ObjectHandle listener;  // receives "OnReward" once the countdown has run out
     float seconds = kStandInVideoSeconds;
     engine::Ref<engine::UiText> countdown;
+    engine::Ref<engine::UiText> reward;  // what the view pays
+    engine::ObjectHandle progress;       // the bar, scaled by the share watched
+    engine::ObjectHandle closeButton;
 
     void awake() override;
     void update() override;
@@ -35,7 +40,8 @@ private:
 };
 
 // Builds the overlay as a root of its own, created last so that it is drawn and hit above every
-// page. Its countdown label is "countdown" and its close button "close".
+// page. Its countdown label is "countdown", its reward line "reward" and its close button
+// "close".
 engine::GameObject& buildRewardedOverlay(engine::World& world, engine::ObjectHandle listener,
                                          float seconds);
 

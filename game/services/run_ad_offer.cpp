@@ -51,11 +51,11 @@ void RunAdOffer::bind(engine::ObjectHandle button, std::function<void()> action)
     b->onClick.push_back(std::move(action));
 }
 
-playerFSM* RunAdOffer::hero() {
+playerFSM* RunAdOffer::hero() const {
     return world().findComponent<playerFSM>(scenepath::kHeroBody);
 }
 
-gamecontrol* RunAdOffer::run() {
+gamecontrol* RunAdOffer::run() const {
     return world().findComponent<gamecontrol>(scenepath::kRunControl);
 }
 

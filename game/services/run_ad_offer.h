@@ -41,8 +41,8 @@ protected:
     // Makes `action` the button's only listener, replacing what the page put there.
     static void bind(engine::ObjectHandle button, std::function<void()> action);
 
-    playerFSM* hero();
-    gamecontrol* run();
+    playerFSM* hero() const;
+    gamecontrol* run() const;
 };
 
 }  // namespace leaf

@@ -5,8 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/shortcut.h"
 #include "game/services/local_account.h"
 #include "game/services/stand_in_ui.h"
+#include "game/ui/action_look.h"
 
 namespace leaf {
 
@@ -49,9 +51,15 @@ engine::GameObject& buildSignInDialog(engine::World& world, const std::string& n
                                  if (engine::UiInputField* f = typed.get()) confirm(f->text);
                              });
     ok.get<engine::UiRect>()->x = -half;
+    greyUnless(ok, [typed] {
+        const engine::UiInputField* f = typed.get();
+        return f && !trimmedNickname(f->text).empty();
+    });
     auto& cancel =
         standInButton(world, panel, "cancel", 290, kButtonWidth, "取消", std::move(actions.cancel));
     cancel.get<engine::UiRect>()->x = half;
+    engine::addShortcuts(ok, {engine::Shortcut::Main});
+    engine::addShortcuts(cancel, {engine::Shortcut::Back});
     return root;
 }
 

@@ -71,6 +71,7 @@ void observeLateWaveAndSettlement(const BalancePtr& balance, Figures& out) {
     ASSERT_TRUE(at.pointer.click("Canvas/menuButton"));
     at.scene.world.tick();
     ASSERT_TRUE(at.pointer.click("Canvas/menu/settings/endrun"));
+    ASSERT_TRUE(at.pointer.click("Canvas/menu/endconfirm/panel/yes"));
     at.scene.world.tick();
     out["leaves settled"] = at.scene.run().deadnumber->text;
 }

@@ -1,5 +1,5 @@
 // The game speed on the real run scene: the same seed and the same presses give the same boss
-// fight at X1 and at X5, only in fewer frames.
+// fight at X1 and at X5, only in fewer frames; and the speed chosen is kept for the next run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "content/script_player.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
+#include "game/data/pref_keys.h"
 #include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
@@ -84,6 +85,39 @@ TEST(GameSpeed, TheSameSeedAndPressesGiveTheSameBossFightAtX1AndX5) {
         // Before the slider is pressed both run at X1; the rest of the way takes a fifth the
         // frames.
         EXPECT_LT(x5.frames * 4, x1.frames);
+    }
+}
+
+// The speed is a player setting: the next run starts at it before the menu is opened, and the
+// menu shows it; a stored speed outside the slider's range plays as its nearest end.
+TEST(GameSpeed, TheSpeedChosenInTheMenuIsKeptForTheNextRun) {
+    RunSceneWorld scene;
+    scene.load();
+    engine::UiPointer pointer(scene.world);
+    ASSERT_TRUE(pointer.click("Canvas/menuButton"));
+    scene.world.tick();
+    const engine::CanvasRect r =
+        engine::layoutOf(*scene.world.find("Canvas/menu/settings/speedSlider")).area;
+    ASSERT_TRUE(pointer.clickAt({r.x + r.w * 0.75f, r.y + r.h / 2}));
+    scene.world.tick();
+    ASSERT_EQ(scene.run().Multiplier, 4);
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::game_speed), 4);
+
+    struct Case {
+        int32_t stored;  // what the store holds when the next run starts; -1 for nothing
+        int32_t plays;
+    };
+    for (const Case& c : {Case{-1, 4}, Case{2, 2}, Case{9, 5}, Case{0, 1}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored >= 0) scene.store->setInt(leaf::prefkey::game_speed, c.stored);
+        scene.load();
+        EXPECT_EQ(scene.run().Multiplier, c.plays);
+        EXPECT_EQ(scene.world.stepsPerFrame(), c.plays);
+        ASSERT_TRUE(pointer.click("Canvas/menuButton"));
+        scene.world.tick();
+        EXPECT_EQ(
+            scene.world.findComponent<engine::UiText>("Canvas/menu/settings/speedValue")->text,
+            "X" + std::to_string(c.plays));
     }
 }
 

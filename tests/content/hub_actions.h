@@ -61,6 +61,7 @@ public:
     void endRun() {
         press("Canvas/menuButton");
         press("Canvas/menu/settings/endrun");
+        press("Canvas/menu/endconfirm/panel/yes");
     }
     // What the label at `path` reads, or a note that it is not on screen.
     std::string text(const std::string& path) {

@@ -37,11 +37,12 @@ TEST(HubPurchases, SpendsTheLeavesOneLevelOfEachTalentInTurnAndStartsTheRun) {
          {},
          {2, 1, 1, 1, 1, 1, 0, 1, 0},
          10},
+        // Talent 1 stays below its cap, so the leaves are still wanted and the wheel is left be.
         {"a talent at its cap drops out; the fame talent is never bought",
          2000,
-         {1000, 1000, 1000, 1000, 1000, 1000, 49, 1000, 0},
-         {1000, 1000, 1000, 1000, 1000, 1000, 50, 1000, 0},
-         1000},
+         {998, 1000, 1000, 1000, 1000, 1000, 49, 1000, 0},
+         {999, 1000, 1000, 1000, 1000, 1000, 50, 1000, 0},
+         0},
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.what);

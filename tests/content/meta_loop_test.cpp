@@ -40,6 +40,7 @@ protected:
         scene.run().LvNumber = LvNumber;
         press("Canvas/menuButton");
         press("Canvas/menu/settings/endrun");
+        press("Canvas/menu/endconfirm/panel/yes");
     }
 
     leaf::playerParameter heroStats() { return scene.hero().parameter; }

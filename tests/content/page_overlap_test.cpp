@@ -12,10 +12,15 @@
 // over the whole canvas is not itself an element: what is drawn above it stays in sight and in
 // reach. The hub raises each of its pages over everything on its canvas as it opens it; the test
 // opens them the same way.
+//
+// The fight is looked at too: the row of bought skills stays one row off the field however many
+// are owned, the boss of level 9 never stands over the hero, and floating numbers, kept apart as
+// the window lays them out, never print over a level tag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,10 +29,19 @@
 #include "content/home/hub_scene.h"
 #include "content/home/title_scene.h"
 #include "content/run/run_scene.h"
+#include "content/run/talent_page.h"
+#include "content/run/tool_row.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_catalogue.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_apart.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
+#include "frontend/world_transform.h"
+#include "game/combat/BossFSM.h"
 #include "tests/content/run_scene_world.h"
 
 namespace leafroad_test {
@@ -204,6 +218,184 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PageOverlap,
                                            SceneCase{content::kHubScene, true},
                                            SceneCase{content::kRunScene, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The canvas columns a sprite covers where it is opaque, at its object's place.
+struct Span {
+    float left = 0, right = 0;
+    float pixel = 0;  // canvas units a sprite pixel
+};
+std::optional<Span> opaqueSpan(const engine::SpriteDef& def, float ppu,
+                               const frontend::Placement& at) {
+    int first = def.pixels.width, last = -1;
+    for (int y = 0; y < def.pixels.height; ++y)
+        for (int x = 0; x < def.pixels.width; ++x)
+            if ((def.pixels.at(x, y) & 0xff) != 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    if (last < 0) return std::nullopt;
+    const float unit = at.unitX / ppu;  // canvas units a sprite pixel
+    const float left = at.x - def.width * unit / 2;
+    return Span{left + first * unit, left + (last + 1) * unit, unit};
+}
+
+class FightLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<std::string> errors = sprites.load(scene.world.resources().root());
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        scene.load();
+        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+        scene.world.tick();
+    }
+
+    // Plays on, leaving every shop, until `done` holds or the hero falls; false when it never did.
+    template <class Done>
+    bool playUntil(Done done, int frames = 60 * 60 * 20) {
+        for (int i = 0; i < frames; ++i) {
+            scene.world.tick();
+            if (scene.shopShown()) pointer.click("Canvas/shoppage/leave");
+            if (done()) return true;
+            if (scene.hero().parameter.health <= 0) return false;
+        }
+        return false;
+    }
+
+    RunSceneWorld scene;
+    engine::UiPointer pointer{scene.world};
+    engine::SpriteCatalogue sprites;
+};
+
+// At level 90 a run owns every skill: the slots still fill one row on the skill bar's strip,
+// under the field, and turn by pages.
+TEST_F(FightLayout, TheBoughtSkillsStayInOneRowOffTheFieldAtLevel90) {
+    scene.run().LvNumber = 91;
+    for (leaf::SkillItem& skill : scene.hero().skills) skill.skillLV = 3;
+    scene.world.tick();  // the hero fills the slots
+    scene.world.tick();  // the row counts its pages
+    const engine::GameObject* back = scene.world.find("Canvas/skillbar/back");
+    ASSERT_NE(back, nullptr);
+    const float fieldBottom = engine::layoutOf(*back).area.y;
+    std::vector<engine::CanvasRect> shown;
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        for (const engine::UiNode& n : engine::layoutUi(scene.world))
+            if (n.object->name().rfind("tool", 0) == 0 && n.object->name() != "tools")
+                shown.push_back(n.area);
+        ASSERT_TRUE(pointer.click(content::kToolPagerPath)) << "more skills than a page";
+        scene.world.tick();
+    }
+    ASSERT_EQ(shown.size(), std::min<size_t>(scene.hero().skills.size(), 32));
+    for (const engine::CanvasRect& r : shown) {
+        EXPECT_FLOAT_EQ(r.y, shown.front().y) << "one row";
+        EXPECT_GE(r.y, fieldBottom) << "never over the field";
+        EXPECT_LE(r.x + r.w, engine::Canvas::kWidth);
+    }
+}
+
+// The boss of level 9 walks up to the hero and fights it; all the while its body and the hero's
+// stand side by side: at a strike, when both lunge, they may touch by a pixel of the boss's art,
+// never more.
+TEST_F(FightLayout, TheBossNeverStandsOverTheHero) {
+    leaf::BossFSM* boss = nullptr;
+    ASSERT_TRUE(playUntil([&] {
+        boss = scene.world.findComponent<leaf::BossFSM>("boss(Clone)");
+        if (!boss)
+            scene.world.forEachObject([&](engine::GameObject& o) {
+                if (!boss) boss = o.get<leaf::BossFSM>();
+            });
+        return boss && boss->currentType() == leaf::BossStateType::Attack;
+    })) << "the boss of level 9 never came to fight";
+    const engine::WorldView view = engine::WorldView::of(scene.world);
+    int looked = 0;
+    for (int frame = 0; frame < 5 * 60 && boss; ++frame, scene.world.tick()) {
+        const engine::GameObject* heroRoot = scene.world.find("3");
+        const auto* unit = heroRoot ? heroRoot->getInChildren<engine::CharacterUnit>() : nullptr;
+        const auto* body = boss->gameObject().getInChildren<engine::SpriteRenderer>();
+        if (!unit || !body || boss->currentType() == leaf::BossStateType::Death) break;
+        const engine::SpriteDef* heroDef = sprites.find(unit->body);
+        const engine::SpriteDef* bossDef = sprites.find(body->sprite);
+        ASSERT_NE(heroDef, nullptr);
+        ASSERT_NE(bossDef, nullptr) << body->sprite;
+        const auto hero = opaqueSpan(*heroDef, unit->pixelsPerUnit,
+                                     frontend::placeInWorld(unit->gameObject(), view));
+        const auto them = opaqueSpan(*bossDef, body->pixelsPerUnit,
+                                     frontend::placeInWorld(body->gameObject(), view));
+        ASSERT_TRUE(hero && them);
+        EXPECT_LE(hero->right, them->left + them->pixel)
+            << "frame " << frame << ": the hero spans " << hero->left << "-" << hero->right
+            << ", the boss " << them->left << "-" << them->right;
+        ++looked;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(looked, 0);
+}
+
+// At the shop stop the stall, its keeper and the chest button each stand on their own stretch of
+// the road, and the button that leaves the shop keeps clear of the row of bought skills.
+TEST_F(FightLayout, TheStallItsKeeperAndTheChestStandApart) {
+    ASSERT_TRUE(scene.playToShop(5, 120));
+    for (int i = 0; i < 30; ++i) scene.world.tick();
+    const engine::WorldView view = engine::WorldView::of(scene.world);
+    const auto spanOf = [&](const char* name) -> std::optional<Span> {
+        const engine::GameObject* root = scene.world.find(name);
+        const auto* look = root ? root->getInChildren<engine::SpriteRenderer>() : nullptr;
+        const engine::SpriteDef* def = look ? sprites.find(look->sprite) : nullptr;
+        if (!def) return std::nullopt;
+        return opaqueSpan(*def, look->pixelsPerUnit,
+                          frontend::placeInWorld(look->gameObject(), view));
+    };
+    const std::optional<Span> stall = spanOf("shop(Clone)");
+    const std::optional<Span> keeper = spanOf("shopPeople(Clone)");
+    ASSERT_TRUE(stall && keeper);
+    const engine::GameObject* chestButton =
+        scene.world.find("Canvas/shoppage/boxbuttons/openboxButton");
+    ASSERT_NE(chestButton, nullptr);
+    const engine::CanvasRect chest = engine::layoutOf(*chestButton).area;
+    EXPECT_LE(stall->right, keeper->left + kSlack)
+        << "stall " << stall->left << "-" << stall->right << ", keeper " << keeper->left << "-"
+        << keeper->right;
+    EXPECT_LE(keeper->right, chest.x + kSlack)
+        << "keeper " << keeper->left << "-" << keeper->right << ", chest from " << chest.x;
+    const engine::CanvasRect leave =
+        engine::layoutOf(*scene.world.find("Canvas/shoppage/leave")).area;
+    EXPECT_GE(leave.y, content::kToolRowTop + content::kToolRowHeight);
+}
+
+// A crowded fight: the numbers over the fighters, lifted as the window lifts them, never cover a
+// level tag. Text is measured as a line of its size per character, which is all the lifting
+// needs to be shown right.
+TEST_F(FightLayout, FloatingNumbersNeverPrintOverALevelTag) {
+    const engine::WorldView view = engine::WorldView::of(scene.world);
+    int crowded = 0;
+    ASSERT_TRUE(playUntil([&] {
+        std::vector<engine::ApartBox> boxes;
+        scene.world.forEachObject([&](engine::GameObject& o) {
+            const auto* t = o.get<engine::WorldText>();
+            if (!t || !t->enabled || !o.activeInHierarchy() || t->text.empty() || t->keepApart == 0)
+                return;
+            const frontend::Placement at = frontend::placeInWorld(o, view);
+            const float h = t->size * at.unitY;
+            const float w = h * 0.6f * static_cast<float>(t->text.size());
+            boxes.push_back({t->keepApart, at.x - w / 2, at.y - h / 2, w, h});
+        });
+        const std::vector<float> lifts = engine::apartLifts(boxes);
+        int numbers = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i].y -= lifts[i];
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].group != 2) continue;
+            ++numbers;
+            for (size_t j = 0; j < boxes.size(); ++j)
+                if (boxes[j].group == 1) {
+                    EXPECT_TRUE(engine::boxesApart(boxes[i], boxes[j]))
+                        << "a number at " << boxes[i].x << "," << boxes[i].y << " over a tag at "
+                        << boxes[j].x << "," << boxes[j].y;
+                }
+        }
+        if (numbers >= 3) ++crowded;
+        return HasFailure() || crowded >= 120;
+    })) << "the fight never grew crowded";
+}
 
 }  // namespace
 }  // namespace leafroad_test

@@ -1,5 +1,6 @@
 // The built-in player on the real run scene, pressing through the pointer: the talent its ranking
-// prefers, the boss reward, a chest page full of results, the warehouse and the shop.
+// prefers, the boss reward, a chest page full of results, the warehouse, the shop and, when it
+// takes adverts, the settlement's advert to its end and on to the title.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,8 +9,12 @@
 #include "content/run/combat_kit.h"
 #include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
+#include "engine/platform/platform.h"
 #include "game/combat/unit_machine.h"
 #include "game/data/inventory_add.h"
+#include "game/data/pref_keys.h"
+#include "game/data/save.h"
+#include "game/services/desktop_ads.h"
 #include "game/skills/rooltianfu.h"
 #include "game/skills/skillManager.h"
 #include "tests/content/run_scene_world.h"
@@ -63,6 +68,29 @@ TEST_F(PlayerPolicyRun, TakesTheOfferItsRankingPrefersAfterThePageWasShown) {
         EXPECT_EQ(policy->talentTaken(), offered);
         EXPECT_EQ(draw->TalentIcons->sprite, leaf::rooltianfu::iconOf(offered));
     }
+}
+
+// The stand-in page stays after it paid, as a person would close it; the player closes it too and
+// goes on from the settlement page to the title, instead of waiting for ever.
+TEST_F(PlayerPolicyRun, WatchesTheSettlementAdvertClosesItAndGoesHome) {
+    leaf::DesktopAds ads{scene.world};
+    engine::Platform platform;
+    platform.makeAdBridge = [&ads](engine::ObjectHandle h) { return ads.make(h); };
+    scene.world.setPlatform(&platform);
+    scene.world.create("save").add<leaf::save>().startgame = 1;
+    scene.world.tick();
+    content::PolicyOptions options;
+    options.takeAds = true;
+    start(options);
+    untilStarted();
+    ASSERT_TRUE(scene.playToShop(5, 60));
+    scene.run().Allend();
+    const int waited =
+        ticksWhile([&] { return scene.world.sceneName() == "playscence"; }, 20 * kThinkTicks);
+    EXPECT_LT(waited, 20 * kThinkTicks) << "the player stayed on the settlement page";
+    // Level 6 on difficulty 1 settles nothing, and its advert pays one leaf.
+    EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), 1) << "the advert paid once";
+    scene.world.setPlatform(nullptr);
 }
 
 TEST_F(PlayerPolicyRun, OpensTheBossChestAndGoesOn) {

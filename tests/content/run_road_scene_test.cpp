@@ -1,7 +1,9 @@
 // The real run scene's road with the designer's numbers: the ground scrolls under the walking
-// hero, and the first chest carrier reaches the hero and hands over its chest.
+// hero, and the first chest carrier reaches the hero and hands over its chest, which the bag
+// button counts with a rising "+1".
 #include <gtest/gtest.h>
 
+#include "content/run/chest_gain_mark.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/content/run_scene_world.h"
 
@@ -26,6 +28,12 @@ TEST(RunRoad, TheFirstCarrierWalksUpToTheHeroWithItsChest) {
         if (first) lastX = first->position().x;
     }
     EXPECT_EQ(scene.hero().parameter.boxnumber, 1);
+    scene.world.tick();
+    const engine::GameObject* gain = scene.world.find(content::kChestGainPath);
+    ASSERT_NE(gain, nullptr) << "the bag shows the chest it gained";
+    EXPECT_EQ(gain->get<engine::UiText>()->text, "+1");
+    for (int i = 0; i < 2 * 60; ++i) scene.world.tick();
+    EXPECT_EQ(scene.world.find(content::kChestGainPath), nullptr) << "and only for a moment";
     // It spawned after ten seconds, far to the right, and the hero touched it: it never got as
     // far as the hero's left, where a carrier that walks past hands its chest over.
     EXPECT_GT(frames, 10 * 60);

@@ -47,7 +47,8 @@ TEST(RunSummary, ARunEndedFromTheMenuSaysSo) {
     scene.load();
     scene.run().startgame = true;
     engine::UiPointer pointer(scene.world);
-    for (const char* press : {"Canvas/menuButton", "Canvas/menu/settings/endrun"}) {
+    for (const char* press :
+         {"Canvas/menuButton", "Canvas/menu/settings/endrun", "Canvas/menu/endconfirm/panel/yes"}) {
         ASSERT_TRUE(pointer.click(press)) << press;
         scene.world.tick();
     }

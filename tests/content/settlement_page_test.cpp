@@ -1,11 +1,13 @@
-// The run ended from the settings menu on the real run scene: the settlement page shows the
-// message and the leaves, and its button leads back to the title; a run settled from level 101
-// on owns skin 3 from then on, whatever later runs settle at.
+// The run ended from the settings menu on the real run scene: the end button asks once, naming
+// the leaves the run would pay, and the settlement page then shows the message and the leaves,
+// and its button leads back to the title; a run settled from level 101 on owns skin 3 from then
+// on, whatever later runs settle at.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/run/settings_panel.h"
 #include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
 #include "engine/ui/pointer.h"
@@ -27,7 +29,20 @@ TEST(SettlementPage, EndingTheRunShowsThePageAndItsButtonLeadsOn) {
 
     ASSERT_TRUE(pointer.click("Canvas/menuButton"));
     scene.world.tick();
-    ASSERT_TRUE(pointer.click("Canvas/menu/settings/endrun"));
+    ASSERT_TRUE(pointer.click(content::kEndRunPath));
+    scene.world.tick();
+    ASSERT_NE(scene.world.find(content::kEndQuestionPath), nullptr) << "the end button asks first";
+    EXPECT_EQ(scene.world.find("Canvas/deadpage"), nullptr);
+    ASSERT_TRUE(pointer.click(content::kEndCancelPath));
+    scene.world.tick();
+    EXPECT_EQ(scene.world.find(content::kEndQuestionPath), nullptr);
+    EXPECT_NE(scene.world.find("Canvas/menu"), nullptr) << "cancelling goes back to the menu";
+    EXPECT_EQ(scene.world.find("Canvas/deadpage"), nullptr);
+    EXPECT_TRUE(scene.store->hasKey(leaf::prefkey::PlayData));
+
+    ASSERT_TRUE(pointer.click(content::kEndRunPath));
+    scene.world.tick();
+    ASSERT_TRUE(pointer.click(content::kEndConfirmPath));
     scene.world.tick();
     EXPECT_EQ(scene.world.find("Canvas/menu"), nullptr);
     ASSERT_NE(scene.world.find("Canvas/deadpage"), nullptr);
@@ -74,6 +89,42 @@ TEST(SettlementPage, ARunSettledFromLevel101OnOwnsTheLevelSkinForGood) {
             EXPECT_EQ(g.store->getInt(leaf::prefkey::skinUnlocked(3)) == 1, r.owned)
                 << "after the run stored at " << r.stored;
         }
+    }
+}
+
+// The question names what the settlement would pay now; the settlement then pays exactly that.
+TEST(SettlementPage, TheEndQuestionNamesTheLeavesTheRunWouldPay) {
+    struct Case {
+        int32_t LvNumber;
+        int32_t trouble, talent7;
+        const char* question;
+        int32_t paid;
+    };
+    const Case cases[] = {
+        {39, 3, 5, "确定结束本次冒险吗？\n现在结算可得金叶子X0\n（第39关起结算才有金叶子）", 0},
+        {40, 1, 5, "确定结束本次冒险吗？\n现在结算可得金叶子X45", 45},
+        {40, 3, 5, "确定结束本次冒险吗？\n现在结算可得金叶子X165", 165},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LvNumber * 10 + c.trouble);
+        RunSceneWorld scene;
+        scene.store->setInt(leaf::prefkey::trouble, c.trouble);
+        scene.store->setInt(leaf::prefkey::tianfuLv(7), c.talent7);
+        scene.load();
+        engine::UiPointer pointer(scene.world);
+        ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
+        scene.world.tick();
+        scene.run().LvNumber = c.LvNumber;
+        ASSERT_TRUE(pointer.click("Canvas/menuButton"));
+        ASSERT_TRUE(pointer.click(content::kEndRunPath));
+        scene.world.tick();
+        auto* question = scene.world.findComponent<engine::UiText>(content::kEndQuestionTextPath);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text, c.question);
+        ASSERT_TRUE(pointer.click(content::kEndConfirmPath));
+        scene.world.tick();
+        EXPECT_EQ(scene.run().deadnumber->text, "X" + std::to_string(c.paid));
+        EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), c.paid);
     }
 }
 

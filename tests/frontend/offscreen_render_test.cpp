@@ -131,7 +131,7 @@ namespace {
 TEST_F(OffscreenRender, TheKeyHintShowsAlongTheBottomOnlyWhenAsked) {
     world.create("Main Camera");
     SurfacePtr bare = frontend::renderOffscreen(world, setup);
-    setup.keyHint = "Esc 设置  1-5 技能";
+    setup.keyHint = true;
     SurfacePtr hinted = frontend::renderOffscreen(world, setup);
     int changedBelow = 0, changedAbove = 0;
     for (int y = 0; y < 960; y += 2)

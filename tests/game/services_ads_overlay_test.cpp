@@ -1,5 +1,6 @@
-// The desktop stand-in's rewarded video: the reward comes only once the whole countdown has run,
-// in unscaled time, exactly once; closing before the end gives nothing.
+// The desktop stand-in's rewarded video: a page that names what the view pays and counts down to
+// it; the reward comes only once the whole countdown has run, in unscaled time, exactly once;
+// closing before the end gives nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/pointer.h"
 #include "game/services/desktop_ads.h"
+#include "game/services/reward_description.h"
 
 namespace leafroad_test {
 namespace {
@@ -16,10 +18,12 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kVideoFrames = 5 * kFramesPerSecond;
 
-// Counts the rewards it is sent.
-class Listener : public engine::Behaviour {
+// Counts the rewards it is sent, and says what a view pays.
+class Listener : public engine::Behaviour, public leaf::DescribesReward {
 public:
     int rewards = 0;
+    std::string pays = "金叶子X1000";
+    std::string rewardText() const override { return pays; }
     bool message(std::string_view name) override {
         if (name != "OnReward") return false;
         ++rewards;
@@ -60,11 +64,30 @@ TEST_F(StandInVideo, TheCountdownShowsTheSecondsLeft) {
     };
     show();
     int played = 0;
-    for (const Case& c : {Case{0, "广告 5"}, Case{1, "广告 5"}, Case{60, "广告 4"},
-                          Case{61, "广告 4"}, Case{299, "广告 1"}, Case{300, "观看完成"}}) {
+    for (const Case& c : {Case{0, "再看 5 秒即可获得奖励"}, Case{1, "再看 5 秒即可获得奖励"},
+                          Case{60, "再看 4 秒即可获得奖励"}, Case{61, "再看 4 秒即可获得奖励"},
+                          Case{299, "再看 1 秒即可获得奖励"}, Case{300, "观看完成，奖励已发放"}}) {
         for (; played < c.frames; ++played) world.tick();
         EXPECT_EQ(countdown(), c.text) << "after " << c.frames << " frames";
     }
+}
+
+// The page is one of its own: a title, what the view pays as its listener says, and a bar that
+// fills as the view plays; the close button skips before the end and closes once it has paid.
+TEST_F(StandInVideo, ThePageNamesTheRewardAndShowsHowMuchIsWatched) {
+    show();
+    world.tick();
+    EXPECT_EQ(world.findComponent<engine::UiText>("AdOverlay/title")->text, "观看广告");
+    EXPECT_EQ(world.findComponent<engine::UiText>("AdOverlay/reward")->text, "奖励：金叶子X1000");
+    listener->pays = "金币X200";
+    for (int i = 0; i < kVideoFrames / 2; ++i) world.tick();
+    EXPECT_EQ(world.findComponent<engine::UiText>("AdOverlay/reward")->text, "奖励：金币X200");
+    EXPECT_NEAR(world.find("AdOverlay/video/progress")->get<engine::UiRect>()->scaleX, 0.5f, 0.01f);
+    EXPECT_EQ(world.findComponent<engine::UiText>("AdOverlay/close/Text")->text,
+              "跳过（不领取奖励）");
+    for (int i = 0; i < kVideoFrames; ++i) world.tick();
+    EXPECT_FLOAT_EQ(world.find("AdOverlay/video/progress")->get<engine::UiRect>()->scaleX, 1);
+    EXPECT_EQ(world.findComponent<engine::UiText>("AdOverlay/close/Text")->text, "领取完成");
 }
 
 TEST_F(StandInVideo, TheRewardComesOnlyAfterTheWholeCountdown) {

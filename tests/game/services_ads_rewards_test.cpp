@@ -108,7 +108,7 @@ TEST(RunAdverts, CoinOffersPayByTheNextLevelNumberAndSaveTheRun) {
     }
 }
 
-TEST(RunAdverts, TheDeathAdvertPaysLeavesFlushesAndReturnsToTheTitle) {
+TEST(RunAdverts, TheDeathAdvertPaysLeavesFlushesAndSaysSoOnThePage) {
     for (const DeathCase& c : kDeathCases) {
         SCOPED_TRACE(testing::Message() << "LvNumber " << c.LvNumber << " trouble " << c.trouble);
         AdWorld w;
@@ -123,7 +123,11 @@ TEST(RunAdverts, TheDeathAdvertPaysLeavesFlushesAndReturnsToTheTitle) {
         EXPECT_NE(std::find(log.begin(), log.end(), "gold_leaf:" + std::to_string(100 + c.leaves)),
                   log.end());
         EXPECT_FALSE(w.store->hasKey(leaf::prefkey::PlayData));
-        EXPECT_EQ(w.world.sceneName(), "homepage");
+        // The page stays, saying what the view paid; its own button leads home.
+        EXPECT_EQ(w.world.sceneName(), "playscence");
+        EXPECT_TRUE(
+            w.run().deadtext->text.ends_with("观看广告又获得金叶子X" + std::to_string(c.leaves)))
+            << w.run().deadtext->text;
     }
 }
 

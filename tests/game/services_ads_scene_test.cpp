@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/run/ad_pages.h"
+#include "content/run/settlement_page.h"
 #include "content/run/shop_goods.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
@@ -165,7 +166,7 @@ TEST_F(NewRunAdverts, TheCoinsShortWindowStaysWhileItsViewHasNotPaid) {
     EXPECT_NE(scene.world.find(content::kShortOfCoinsPath), nullptr);
 }
 
-TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {
+TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndSaysHowMany) {
     scene.store->setInt(leaf::prefkey::trouble, 3);
     scene.store->setInt(leaf::prefkey::tianfuLv(7), 2);
     ASSERT_TRUE(pointer.click(content::kFirstOfferPath));
@@ -179,6 +180,13 @@ TEST_F(NewRunAdverts, TheDeathPagePaysLeavesAndGoesToTheTitle) {
     scene.world.tick();
     EXPECT_EQ(scene.store->getInt(leaf::prefkey::gold_leaf), before + 6)
         << "the advert's leaves for a run that ended before level 10";
+    const std::string said = scene.run().deadtext->text;
+    EXPECT_NE(said.find("\n观看广告又获得金叶子X6"), std::string::npos) << said;
+    EXPECT_EQ(scene.world.find(content::kDeathWatchPath), nullptr) << "the advert is used";
+    ASSERT_TRUE(pointer.click("AdOverlay/close"));
+    scene.world.tick();
+    ASSERT_TRUE(pointer.click(content::kSettlementButtonPath));
+    scene.world.tick();
     EXPECT_EQ(scene.world.sceneName(), "homepage");
 }
 

@@ -90,7 +90,8 @@ std::vector<Action> actions(const std::string& runSave) {
     };
     const std::vector<std::string> toRun = {"0.2 click " + quoted(content::kContinuePath)};
     const std::vector<std::string> endRun = {"+0.5 click Canvas/menuButton",
-                                             "+0.3 click Canvas/menu/settings/endrun"};
+                                             "+0.3 click Canvas/menu/settings/endrun",
+                                             "+0.3 click Canvas/menu/endconfirm/panel/yes"};
     const std::vector<std::string> toCultivation = {
         "0.2 click " + quoted(content::kPetEntryPath),
         "+0.3 click " + quoted(content::kPetOpenCultivationPath)};

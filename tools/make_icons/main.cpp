@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // The hero as the run first shows it: body, then clothes, then hair, bottom layer first.
 const char* const kLayers[] = {"hero_body", "cloth_pants", "cloth_shirt", "cloth_sleeves",
                                "hair_spiky"};
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 192, 256, 512};
 // The icon's own pixel grid: the 24 x 32 hero on a square tile with a rim of leaf green.
 constexpr int kGrid = 36;
 constexpr uint32_t kTile = 0x4f8a3cff, kRim = 0x2d5a22ff;

@@ -1,0 +1,332 @@
+// Plays the web build in Debian's chromium, headless, in a phone's viewport with touch: the
+// title's sign-in, the hub, a talent bought with the advert's leaves that is still bought after
+// a reload, the start of a run, and a second visit with the network off. Each page the desktop
+// can draw too is also replayed in the page with the desktop's input script and seed, and its
+// picture compared with the desktop's --screenshot of it.
+//
+//   node tests/web/drive.mjs SITE DESKTOP_BINARY NODE_PROGRAM OUT_FOLDER [--measure]
+//
+// NODE_PROGRAM is the command-line program built for WebAssembly; its seeded headless runs must
+// end as the desktop's do.
+// --measure also plays 60 s of the built-in player and prints the frame times.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import { differingShare, kChannelTolerance, readPng } from "./pixels.mjs";
+
+const [site, desktop, nodeProgram, out] = process.argv.slice(2, 6).map((p) => path.resolve(p));
+const measure = process.argv.includes("--measure");
+// The share of a page's pixels that may find no match in the other picture (pixels.mjs) between
+// the browser's WebGL drawing and the desktop's software renderer. The same pages measure
+// 0.1-1.9% (scaled sprites land a few pixels apart); another page measures above 70%, and a
+// missing button the size of 开始游戏 adds 4%.
+const kMaxDifferingShare = 0.025;
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) {
+    ++passed;
+    console.log(`ok: ${what}`);
+  } else {
+    ++failed;
+    console.log(`FAILED: ${what}`);
+  }
+}
+
+// The site, on a port of the loopback address the system picks.
+const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+               ".data": "application/octet-stream", ".png": "image/png",
+               ".webmanifest": "application/manifest+json"};
+const sockets = new Set();
+const server = http.createServer((req, res) => {
+  let file = decodeURIComponent(new URL(req.url, "http://x").pathname);
+  if (file.endsWith("/")) file += "index.html";
+  const full = path.join(site, path.normalize(file));
+  if (!full.startsWith(path.resolve(site)) || !fs.existsSync(full)) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, {"Content-Type": types[path.extname(full)] || "application/octet-stream",
+                      "Cache-Control": "no-cache"});
+  fs.createReadStream(full).pipe(res);
+});
+server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const base = `http://127.0.0.1:${server.address().port}`;
+console.log(`serving ${site} at ${base}/`);
+function stopServing() {
+  server.close();
+  for (const s of sockets) s.destroy();
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(":"))
+    for (const name of ["chromium", "chromium-browser"])
+      if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
+}
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--no-first-run", "--disable-quic"],
+});
+// 360 x 640 CSS pixels at a ratio of 1.5: the canvas's own 540 x 960, as the desktop draws it.
+const phone = {viewport: {width: 360, height: 640}, deviceScaleFactor: 1.5, isMobile: true,
+               hasTouch: true};
+
+async function open(context, query) {
+  const page = await context.newPage();
+  page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
+  await page.goto(`${base}/${query}`);
+  await page.waitForFunction(() => window.Module && Module.startedAt, null, {timeout: 60000});
+  return page;
+}
+async function started(page) {
+  await page.waitForFunction(() => window.Module && Module.startedAt, null, {timeout: 60000});
+}
+// A press at a point of the 540 x 960 canvas.
+async function tap(page, x, y, settle = 700) {
+  await page.touchscreen.tap(x / 1.5, y / 1.5);
+  await page.waitForTimeout(settle);
+}
+async function shot(page, name) {
+  const file = path.join(out, `${name}.png`);
+  await page.screenshot({path: file});
+  return file;
+}
+// The stored value of `key` in the save the page keeps in IndexedDB, read with sqlite3.
+async function storedValue(page, key) {
+  const bytes = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/data");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA")
+                      .get("/data/prefs.sqlite");
+      get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
+      get.onerror = () => reject(get.error);
+    };
+  }));
+  if (!bytes) return null;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "leafroad-web-")), "prefs.sqlite");
+  fs.writeFileSync(file, Buffer.from(bytes));
+  const value = execFileSync("sqlite3", [file, `SELECT value FROM prefs WHERE key = '${key}'`])
+                    .toString().trim();
+  fs.rmSync(path.dirname(file), {recursive: true});
+  return value;
+}
+function compare(webFile, desktopFile, what) {
+  const share = differingShare(readPng(webFile), readPng(desktopFile));
+  check(share <= kMaxDifferingShare,
+        `${what}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's by more ` +
+        `than ${kChannelTolerance} (at most ${kMaxDifferingShare * 100}%)`);
+}
+
+fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
+
+// The font check refuses a text with a character the bundled font lacks, naming it and its
+// file, and cuts the font when every character is there.
+{
+  const fixture = fs.mkdtempSync(path.join(os.tmpdir(), "leafroad-font-"));
+  fs.mkdirSync(path.join(fixture, "assets"));
+  const run = (text) => {
+    fs.writeFileSync(path.join(fixture, "assets", "texts.json"), JSON.stringify({t: text}));
+    try {
+      execFileSync("/usr/bin/python3", [
+        path.join(root, "tools/web_font/web_font.py"), "--source", fixture,
+        "--cjk", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "--out", path.join(fixture, "fonts")], {stdio: "pipe"});
+      return {code: 0, said: ""};
+    } catch (e) {
+      return {code: e.status, said: e.stderr.toString()};
+    }
+  };
+  const refused = run("好\u{1D11E}");
+  check(refused.code === 1 && refused.said.includes("U+1D11E") &&
+        refused.said.includes("assets/texts.json"),
+        "the font check refuses a character the bundled font lacks");
+  const covered = run("好，叶子");
+  check(covered.code === 0 && fs.existsSync(path.join(fixture, "fonts", "cjk.ttf")),
+        "the font check passes texts the font covers");
+  fs.rmSync(fixture, {recursive: true});
+}
+
+// The same seeded runs on both: the summary line but for its speed.
+for (const seed of ["1", "2", "3"]) {
+  const args = ["--seed", seed, "--headless", "--frames", "20000"];
+  const env = {...process.env, LEAFROAD_DATA_ROOT: root, SDL_VIDEODRIVER: "offscreen",
+               SDL_AUDIODRIVER: "dummy"};
+  const line = (cmd, a) => execFileSync(cmd, a, {env}).toString().trim().split("\n").pop()
+                               .replace(/ at [0-9]+ frames\/s$/, "");
+  const native = line(desktop, args);
+  const wasm = line(process.execPath, [nodeProgram, ...args]);
+  check(native === wasm, `seed ${seed} ends alike natively and in WebAssembly: "${wasm}"` +
+                         (native === wasm ? "" : ` against "${native}"`));
+}
+
+// The pages both can draw, replayed with seed 1: name, scene, input script, ticks.
+const replays = [
+  ["title_sign_in", "homepage", "", 30],
+  ["title_signed_in", "homepage", "title_signed_in", 60],
+  ["hub", "Firstpage", "", 60],
+  ["run_talent", "playscence", "talent", 60],
+  ["shop", "playscence", "shop", 3300],
+  ["chest_page", "playscence", "chests", 3500],
+  ["settlement", "playscence", "settlement", 1500],
+];
+for (const [name, scene, script, frames] of replays) {
+  const desktopFile = path.join(out, "desktop", `${name}.png`);
+  const args = ["--scene", scene, "--seed", "1", "--frames", String(frames), "--screenshot",
+                desktopFile];
+  if (script) args.push("--script", path.join(root, "assets/demo", `${script}.txt`));
+  else args.push("--no-autoplay");
+  execFileSync(desktop, args, {env: {...process.env, SDL_VIDEODRIVER: "offscreen",
+                                     SDL_AUDIODRIVER: "dummy"}});
+  const context = await browser.newContext(phone);
+  const query = `?seed=1&scene=${scene}&frames=${frames}` + (script ? `&script=${script}` : "");
+  const page = await open(context, query);
+  await page.waitForFunction(() => Module.framesDone, null, {timeout: 120000});
+  await page.waitForTimeout(200);  // the held frame is on screen
+  compare(await shot(page, name), desktopFile, `${name} replayed in the page`);
+  await context.close();
+}
+
+// A page that may keep nothing (IndexedDB refused, as in some private windows) still plays,
+// from memory, and the store says why nothing is saved.
+{
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () { throw new DOMException("refused", "SecurityError"); };
+  });
+  const lines = [];
+  const page = await context.newPage();
+  page.on("console", (m) => lines.push(m.text()));
+  await page.goto(`${base}/?seed=1`);
+  let ok = true;
+  await started(page).catch(() => { ok = false; });
+  check(ok, "without storage the game still starts");
+  if (ok) {
+    await tap(page, 170, 589, 1500);  // signing in writes the account
+    await shot(page, "no_storage");
+    check(lines.some((l) => l.includes("keeps no storage")), "and the store says why nothing is saved");
+  }
+  await context.close();
+}
+
+// Touch, from a first visit on.
+{
+  const context = await browser.newContext(phone);
+  const t0 = Date.now();
+  const page = await open(context, "?seed=1");
+  const firstFrame = await page.evaluate(() => Module.startedAt);
+  console.log(`title's first frame ${firstFrame.toFixed(0)} ms after the page opened ` +
+              `(${Date.now() - t0} ms with the browser's own start)`);
+  await page.waitForTimeout(1000);
+  await shot(page, "touch_title");
+  await tap(page, 170, 589);  // the sign-in dialog's 登录
+  await tap(page, 269, 766, 1500);  // 开始游戏
+  await shot(page, "touch_hub");
+  await tap(page, 463, 307, 7000);  // 免费金叶: the stand-in advert plays for five seconds
+  await tap(page, 270, 737, 1000);  // 关闭 once it has played
+  const leaves = Number(await storedValue(page, "gold_leaf"));
+  check(leaves > 0, `the advert's leaves are saved (${leaves})`);
+  await tap(page, 76, 232, 1000);  // 天赋
+  await tap(page, 470, 201, 1500);  // 升级 of the first talent
+  const bought = await shot(page, "touch_talent_bought");
+  check(await storedValue(page, "tianfu1Lv") === "1", "the bought talent is saved");
+
+  await page.reload();
+  await started(page);
+  await page.waitForTimeout(1000);
+  check(await storedValue(page, "tianfu1Lv") === "1", "the talent is still bought after a reload");
+  await tap(page, 269, 766, 1500);  // 开始游戏, signed in since the first visit
+  await tap(page, 76, 232, 1000);  // 天赋
+  const again = await shot(page, "touch_talent_after_reload");
+  const share = differingShare(readPng(bought), readPng(again));
+  check(share <= kMaxDifferingShare,
+        `the talent page after the reload shows what it showed before (${(share * 100).toFixed(2)}%)`);
+  // Sharing: this chromium has no share sheet, so the link is copied with the notice; a browser
+  // with one (a stand-in sheet here) gets the link instead.
+  await tap(page, 74, 44, 1000);  // 返回
+  await tap(page, 463, 44, 1000);  // 首页: the title
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  await tap(page, 439, 50, 1000);  // 分享
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(copied.startsWith("http"), `without a share sheet the link is copied (${copied})`);
+  await shot(page, "touch_share_copied");
+  await page.evaluate(() => {
+    navigator.share = (data) => { window.sharedLink = data.url; return Promise.resolve(); };
+  });
+  await tap(page, 439, 50, 1000);
+  check(await page.evaluate(() => window.sharedLink) === copied,
+        "with a share sheet the link goes to it");
+  await tap(page, 269, 766, 1500);  // 开始游戏
+  await tap(page, 270, 760, 1500);  // 开始冒险
+  await shot(page, "touch_run_talent");
+  await tap(page, 270, 372, 2000);  // the first run talent
+  await shot(page, "touch_run");
+
+  // The second visit with the network off: the service worker's copy starts the game.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const n of names) if ((await (await caches.open(n)).keys()).length >= 9) return true;
+    return false;
+  }, null, {timeout: 30000, polling: 500});
+  stopServing();
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(`${base}/?seed=1`);
+  let ok = true;
+  await started(offline).catch(() => { ok = false; });
+  check(ok, "with the network off the second visit starts");
+  if (ok) {
+    await offline.waitForTimeout(1000);
+    await shot(offline, "offline_title");
+    // Quitting leaves the page that says so, whose button starts the game again.
+    await tap(offline, 269, 872, 1000);  // 退出游戏
+    check(await offline.evaluate(() => getComputedStyle(document.getElementById("ended")).display)
+              === "flex", "quitting shows the page that says the game has ended");
+    await shot(offline, "ended");
+    await offline.tap("#restart");
+    let again = true;
+    await started(offline).catch(() => { again = false; });
+    check(again, "its button starts the game again");
+  }
+  await context.close();
+}
+
+if (measure) {
+  const context = await browser.newContext(phone);
+  const server2 = http.createServer(server.listeners("request")[0]);
+  await new Promise((r) => server2.listen(0, "127.0.0.1", r));
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${server2.address().port}/?seed=1&scene=playscence&autoplay=1`);
+  await started(page);
+  const times = await page.evaluate(() => new Promise((resolve) => {
+    const deltas = [];
+    let last = performance.now();
+    const end = last + 60000;
+    const step = (t) => {
+      deltas.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step); else resolve(deltas);
+    };
+    requestAnimationFrame(step);
+  }));
+  times.sort((a, b) => a - b);
+  const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))].toFixed(1);
+  console.log(`frame times over 60 s of built-in play: ${times.length} frames, ` +
+              `p50 ${at(0.5)} ms, p95 ${at(0.95)} ms, p99 ${at(0.99)} ms`);
+  server2.close();
+  await context.close();
+}
+
+await browser.close();
+stopServing();
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
