@@ -100,6 +100,14 @@ public:
     // replay counts the same steps. Every scene load sets it back to 1.
     void setStepsPerFrame(int steps) { stepsPerFrame_ = steps < 1 ? 1 : steps; }
     int stepsPerFrame() const { return stepsPerFrame_; }
+    // A held world runs no step at all (a replay's pause), whatever the game's own pause says;
+    // the pointer still reaches its UI between frames.
+    void setHeld(bool held) { held_ = held; }
+    // Each step's share of the frame's unscaled time as if the frame ran `steps` steps (0: the
+    // steps it runs): a replay watched at another speed keeps the unscaled clock of the run it
+    // replays, which menus and chest animations follow.
+    void setUnscaledShare(int steps) { unscaledShare_ = steps; }
+    bool held() const { return held_; }
     // Runs awake for every behaviour added since the last call whose object is active.
     void awakePending();
 
@@ -240,6 +248,8 @@ private:
 
     Time time_;
     int stepsPerFrame_ = 1;
+    bool held_ = false;
+    int unscaledShare_ = 0;
     void step(float frameSeconds, int steps);
     std::unique_ptr<Random> random_;
     std::shared_ptr<Log> log_;

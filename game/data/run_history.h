@@ -44,6 +44,14 @@ struct RecordedPress {
     bool operator==(const RecordedPress&) const = default;
 };
 
+// From step `step` on, the run ran `steps` steps a frame (its game speed, 1 while paused).
+struct SpeedChange {
+    uint64_t step = 0;
+    int32_t steps = 1;
+
+    bool operator==(const SpeedChange&) const = default;
+};
+
 // How a run ended.
 enum class RunEnding : int32_t { Died = 0, EndButton = 1, Closed = 2 };
 LEAFROAD_ENUM_RANGE(RunEnding, Died, Closed)
@@ -66,6 +74,7 @@ struct RunHistoryRecord {
     // The run save a continued run began from is kept under runSaveKey(id), written as the run
     // begins, so the settlement's commit stays small.
     std::vector<RecordedPress> presses;
+    std::vector<SpeedChange> speeds;
     int32_t level = 0;  // the level the hero reached
     int32_t kills = 0;
     int32_t coins = 0;
@@ -86,6 +95,10 @@ constexpr auto jsonFields(engine::json::Tag<RecordedPress>) {
     using T = RecordedPress;
     return engine::json::fields(LEAFROAD_FIELD(T, step), LEAFROAD_FIELD(T, x),
                                 LEAFROAD_FIELD(T, y));
+}
+constexpr auto jsonFields(engine::json::Tag<SpeedChange>) {
+    using T = SpeedChange;
+    return engine::json::fields(LEAFROAD_FIELD(T, step), LEAFROAD_FIELD(T, steps));
 }
 constexpr auto jsonFields(engine::json::Tag<RunHistoryRecord>) {
     using T = RunHistoryRecord;

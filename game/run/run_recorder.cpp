@@ -1,7 +1,9 @@
 // Taking what a run starts from, its clicks and its result into the run's record.
 #include "game/run/run_recorder.h"
 
+#include <cmath>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 #include "engine/core/store_action.h"
@@ -85,6 +87,12 @@ void RunRecorder::awake() {
     recordLeftOpenRun(store);
     firstStep_ = w.time().frameCount;
     startTime_ = w.time().time;
+    if (ReplayedRun* replay = w.instance<ReplayedRun>()) {
+        auto random = std::make_unique<engine::Random>(replay->replayed.seed);
+        random->setPosition(replay->replayed.position);
+        w.setRandom(std::move(random));
+        replay->runBegins(firstStep_);
+    }
     record.started = localDateTime();
     record.difficulty = store.getInt(prefkey::trouble, 1);
     record.pet = store.getInt(prefkey::savepetsnumber);
@@ -113,6 +121,9 @@ void RunRecorder::press(float x, float y) {
 }
 
 void RunRecorder::update() {
+    noteSpeed();
+    // Kept up to date, since a run left for the title loses its hero before its recorder.
+    if (const gamecontrol* run = run_.get(); run && !finished_) takeResult(*run);
     // The presses reach the store a second of game apart at most, so a long run does not
     // rewrite its record at every click.
     const uint64_t now = world().time().frameCount;
@@ -120,6 +131,14 @@ void RunRecorder::update() {
     keptPresses_ = record.presses.size();
     keptAt_ = now;
     keepOpen();
+}
+
+void RunRecorder::noteSpeed() {
+    const engine::Time& t = world().time();
+    if (finished_ || t.unscaledDeltaTime <= 0) return;
+    const auto steps = static_cast<int32_t>(std::lround(t.stepSeconds / t.unscaledDeltaTime));
+    if (!record.speeds.empty() && record.speeds.back().steps == steps) return;
+    record.speeds.push_back({t.frameCount - firstStep_, steps});
 }
 
 void RunRecorder::finish(RunEnding how) {
@@ -132,9 +151,13 @@ void RunRecorder::finish(RunEnding how) {
     addRun(store, record);
 }
 
+void RunRecorder::start() {
+    if (engine::GameObject* o = world().find(scenepath::kRunControl)) run_ = o->ref<gamecontrol>();
+    if (engine::GameObject* o = world().find(scenepath::kHeroBody)) hero_ = o->ref<playerFSM>();
+}
+
 void RunRecorder::takeResult(const gamecontrol& run) {
-    const playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
-    record.level = hero ? hero->parameter.lv : 0;
+    if (const playerFSM* hero = hero_.get()) record.level = hero->parameter.lv;
     record.kills = run.kills;
     record.coins = run.coins;
     record.talent = talentOf(run);
@@ -144,15 +167,14 @@ void RunRecorder::settle(gamecontrol& run, int32_t leaves) {
     if (finished_) return;
     takeResult(run);
     record.leaves = leaves;
-    const playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
+    const playerFSM* hero = hero_.get();
     finish(hero && hero->parameter.health <= 0 ? RunEnding::Died : RunEnding::EndButton);
 }
 
 void RunRecorder::close() {
     if (finished_) return;
     engine::StoreAction action(world());
-    if (const gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl))
-        takeResult(*run);
+    if (const gamecontrol* run = run_.get()) takeResult(*run);
     finish(RunEnding::Closed);
 }
 

@@ -11,6 +11,15 @@
 namespace leaf {
 
 class gamecontrol;
+class playerFSM;
+
+// A run being played again from its record: the recorder starts the run's generator where the
+// recorded run's stood and tells the replay the step the run began at.
+class ReplayedRun : public engine::Behaviour {
+public:
+    RunHistoryRecord replayed;
+    virtual void runBegins(uint64_t firstStep) = 0;
+};
 
 class RunRecorder : public engine::Behaviour {
 public:
@@ -20,6 +29,7 @@ public:
     // is the one before any of the scene's draws.
     void awake() override;
     // Leaving the run scene unsettled (to the title, or a closed game) records it as closed.
+    void start() override;
     void onDestroy() override;
     void update() override;
 
@@ -34,10 +44,13 @@ public:
 
 private:
     void keepOpen();
+    void noteSpeed();
     void takeResult(const gamecontrol& run);
     void finish(RunEnding how);
 
     static constexpr uint64_t kKeepEvery = 60;
+    engine::Ref<gamecontrol> run_;
+    engine::Ref<playerFSM> hero_;
     uint64_t firstStep_ = 0;
     uint64_t keptAt_ = 0;
     size_t keptPresses_ = 0;

@@ -8,6 +8,7 @@
 
 #include "content/home/hub_scene.h"
 #include "content/home/title_scene.h"
+#include "content/run/settings_panel.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
 #include "engine/json/data_error.h"
@@ -48,8 +49,9 @@ TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     press(content::kFirstOfferPath);
     scene.run().LvNumber = 45;
     press("Canvas/menuButton");
+    press(content::kEndRunPath);
     const int commitsBefore = scene.store->commits();
-    press("Canvas/menu/settings/endrun");
+    press(content::kEndConfirmPath);
     EXPECT_EQ(scene.store->commits(), commitsBefore + 1) << "the run lands with its leaves";
 
     // The hero's death after the end button settles nothing more, and records nothing more.
@@ -69,7 +71,7 @@ TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     EXPECT_EQ(r.kills, scene.run().kills);
     EXPECT_EQ(r.seed, 20240601u);
     EXPECT_FALSE(r.continued);
-    EXPECT_EQ(r.presses.size(), 3u) << "the talent, the menu and the end button";
+    EXPECT_EQ(r.presses.size(), 4u) << "the talent, the menu, the end button and its yes";
     EXPECT_TRUE(std::is_sorted(r.presses.begin(), r.presses.end(),
                                [](const auto& a, const auto& b) { return a.step < b.step; }));
     EXPECT_GE(r.steps, r.presses.back().step);
