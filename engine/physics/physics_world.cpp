@@ -71,11 +71,12 @@ bool PhysicsWorld::takesPart(const Collider& c) {
 
 PhysicsWorld::Placed PhysicsWorld::place(Collider& c) {
     const GameObject& o = c.gameObject();
-    Vec3 s = o.lossyScale();
+    const GameObject::WorldPose pose = o.pose();
+    const Vec3 s = pose.scale;
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
-    Vec3 p = o.position();
+    const Vec3 p = pose.position;
     // The offset is a point in the object's local frame, so it scales and mirrors with it.
-    float ox = c.offset.x * sx * (o.mirrored() ? -1.0f : 1.0f);
+    float ox = c.offset.x * sx * (pose.mirrored ? -1.0f : 1.0f);
     Placed r{};
     r.collider = &c;
     r.object = &o;
@@ -271,7 +272,8 @@ PhysicsWorld::Placed PhysicsWorld::circleProbe(Vec3 centre, float radius) {
 }
 
 bool PhysicsWorld::hits(const Placed& probe, Collider& c, LayerMask mask) {
-    return takesPart(c) && onLayer(c.gameObject(), mask) && overlaps(probe, place(c));
+    // The layer is the cheapest test and turns most colliders away.
+    return onLayer(c.gameObject(), mask) && takesPart(c) && overlaps(probe, place(c));
 }
 
 bool PhysicsWorld::overlapCircle(Vec3 centre, float radius, LayerMask mask) const {
