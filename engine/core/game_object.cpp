@@ -89,6 +89,27 @@ Vec3 GameObject::position() const {
     return p;
 }
 
+// Each figure composes exactly as its own function does, so the answers are the same bits.
+GameObject::WorldPose GameObject::pose() const {
+    WorldPose r{transform.localPosition, transform.localScale,
+                facesBack(transform.localEuler.y) != (transform.localScale.x < 0)};
+    for (const GameObject* o = parent(); o; o = o->parent()) {
+        const Transform& t = o->transform;
+        const bool back = facesBack(t.localEuler.y);
+        const float flip = back ? -1.0f : 1.0f;
+        const Vec3 p = r.position;
+        r.position = {t.localPosition.x + flip * p.x * t.localScale.x,
+                      t.localPosition.y + p.y * t.localScale.y,
+                      t.localPosition.z + p.z * t.localScale.z};
+        r.scale.x *= t.localScale.x;
+        r.scale.y *= t.localScale.y;
+        r.scale.z *= t.localScale.z;
+        if (back) r.mirrored = !r.mirrored;
+        if (t.localScale.x < 0) r.mirrored = !r.mirrored;
+    }
+    return r;
+}
+
 void GameObject::setPosition(Vec3 world) {
     GameObject* par = parent();
     if (!par) {

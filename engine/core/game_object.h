@@ -45,6 +45,13 @@ public:
     Vec3 lossyScale() const;
     // A turn of 180 degrees about y mirrors the object, as a negative x scale does.
     bool mirrored() const;
+    // The three above from one walk up the hierarchy, for code that needs them all each step.
+    struct WorldPose {
+        Vec3 position;
+        Vec3 scale;
+        bool mirrored;
+    };
+    WorldPose pose() const;
 
     GameObject* parent() const { return parent_.get(); }
     void setParent(GameObject* parent);

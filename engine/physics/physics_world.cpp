@@ -21,6 +21,11 @@ bool onLayer(const GameObject& o, LayerMask mask) {
     return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)) != 0;
 }
 
+// The lowest layer in a non-empty set of layers.
+int lowestLayer(uint32_t layers) {
+    return __builtin_ctz(layers);
+}
+
 constexpr auto byKey = [](const auto& p, const auto& q) { return p.key < q.key; };
 
 }  // namespace
@@ -71,11 +76,12 @@ bool PhysicsWorld::takesPart(const Collider& c) {
 
 PhysicsWorld::Placed PhysicsWorld::place(Collider& c) {
     const GameObject& o = c.gameObject();
-    Vec3 s = o.lossyScale();
+    const GameObject::WorldPose pose = o.pose();
+    const Vec3 s = pose.scale;
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
-    Vec3 p = o.position();
+    const Vec3 p = pose.position;
     // The offset is a point in the object's local frame, so it scales and mirrors with it.
-    float ox = c.offset.x * sx * (o.mirrored() ? -1.0f : 1.0f);
+    float ox = c.offset.x * sx * (pose.mirrored ? -1.0f : 1.0f);
     Placed r{};
     r.collider = &c;
     r.object = &o;
@@ -176,20 +182,27 @@ void PhysicsWorld::findPairs() {
     for (Collider* c : colliders_)
         if (takesPart(*c)) placed_.push_back(place(*c));
     // Sorting small keys per layer and reading the records through them keeps the sweep in
-    // cache, and lets layers that cannot touch skip each other entirely.
-    for (auto& list : byLayer_) list.clear();
-    for (size_t i = 0; i < placed_.size(); ++i)
-        byLayer_[layerOf(*placed_[i].object)].push_back(
-            {placed_[i].minX, static_cast<uint32_t>(i)});
-    for (auto& list : byLayer_)
+    // cache, and lets layers that cannot touch skip each other entirely. A step has a few
+    // colliders on a few layers, so only the layers in use are visited.
+    for (uint32_t used = usedLayers_; used; used &= used - 1) byLayer_[lowestLayer(used)].clear();
+    usedLayers_ = 0;
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const int layer = layerOf(*placed_[i].object);
+        usedLayers_ |= 1u << layer;
+        byLayer_[layer].push_back({placed_[i].minX, static_cast<uint32_t>(i)});
+    }
+    for (uint32_t used = usedLayers_; used; used &= used - 1) {
+        auto& list = byLayer_[lowestLayer(used)];
         std::sort(list.begin(), list.end(),
                   [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
+    }
     found_.clear();
-    for (int a = 0; a < kLayers; ++a) {
-        if (byLayer_[a].empty()) continue;
+    for (uint32_t as = usedLayers_; as; as &= as - 1) {
+        const int a = lowestLayer(as);
         if (layersCollide(a, a)) sweepWithin(byLayer_[a]);
-        for (int b = a + 1; b < kLayers; ++b)
-            if (!byLayer_[b].empty() && layersCollide(a, b)) sweepAcross(byLayer_[a], byLayer_[b]);
+        // The layers above a that are in use and touch it.
+        for (uint32_t bs = usedLayers_ & collides_[a] & ~((2u << a) - 1); bs; bs &= bs - 1)
+            sweepAcross(byLayer_[a], byLayer_[lowestLayer(bs)]);
     }
     // Reporting in key order makes the hook order follow creation, not positions.
     std::sort(found_.begin(), found_.end(), byKey);
@@ -271,7 +284,8 @@ PhysicsWorld::Placed PhysicsWorld::circleProbe(Vec3 centre, float radius) {
 }
 
 bool PhysicsWorld::hits(const Placed& probe, Collider& c, LayerMask mask) {
-    return takesPart(c) && onLayer(c.gameObject(), mask) && overlaps(probe, place(c));
+    // The layer is the cheapest test and turns most colliders away.
+    return onLayer(c.gameObject(), mask) && takesPart(c) && overlaps(probe, place(c));
 }
 
 bool PhysicsWorld::overlapCircle(Vec3 centre, float radius, LayerMask mask) const {

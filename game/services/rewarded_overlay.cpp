@@ -17,6 +17,7 @@ namespace {
 
 // Frame steps add up in floating point; a view is whole once it is within this of its length.
 constexpr double kTimeSlack = 1e-6;
+constexpr engine::Color kAdScreen{0.05f, 0.05f, 0.08f, 1};
 constexpr engine::Color kVideo{0.18f, 0.2f, 0.26f, 1};
 constexpr engine::Color kProgress{0.36f, 0.74f, 0.42f, 1};
 constexpr engine::Color kReward{1.0f, 0.84f, 0.35f, 1};
@@ -75,6 +76,8 @@ void RewardedOverlay::close() {
 engine::GameObject& buildRewardedOverlay(engine::World& world, engine::ObjectHandle listener,
                                          float seconds) {
     engine::GameObject& root = standInScreen(world, kAdOverlayName);
+    // A page of its own: nothing of the game shows through while the view plays.
+    root.get<engine::UiImage>()->color = kAdScreen;
     engine::GameObject& title = world.create("title", &root);
     placeFromTop(title, 120, 460, 60);
     standInLabel(title, "观看广告", 44);
