@@ -89,7 +89,9 @@ protected:
         EXPECT_EQ(b.coins, a.coins);
         EXPECT_EQ(b.leaves, a.leaves);
         EXPECT_EQ(b.steps, a.steps);
-        if (a.ending != leaf::RunEnding::Closed) EXPECT_EQ(b.ending, a.ending);
+        if (a.ending != leaf::RunEnding::Closed) {
+            EXPECT_EQ(b.ending, a.ending);
+        }
         EXPECT_EQ(b.presses, a.presses);
         EXPECT_EQ(b.talent, a.talent);
     }
