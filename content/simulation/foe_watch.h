@@ -22,6 +22,9 @@ class FoeWatch {
 public:
     // A frame of the run scene, after its hits; writes into `r`.
     void frame(const engine::World& world, const leaf::playerFSM& hero, RunRecord& r);
+    // How often a foe has been seen losing health: the boss every frame, the enemy nearest the
+    // hero at each look. It only grows, so a change of it is a fight that still moves.
+    int64_t hitsSeen() const { return hitsSeen_; }
 
 private:
     void look(const engine::World& world, const leaf::playerFSM& hero, RunRecord& r);
@@ -32,6 +35,9 @@ private:
     bool bossDown_ = false;
     double bossCame_ = 0;
     int64_t bossHealth_ = 0;
+    engine::ObjectHandle nearest_;  // the enemy nearest the hero at the last look
+    int64_t nearestHealth_ = 0;
+    int64_t hitsSeen_ = 0;
 };
 
 }  // namespace content

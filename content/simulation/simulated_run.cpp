@@ -43,10 +43,14 @@ struct Watch {
     int32_t coins = 0;
     int32_t nowempty = 0;
     int32_t stored = 0;
-    // The last time something moved: the scene or the level.
+    // The last time something moved: the scene, the level, a kill, or health lost on either
+    // side of a fight.
     std::string scene;
     int32_t lvNumber = -1;
     int64_t kills = 0;
+    int64_t heroHealth = 0;
+    bool heroHurt = false;  // since the last look for progress
+    int64_t foeHits = 0;
     double movedAt = 0;
     bool begun = false;  // the first level has begun
     FoeWatch foes;
@@ -159,6 +163,8 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             if (parts_->policy) r.boughtBefore = parts_->policy->boughtBeforeRun();
         }
         if (w.begun && !w.settled) w.foes.frame(world, *hero, r);
+        if (hero->parameter.health < w.heroHealth) w.heroHurt = true;
+        w.heroHealth = hero->parameter.health;
         if (run->coins > w.coins) r.coinsEarned += run->coins - w.coins;
         if (run->coins < w.coins) r.coinsSpent += w.coins - run->coins;
         w.coins = run->coins;
@@ -209,12 +215,16 @@ RunRecord SimulatedWorld::play(const RunLimits& limits) {
             observe();
             if (w.inRun && world.sceneName() != kRunScene) break;
             // Presses alone are no progress: a player pressing round a loop of pages is stuck. A
-            // kill is: a long fight against strong enemies still moves.
+            // kill is, and so is health lost by either side: a long boss fight has no kill until
+            // its end but still moves.
             const int32_t lvNumber = w.run ? w.run->LvNumber : -1;
-            if (lvNumber != w.lvNumber || world.sceneName() != w.scene || r.kills != w.kills) {
+            if (lvNumber != w.lvNumber || world.sceneName() != w.scene || r.kills != w.kills ||
+                w.heroHurt || w.foes.hitsSeen() != w.foeHits) {
                 w.lvNumber = lvNumber;
                 w.scene = world.sceneName();
                 w.kills = r.kills;
+                w.heroHurt = false;
+                w.foeHits = w.foes.hitsSeen();
                 w.movedAt = world.time().unscaledTime;
             } else if (world.time().unscaledTime - w.movedAt > limits.stuckSeconds) {
                 r.ending = "stuck";

@@ -23,8 +23,9 @@ namespace content {
 struct RunLimits {
     // The player ends a run with the end button once the hero fights this level.
     int32_t maxLevel = 100;
-    // A run whose level, scene and kills stay the same this long (unscaled game seconds) is
-    // stuck: a page nobody can close, a loop of pages, a hero that never meets an enemy.
+    // A run whose level, scene and kills stay the same and in which neither side loses health
+    // this long (unscaled game seconds) is stuck: a page nobody can close, a loop of pages, a
+    // hero that never meets an enemy.
     double stuckSeconds = 300;
 };
 

@@ -11,7 +11,9 @@
 #include "content/input_script.h"
 #include "content/simulation/report.h"
 #include "content/simulation/simulation.h"
+#include "engine/core/resources.h"
 #include "engine/store/memory_store.h"
+#include "game/data/balance.h"
 #include "game/data/pref_keys.h"
 #include "game/home/talent_prices.h"
 
@@ -152,6 +154,30 @@ TEST(Simulation, ARunNobodyPlaysIsReportedStuckOnItsPage) {
     EXPECT_NE(r.stuckOn.find("homepage"), std::string::npos) << r.stuckOn;
     const std::string csv = content::runsCsv({r});
     EXPECT_NE(csv.find(",stuck,"), std::string::npos) << csv;
+}
+
+// A boss fight has no kill until its end, but hits on either side are progress: a fight longer
+// than the stuck limit that still moves ends as the fight does, not as a stuck run.
+TEST(Simulation, ALongBossFightThatStillMovesIsNotStuck) {
+    content::SimulationPlan plan;
+    plan.runs = 2;
+    plan.jobs = 2;
+    plan.seed = 3;
+    plan.difficulties = {3};
+    plan.limits.maxLevel = 11;
+    plan.limits.stuckSeconds = 10;
+    // Difficulty 3's first boss as tough as ever but hitting as softly as difficulty 1's: a long
+    // fight the hero wins.
+    engine::Resources resources;
+    plan.balance =
+        leaf::changedBalance(*leaf::loadBalance(resources),
+                             R"({"bosses": {"difficulty": [{}, {}, {"attack": 1}]}})", "soft.json");
+    for (const content::RunRecord& r : content::simulate(plan)) {
+        SCOPED_TRACE(r.seed);
+        EXPECT_EQ(r.ending, "end button") << r.stuckOn;
+        EXPECT_EQ(r.level, 11);
+        EXPECT_GT(r.bossKillSeconds, plan.limits.stuckSeconds) << "the fight outlasts the limit";
+    }
 }
 
 }  // namespace
