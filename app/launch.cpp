@@ -35,6 +35,7 @@
 #include "frontend/sdl_session.h"
 #include "frontend/window_front_end.h"
 #include "game/data/balance.h"
+#include "game/run/run_recorder.h"
 #include "game/services/platform_config.h"
 
 namespace app {
@@ -161,6 +162,8 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
         window.run(o.stats ? &stats : nullptr);
         if (o.stats) std::printf("%s", stats.report().c_str());
     }
+    // A run still being played when the game closes is remembered as closed.
+    if (leaf::RunRecorder* recorder = leaf::runRecorder(world)) recorder->close();
     if (std::optional<std::string> unsaved = world.flushStoreAtExit(kExitLockWaitSeconds))
         tell(*unsaved);
     return 0;

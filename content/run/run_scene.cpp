@@ -16,6 +16,7 @@
 #include "game/data/data_assets.h"
 #include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_recorder.h"
 
 namespace content {
 
@@ -54,6 +55,9 @@ void buildRunScene(engine::World& world) {
     for (const auto& pair : tuning->combat.layersApart)
         if (pair.size() == 2)
             world.system<engine::PhysicsWorld>().setLayersCollide(pair[0], pair[1], false);
+
+    // Made before anything of the scene can draw from the generator, whose position it keeps.
+    world.create("run recorder").add<leaf::RunRecorder>();
 
     engine::GameObject& camera = world.create(std::string(leaf::scenepath::kRunControl));
     camera.transform.localPosition = {tuning->camera.x, tuning->camera.y, kCameraZ};

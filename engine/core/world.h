@@ -100,6 +100,14 @@ public:
     // replay counts the same steps. Every scene load sets it back to 1.
     void setStepsPerFrame(int steps) { stepsPerFrame_ = steps < 1 ? 1 : steps; }
     int stepsPerFrame() const { return stepsPerFrame_; }
+    // A held world runs no step at all (a replay's pause), whatever the game's own pause says;
+    // the pointer still reaches its UI between frames.
+    void setHeld(bool held) { held_ = held; }
+    // Each step's share of the frame's unscaled time as if the frame ran `steps` steps (0: the
+    // steps it runs): a replay watched at another speed keeps the unscaled clock of the run it
+    // replays, which menus and chest animations follow.
+    void setUnscaledShare(int steps) { unscaledShare_ = steps; }
+    bool held() const { return held_; }
     // Runs awake for every behaviour added since the last call whose object is active.
     void awakePending();
 
@@ -157,6 +165,19 @@ public:
     // --- the application ---
     // Asks the front end to end the application after the current frame; the window closes
     // as it would for the player's own close, with the store flushed.
+    // Told of every click the UI delivers, with the canvas point it was pressed at, so that a
+    // run can be remembered press by press; one watcher, or none.
+    void setClickWatch(std::function<void(float x, float y)> watch) {
+        clickWatch_ = std::move(watch);
+    }
+    void clicked(float x, float y) const {
+        if (clickWatch_) clickWatch_(x, y);
+    }
+
+    // Called before every step of the rules, where the front end's input would have arrived
+    // between frames: a replay presses there, whatever the game speed. One, or none.
+    void setBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -220,6 +241,9 @@ private:
     std::vector<ObjectHandle> timedRemovals_;  // objects destroyed after a delay, not yet due
     bool inTick_ = false;
     int awakeDepth_ = 0;
+    // Set when a behaviour joins the awake list or an object may have been shown: a walk of the
+    // list before either happens again would find nothing to wake.
+    bool awakeDue_ = false;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;
@@ -227,6 +251,8 @@ private:
 
     Time time_;
     int stepsPerFrame_ = 1;
+    bool held_ = false;
+    int unscaledShare_ = 0;
     void step(float frameSeconds, int steps);
     std::unique_ptr<Random> random_;
     std::shared_ptr<Log> log_;
@@ -237,6 +263,8 @@ private:
     Platform* platform_ = nullptr;
     std::unordered_map<std::type_index, Ref<Component>> instances_;
     bool quitRequested_ = false;
+    std::function<void(float, float)> clickWatch_;
+    std::function<void()> beforeStep_;
 };
 
 }  // namespace engine

@@ -25,14 +25,17 @@ void World::postAnswer(std::function<void()> answer, uint32_t frames) {
 void World::tick(float frameSeconds) {
     // The count is fixed for the whole frame; a step that changes the speed or pauses the game
     // changes the next frame.
+    if (held_) return;
     const int steps = time_.timeScale > 0 ? stepsPerFrame_ : 1;
     for (int i = 0; i < steps; ++i) step(frameSeconds, steps);
 }
 
 void World::step(float frameSeconds, int steps) {
+    if (beforeStep_) beforeStep_();
     inTick_ = true;
     awakePending();
-    time_.unscaledDeltaTime = frameSeconds / static_cast<float>(steps);
+    time_.unscaledDeltaTime =
+        frameSeconds / static_cast<float>(unscaledShare_ > 0 ? unscaledShare_ : steps);
     time_.stepSeconds = frameSeconds;
     time_.deltaTime = frameSeconds * time_.timeScale;
     time_.time += time_.deltaTime;

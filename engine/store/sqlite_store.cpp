@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/store/store_error.h"
+#include "engine/store/store_layout.h"
 #include "engine/store/wal_checkpointer.h"
 #include "engine/util/bit_cast.h"
 
@@ -91,6 +92,10 @@ StoreFault faultOf(int code, int systemErrno) {
         default:
             return StoreFault::Other;
     }
+}
+
+bool inHistory(std::string_view key) {
+    return key.substr(0, kHistoryPrefix.size()) == kHistoryPrefix;
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
@@ -202,10 +207,16 @@ void SqliteStore::connect() {
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     erase_ = prepare("DELETE FROM prefs WHERE key = ?1");
     eraseAll_ = prepare("DELETE FROM prefs");
+    upsertHistory_ = prepare(
+        "INSERT INTO history(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    eraseHistory_ = prepare("DELETE FROM history WHERE key = ?1");
+    eraseAllHistory_ = prepare("DELETE FROM history");
 }
 
 void SqliteStore::loadAll() {
-    Statement select = prepare("SELECT key, type, value FROM prefs");
+    Statement select = prepare(
+        "SELECT key, type, value FROM prefs UNION ALL SELECT key, type, value FROM history");
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
@@ -273,6 +284,9 @@ void SqliteStore::keepUnreadableAside() {
             "SELECT key, type, value, ?2 FROM prefs WHERE key = ?1");
         keepValueAside_ =
             prepare("INSERT INTO unreadable(key, type, value, reason) VALUES(?1, ?2, ?3, ?4)");
+        keepHistoryRowAside_ = prepare(
+            "INSERT INTO unreadable(key, type, value, reason) "
+            "SELECT key, type, value, ?2 FROM history WHERE key = ?1");
     }
     for (const Unreadable& u : unreadable_) {
         if (u.value) {
@@ -284,19 +298,27 @@ void SqliteStore::keepUnreadableAside() {
             continue;
         }
         // A row this version cannot read moves across byte for byte.
-        bindText(keepRowAside_.get(), 1, u.key);
-        bindText(keepRowAside_.get(), 2, u.reason);
-        run(keepRowAside_.get(), "cannot keep an unreadable value aside");
-        bindText(erase_.get(), 1, u.key);
-        run(erase_.get(), "cannot keep an unreadable value aside");
+        const bool history = inHistory(u.key);
+        sqlite3_stmt* copy = history ? keepHistoryRowAside_.get() : keepRowAside_.get();
+        sqlite3_stmt* erase = history ? eraseHistory_.get() : erase_.get();
+        bindText(copy, 1, u.key);
+        bindText(copy, 2, u.reason);
+        run(copy, "cannot keep an unreadable value aside");
+        bindText(erase, 1, u.key);
+        run(erase, "cannot keep an unreadable value aside");
     }
 }
 
 void SqliteStore::writePending() {
-    if (eraseAllPending_) run(eraseAll_.get(), "cannot delete all values");
+    if (eraseAllPending_) {
+        run(eraseAll_.get(), "cannot delete all values");
+        run(eraseAllHistory_.get(), "cannot delete all values");
+    }
     for (const std::string& key : pending_) {
         const PrefValue* value = current(key);
-        sqlite3_stmt* stmt = value ? upsert_.get() : erase_.get();
+        const bool history = inHistory(key);
+        sqlite3_stmt* stmt = value ? (history ? upsertHistory_.get() : upsert_.get())
+                                   : (history ? eraseHistory_.get() : erase_.get());
         bindText(stmt, 1, key);
         if (value) bindValue(stmt, *value);
         run(stmt, value ? "cannot write a value" : "cannot delete a value");

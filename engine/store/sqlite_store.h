@@ -106,6 +106,8 @@ private:
     std::unique_ptr<sqlite3, CloseDb> db_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, keepRowAside_,
         keepValueAside_;
+    // The same for the keys kept in the table of runs played.
+    Statement upsertHistory_, eraseHistory_, eraseAllHistory_, keepHistoryRowAside_;
     // The keys changed since the last commit; the commit writes each key's value as the table
     // holds it then, or deletes the row of a key the table no longer has. Keeping no copy of the
     // values spares a run save's megabytes a second copy each time it is written.

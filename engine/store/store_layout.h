@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iterator>
+#include <string_view>
 
 namespace engine {
 
@@ -28,9 +29,18 @@ inline constexpr const char* kAsideTable =
     "CREATE TABLE IF NOT EXISTS unreadable("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, type, value, reason TEXT)";
 
+// Values whose key starts with kHistoryPrefix (the runs played, one a key) are kept in a table
+// of their own, so a store of many runs reads its progress apart from them; they are values like
+// any other to the cache and commit with the frame's other writes.
+inline constexpr const char* kHistoryTable =
+    "CREATE TABLE IF NOT EXISTS history("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+inline constexpr std::string_view kHistoryPrefix = "history/";
+
 inline constexpr LayoutStep kLayoutSteps[] = {
     {"the table of values", kValuesTable},            // version 1
     {"the table of values kept aside", kAsideTable},  // version 2
+    {"the table of runs played", kHistoryTable},      // version 3
 };
 
 // The version a store has once every step has run.

@@ -70,6 +70,7 @@ bool UiPointer::downOn(CanvasPoint p, GameObject* hit) {
     if (GameObject* f = focused_.get(); f && f != hit) endEditing();
     setHover(hit);
     pressed_ = hit ? hit->handle() : ObjectHandle();
+    pressPoint_ = p;
     dragging_ = hit && enabledComponent<UiSlider>(*hit) ? hit->handle() : ObjectHandle();
     dragSlider(p);
     return hit != nullptr;
@@ -89,7 +90,10 @@ bool UiPointer::up(CanvasPoint p) {
     GameObject* hit = hitTest(p);
     GameObject* pressed = pressed_.get();
     pressed_ = {};
-    if (hit && hit == pressed) deliverClick(*hit);
+    if (hit && hit == pressed) {
+        world_->clicked(pressPoint_.x, pressPoint_.y);
+        deliverClick(*hit);
+    }
     return hit != nullptr;
 }
 

@@ -70,6 +70,7 @@ private:
     ObjectHandle pressed_;
     ObjectHandle dragging_;
     ObjectHandle focused_;
+    CanvasPoint pressPoint_;  // where the press of pressed_ went down, told with its click
 };
 
 // Whether the object takes pointer events (see the walk above).

@@ -27,6 +27,10 @@ public:
     void scriptFloat(std::initializer_list<float> values);
     size_t scriptedLeft() const { return scripted_.size(); }
     uint64_t seed() const { return seed_; }
+    // Where the generator stands: a generator made from the same seed and set to this position
+    // draws what this one draws next (a replay starts a run's draws where they began).
+    uint64_t position() const { return state_; }
+    void setPosition(uint64_t position) { state_ = position; }
 
 private:
     uint64_t state_ = 0;

@@ -23,9 +23,13 @@ std::set<std::string, std::less<>> allGameKeys() {
 
 }  // namespace
 
-bool isGameKey(std::string_view key) {
+const std::set<std::string, std::less<>>& progressKeys() {
     static const std::set<std::string, std::less<>> keys = allGameKeys();
-    return keys.count(key) > 0;
+    return keys;
+}
+
+bool isGameKey(std::string_view key) {
+    return progressKeys().count(key) > 0 || key.substr(0, 8) == "history/";
 }
 
 }  // namespace leaf::prefkey

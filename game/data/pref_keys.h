@@ -2,6 +2,7 @@
 // a compile error and a reader can see the whole stored state at a glance.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,9 @@ inline std::string redemptionUsed(std::string_view code) {
 
 // True for every key the game itself writes, the fixed ones and the numbered ones: the one list
 // that keeps a configured key (a code's used-marker) off the game's own progress.
+// The runs played are kept under "history/…" (game/data/run_history.h).
 bool isGameKey(std::string_view key);
+// The game's own keys of progress: the fixed ones and the numbered ones, in key order.
+const std::set<std::string, std::less<>>& progressKeys();
 
 }  // namespace leaf::prefkey

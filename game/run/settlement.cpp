@@ -14,6 +14,7 @@
 #include "game/data/talent_levels.h"
 #include "game/data/wallet.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_recorder.h"
 
 namespace leaf {
 
@@ -76,7 +77,12 @@ void showAdvertPaid(gamecontrol& run, int32_t gain) {
 int32_t settleRun(gamecontrol& run) {
     if (run.settled) return 0;
     run.settled = true;
-    return settleRun(run.world(), run.LvNumber, {run.deadpage, run.deadnumber, run.deadtext});
+    // The run is remembered in the commit that pays it, so it is recorded once or not paid.
+    engine::StoreAction action(run.world());
+    const int32_t gain =
+        settleRun(run.world(), run.LvNumber, {run.deadpage, run.deadnumber, run.deadtext});
+    if (RunRecorder* recorder = runRecorder(run.world())) recorder->settle(run, gain);
+    return gain;
 }
 
 }  // namespace leaf

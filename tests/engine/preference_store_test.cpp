@@ -268,6 +268,47 @@ TEST_F(SqliteStoreTest, RowOfUnknownTypeReadsAsAbsentAndOthersStillLoad) {
     EXPECT_EQ(s->getInt("good"), 1);
 }
 
+// The runs played live in a table of their own, apart from the progress, and a row of theirs
+// that cannot be read goes aside like any other.
+TEST_F(SqliteStoreTest, HistoryKeysLiveInTheirOwnTableAndComeBack) {
+    {
+        auto s = engine::SqliteStore::open(path_);
+        s->setInt("gold_leaf", 5);
+        s->setString("history/1", "{}");
+        s->setString("history/2", "{}");
+        s->deleteKey("history/2");
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    auto count = [db](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        const int n = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return n;
+    };
+    EXPECT_EQ(count("SELECT count(*) FROM history WHERE key = 'history/1'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM history"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM prefs WHERE key LIKE 'history/%'"), 0);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO history VALUES('history/3', 2, x'00')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    {
+        auto s = engine::SqliteStore::open(path_);
+        EXPECT_EQ(s->getString("history/1"), "{}");
+        EXPECT_EQ(s->getInt("gold_leaf"), 5);
+        EXPECT_FALSE(s->hasKey("history/3"));
+        s->setString("history/3", "{}");
+    }
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(count("SELECT count(*) FROM unreadable WHERE key = 'history/3'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM history WHERE key = 'history/3' AND type = 2"), 1);
+    sqlite3_close(db);
+}
+
 struct OpenFailure {
     const char* name;
     std::filesystem::path (*path)(const std::filesystem::path& dir);

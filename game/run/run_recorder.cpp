@@ -1,0 +1,200 @@
+// Taking what a run starts from, its clicks and its result into the run's record.
+#include "game/run/run_recorder.h"
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <utility>
+
+#include "engine/core/store_action.h"
+#include "engine/core/world.h"
+#include "engine/json/data_error.h"
+#include "engine/store/cached_store.h"
+#include "game/combat/playerFSM.h"
+#include "game/data/pref_keys.h"
+#include "game/data/save.h"
+#include "game/data/scene_paths.h"
+#include "game/run/gamecontrol.h"
+
+namespace leaf {
+
+namespace {
+
+std::string localDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+// Every value of the game's progress the store holds, as it holds it; the run save apart.
+std::vector<StoredValue> progressOf(const engine::PreferenceStore& store) {
+    std::vector<StoredValue> values;
+    const auto* cached = dynamic_cast<const engine::CachedStore*>(&store);
+    if (!cached) return values;
+    for (const std::string& key : prefkey::progressKeys()) {
+        if (key == prefkey::PlayData || key == prefkey::PlayDataRefused) continue;
+        const engine::PrefValue* v = cached->peek(key);
+        if (!v) continue;
+        StoredValue s;
+        s.key = key;
+        if (const int32_t* i = std::get_if<int32_t>(v)) {
+            s.kind = 0;
+            s.i = *i;
+        } else if (const float* f = std::get_if<float>(v)) {
+            s.kind = 1;
+            s.f = *f;
+        } else {
+            s.kind = 2;
+            s.s = std::get<std::string>(*v);
+        }
+        values.push_back(std::move(s));
+    }
+    return values;
+}
+
+// The run talent taken, by the member it sets.
+std::string talentOf(const RunTalents& t) {
+    const std::pair<const char*, int32_t> taken[] = {{"boxGod", t.boxGod},
+                                                     {"Guarantee", t.Guarantee},
+                                                     {"drop", t.drop},
+                                                     {"tennext", t.tennext},
+                                                     {"richT", t.richT},
+                                                     {"Invisible", t.Invisible},
+                                                     {"Thorns", t.Thorns},
+                                                     {"Bats", t.Bats},
+                                                     {"Robust", t.Robust},
+                                                     {"cool", t.cool},
+                                                     {"shoperaddblood", t.shoperaddblood},
+                                                     {"addmaxhp", t.addmaxhp}};
+    for (const auto& [name, value] : taken)
+        if (value != 0) return name;
+    return {};
+}
+
+}  // namespace
+
+RunRecorder* runRecorder(engine::World& world) {
+    return world.instance<RunRecorder>();
+}
+
+void RunRecorder::awake() {
+    engine::World& w = world();
+    w.setInstance(*this);
+    engine::PreferenceStore& store = w.store();
+    recordLeftOpenRun(store);
+    firstStep_ = w.time().frameCount;
+    startTime_ = w.time().time;
+    if (ReplayedRun* replay = w.instance<ReplayedRun>()) {
+        auto random = std::make_unique<engine::Random>(replay->replayed.seed);
+        random->setPosition(replay->replayed.position);
+        w.setRandom(std::move(random));
+        replay->runBegins(firstStep_);
+    }
+    record.started = localDateTime();
+    record.difficulty = store.getInt(prefkey::trouble, 1);
+    record.pet = store.getInt(prefkey::savepetsnumber);
+    record.skin = store.getInt(prefkey::skin);
+    record.seed = w.random().seed();
+    record.position = w.random().position();
+    record.stored = progressOf(store);
+    const save* carried = save::GameManagerInstance(w);
+    record.continued = carried && carried->number == 1;
+    record.id = takeRunId(store);
+    if (record.continued)
+        store.setString(runSaveKey(record.id), store.getString(prefkey::PlayData).value_or(""));
+    w.setClickWatch([&w](float x, float y) {
+        if (RunRecorder* r = runRecorder(w)) r->press(x, y);
+    });
+    keepOpen();
+}
+
+void RunRecorder::keepOpen() {
+    world().store().setString(kHistoryOpenKey, runRecordText(record));
+}
+
+void RunRecorder::press(float x, float y) {
+    if (finished_) return;
+    record.presses.push_back({world().time().frameCount - firstStep_, x, y});
+}
+
+void RunRecorder::update() {
+    noteSpeed();
+    // Kept up to date, since a run left for the title loses its hero before its recorder.
+    if (const gamecontrol* run = run_.get(); run && !finished_) takeResult(*run);
+    // The presses reach the store a second of game apart at most, so a long run does not
+    // rewrite its record at every click.
+    const uint64_t now = world().time().frameCount;
+    if (finished_ || keptPresses_ == record.presses.size() || now < keptAt_ + kKeepEvery) return;
+    keptPresses_ = record.presses.size();
+    keptAt_ = now;
+    keepOpen();
+}
+
+void RunRecorder::noteSpeed() {
+    const engine::Time& t = world().time();
+    if (finished_ || t.unscaledDeltaTime <= 0) return;
+    const auto steps = static_cast<int32_t>(std::lround(t.stepSeconds / t.unscaledDeltaTime));
+    if (!record.speeds.empty() && record.speeds.back().steps == steps) return;
+    record.speeds.push_back({t.frameCount - firstStep_, steps});
+}
+
+void RunRecorder::finish(RunEnding how) {
+    finished_ = true;
+    record.ending = how;
+    record.steps = world().time().frameCount - firstStep_;
+    record.gameSeconds = world().time().time - startTime_;
+    engine::PreferenceStore& store = world().store();
+    store.deleteKey(kHistoryOpenKey);
+    addRun(store, record);
+}
+
+void RunRecorder::start() {
+    if (engine::GameObject* o = world().find(scenepath::kRunControl)) run_ = o->ref<gamecontrol>();
+    if (engine::GameObject* o = world().find(scenepath::kHeroBody)) hero_ = o->ref<playerFSM>();
+}
+
+void RunRecorder::takeResult(const gamecontrol& run) {
+    if (const playerFSM* hero = hero_.get()) record.level = hero->parameter.lv;
+    record.kills = run.kills;
+    record.coins = run.coins;
+    record.talent = talentOf(run);
+}
+
+void RunRecorder::settle(gamecontrol& run, int32_t leaves) {
+    if (finished_) return;
+    takeResult(run);
+    record.leaves = leaves;
+    const playerFSM* hero = hero_.get();
+    finish(hero && hero->parameter.health <= 0 ? RunEnding::Died : RunEnding::EndButton);
+}
+
+void RunRecorder::close() {
+    if (finished_) return;
+    engine::StoreAction action(world());
+    if (const gamecontrol* run = run_.get()) takeResult(*run);
+    finish(RunEnding::Closed);
+}
+
+void RunRecorder::onDestroy() {
+    close();
+}
+
+void recordLeftOpenRun(engine::PreferenceStore& store) {
+    std::optional<std::string> text = store.getString(kHistoryOpenKey);
+    if (!text) return;
+    store.beginAction();
+    try {
+        RunHistoryRecord record = readRunRecord(*text, kHistoryOpenKey);
+        record.ending = RunEnding::Closed;
+        store.deleteKey(kHistoryOpenKey);
+        addRun(store, std::move(record));
+    } catch (const engine::DataError& e) {
+        store.keepAside(kHistoryOpenKey, e.what());
+    }
+    store.endAction();
+}
+
+}  // namespace leaf
