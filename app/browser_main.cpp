@@ -1,6 +1,7 @@
 // The game in a browser page: the desktop's windowed start, with the page's animation frames
-// for its loop, IndexedDB under the store, the phone's share sheet, and a page of its own when
-// the player quits. The page's address takes the command line's replay settings:
+// for its loop, IndexedDB under the store, the phone's share sheet, the page's own text input
+// over a focused text field, and a page of its own when the player quits. The page's address
+// takes the command line's replay settings:
 // ?seed=N seeds the run, ?scene=NAME starts in another scene, ?script=NAME plays
 // assets/demo/NAME.txt, ?autoplay=1 lets the built-in player play, and ?frames=N runs N ticks
 // as fast as the page allows, then holds that frame on screen (as --screenshot draws it).
@@ -31,6 +32,7 @@
 #include "engine/store/store_error.h"
 #include "frontend/browser/browser_share.h"
 #include "frontend/browser/browser_storage.h"
+#include "frontend/browser/browser_text_field.h"
 #include "frontend/desktop_platform.h"
 #include "frontend/window_front_end.h"
 #include "game/services/platform_config.h"
@@ -113,6 +115,7 @@ public:
         platform_->shareWith(*share_);
         setup_ = app::renderSetup(kBundledFont, sprites_.catalogue, world_);
         window_ = std::make_unique<frontend::WindowFrontEnd>(world_, setup_);
+        textField_.emplace(window_->pointer());
         const app::SceneList scenes = app::availableScenes(world_);
         std::string scene = setting(pageName("scene"));
         if (std::find(scenes.names.begin(), scenes.names.end(), scene) == scenes.names.end())
@@ -121,6 +124,8 @@ public:
     }
 
     bool frame() {
+        // What was typed in the page reaches the field before this frame's keys leave it.
+        textField_->frame();
         if (!replayTicks_) return window_->frame();
         // A replay ticks ahead of real time, a second of game time a frame, to its last tick.
         if (!window_->pumpEvents()) return false;
@@ -136,6 +141,7 @@ public:
     }
 
     void end() {
+        textField_.reset();
         window_.reset();
         world_.flushStore();
         frontend::saveBrowserStorage();
@@ -158,6 +164,7 @@ private:
     std::optional<frontend::DesktopPlatform> platform_;
     std::optional<frontend::BrowserShare> share_;
     std::unique_ptr<frontend::WindowFrontEnd> window_;
+    std::optional<frontend::BrowserTextField> textField_;
 };
 
 BrowserGame* game = nullptr;

@@ -3,7 +3,8 @@
 # emscripten), builds the libraries for WebAssembly from Debian's sources once into a cache
 # outside the clone (LEAFROAD_WEB_CACHE, default ~/.cache/leafroad-web), then builds the game
 # into build-web/site/. `./scripts/web.sh serve` serves that folder on 127.0.0.1 (PORT, default
-# 8080; HOST=0.0.0.0 lets a phone on the same network open it) and prints the address.
+# 8080; HOST=0.0.0.0 lets a phone on the same network open it), gzip-compressed to browsers that
+# accept it, and prints the address.
 # JOBS=N limits the build to N jobs at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +15,7 @@ if [ "${1:-}" = "serve" ]; then
   [ -f "$site/index.html" ] || { echo "no site yet: run ./scripts/web.sh first" >&2; exit 1; }
   host="${HOST:-127.0.0.1}"
   port="${PORT:-8080}"
-  echo "serving the game at http://$host:$port/ (Ctrl-C stops)"
-  exec /usr/bin/python3 -m http.server --bind "$host" --directory "$site" "$port"
+  exec /usr/bin/python3 scripts/web/serve.py --bind "$host" --directory "$site" "$port"
 fi
 
 . scripts/build_jobs.sh

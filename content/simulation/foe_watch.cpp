@@ -8,6 +8,7 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/combat/playerFSM.h"
+#include "game/combat/unit_machine.h"
 
 namespace content {
 
@@ -28,6 +29,8 @@ void FoeWatch::look(const engine::World& world, const leaf::playerFSM& hero, Run
     engine::ObjectHandle nearestHandle;
     float nearestDistance = std::numeric_limits<float>::infinity();
     world.forEachObject([&](engine::GameObject& o) {
+        // Bosses and enemies are units: most objects are turned away by one lookup.
+        if (!o.get<leaf::UnitMachine>()) return;
         if (auto* boss = o.get<leaf::BossFSM>(); boss && boss->parameter.health > 0) {
             if (boss_.get() != boss) {
                 boss_ = o.ref<leaf::BossFSM>();

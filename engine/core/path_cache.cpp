@@ -5,21 +5,14 @@
 
 namespace engine {
 
-namespace {
-
-// Addresses of passing strings pile up; past this many the address index starts again.
-constexpr size_t kMaxAddresses = 512;
-
-}  // namespace
-
 PathCache::Kept& PathCache::kept(std::string_view path) {
-    if (auto a = byAddress_.find(path.data()); a != byAddress_.end() && a->second->path == path)
-        return *a->second;
+    const auto address = reinterpret_cast<uintptr_t>(path.data());
+    Recent& r = recent_[(address ^ (address >> 7)) % kRecent];
+    if (r.data == path.data() && r.kept->path == path) return *r.kept;
     auto it = byText_.find(path);
     if (it == byText_.end())
         it = byText_.emplace(std::string(path), Kept{std::string(path), {}}).first;
-    if (byAddress_.size() >= kMaxAddresses) byAddress_.clear();
-    byAddress_[path.data()] = &it->second;
+    r = {path.data(), &it->second};
     return it->second;
 }
 

@@ -1,6 +1,8 @@
 // Paths asked for every frame, looked up once and then followed by their objects' handles.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,8 +39,14 @@ private:
     const World* world_;
     std::unordered_map<std::string, Kept, Hash, std::equal_to<>> byText_;
     // Paths asked for by the same characters (a constant, a string kept by the caller) are found
-    // by their address without hashing the text; the text is still compared.
-    std::unordered_map<const char*, Kept*> byAddress_;
+    // by their address and length without hashing the text; the text is still compared. Each
+    // address has one place in a small table, and a newer path at that place replaces the older.
+    struct Recent {
+        const char* data = nullptr;
+        Kept* kept = nullptr;
+    };
+    static constexpr size_t kRecent = 128;
+    std::array<Recent, kRecent> recent_{};
 };
 
 }  // namespace engine

@@ -74,6 +74,7 @@ FrameSystem* World::registerComponent(GameObject& obj, Component& c, const Syste
         behaviours_.push_back({b, obj.handle().index()});
         toAwake_.push_back(b);
         toStart_.push_back(b);
+        awakeDue_ = true;
     }
     if (!runBy) return nullptr;
     FrameSystem& system = systemFor(*runBy);
@@ -101,6 +102,7 @@ void World::renamed(GameObject& obj, const std::string& oldName) {
 void World::hierarchyChanged(GameObject& obj) {
     const GameObject* parent = obj.parent();
     bool shown = obj.active_ && (!parent || activeInHierarchy(*parent));
+    if (shown) awakeDue_ = true;
     uint8_t& st = handles_.state[obj.handle().index()];
     st = shown ? (st | kShown) : (st & ~kShown);
     for (ObjectHandle h : obj.children_)
@@ -110,6 +112,8 @@ void World::hierarchyChanged(GameObject& obj) {
 void World::awakePending() {
     // Awake may create objects that add to the list, or show an object and so call this again
     // from inside the walk: walk by index, and only the outermost call compacts the list.
+    if (!awakeDue_ && awakeDepth_ == 0) return;
+    awakeDue_ = false;
     ++awakeDepth_;
     for (size_t i = 0; i < toAwake_.size(); ++i) {
         Behaviour* b = toAwake_[i];

@@ -244,6 +244,9 @@ private:
     std::vector<ObjectHandle> timedRemovals_;  // objects destroyed after a delay, not yet due
     bool inTick_ = false;
     int awakeDepth_ = 0;
+    // Set when a behaviour joins the awake list or an object may have been shown: a walk of the
+    // list before either happens again would find nothing to wake.
+    bool awakeDue_ = false;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;

@@ -21,6 +21,11 @@ bool onLayer(const GameObject& o, LayerMask mask) {
     return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)) != 0;
 }
 
+// The lowest layer in a non-empty set of layers.
+int lowestLayer(uint32_t layers) {
+    return __builtin_ctz(layers);
+}
+
 constexpr auto byKey = [](const auto& p, const auto& q) { return p.key < q.key; };
 
 }  // namespace
@@ -177,20 +182,27 @@ void PhysicsWorld::findPairs() {
     for (Collider* c : colliders_)
         if (takesPart(*c)) placed_.push_back(place(*c));
     // Sorting small keys per layer and reading the records through them keeps the sweep in
-    // cache, and lets layers that cannot touch skip each other entirely.
-    for (auto& list : byLayer_) list.clear();
-    for (size_t i = 0; i < placed_.size(); ++i)
-        byLayer_[layerOf(*placed_[i].object)].push_back(
-            {placed_[i].minX, static_cast<uint32_t>(i)});
-    for (auto& list : byLayer_)
+    // cache, and lets layers that cannot touch skip each other entirely. A step has a few
+    // colliders on a few layers, so only the layers in use are visited.
+    for (uint32_t used = usedLayers_; used; used &= used - 1) byLayer_[lowestLayer(used)].clear();
+    usedLayers_ = 0;
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const int layer = layerOf(*placed_[i].object);
+        usedLayers_ |= 1u << layer;
+        byLayer_[layer].push_back({placed_[i].minX, static_cast<uint32_t>(i)});
+    }
+    for (uint32_t used = usedLayers_; used; used &= used - 1) {
+        auto& list = byLayer_[lowestLayer(used)];
         std::sort(list.begin(), list.end(),
                   [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
+    }
     found_.clear();
-    for (int a = 0; a < kLayers; ++a) {
-        if (byLayer_[a].empty()) continue;
+    for (uint32_t as = usedLayers_; as; as &= as - 1) {
+        const int a = lowestLayer(as);
         if (layersCollide(a, a)) sweepWithin(byLayer_[a]);
-        for (int b = a + 1; b < kLayers; ++b)
-            if (!byLayer_[b].empty() && layersCollide(a, b)) sweepAcross(byLayer_[a], byLayer_[b]);
+        // The layers above a that are in use and touch it.
+        for (uint32_t bs = usedLayers_ & collides_[a] & ~((2u << a) - 1); bs; bs &= bs - 1)
+            sweepAcross(byLayer_[a], byLayer_[lowestLayer(bs)]);
     }
     // Reporting in key order makes the hook order follow creation, not positions.
     std::sort(found_.begin(), found_.end(), byKey);

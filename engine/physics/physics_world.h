@@ -106,6 +106,7 @@ private:
     // Scratch lists reused by every step so that a step does not allocate once warm.
     std::vector<Placed> placed_;
     std::array<std::vector<SortKey>, kLayers> byLayer_;
+    uint32_t usedLayers_ = 0;  // the layers byLayer_ holds keys on
     std::array<uint32_t, kLayers> collides_ = allLayers();
     static constexpr std::array<uint32_t, kLayers> allLayers() {
         std::array<uint32_t, kLayers> a{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/store/memory_store.h"
 #include "tests/engine/event_recorder.h"
@@ -289,6 +290,34 @@ TEST_F(WorldTest, AFasterGameRunsMoreWholeStepsAFrame) {
     world.registerScene("next", [](World&) {});
     world.loadSceneNow("next");
     EXPECT_EQ(world.stepsPerFrame(), 1);
+}
+
+// The contact step places colliders through pose(); it must answer exactly what the three
+// separate walks answer, down to the bits, or contacts would differ from the rules' positions.
+TEST_F(WorldTest, PoseAnswersWhatPositionScaleAndMirroringAnswer) {
+    struct Link {
+        Vec3 position, euler, scale;
+    };
+    const std::vector<std::vector<Link>> chains = {
+        {{{3, 4, 0}, {0, 0, 0}, {1, 1, 1}}},
+        {{{3, 4, 0}, {0, 180, 0}, {1, 1, 1}}, {{0.1f, -2, 0}, {0, 0, 0}, {1, 1, 1}}},
+        {{{-7, 1, 2}, {0, 0, 0}, {-1.5f, 2, 1}}, {{0.3f, 0.7f, 0}, {0, 180, 0}, {0.5f, 3, 1}}},
+        {{{1, 1, 0}, {0, 180, 0}, {-1, 1, 1}},
+         {{2.25f, -0.5f, 1}, {0, -180, 0}, {3, 0.25f, 2}},
+         {{0.125f, 9, 0}, {0, 0, 0}, {-0.75f, -1, 1}}},
+    };
+    for (size_t c = 0; c < chains.size(); ++c) {
+        GameObject* parent = nullptr;
+        for (const Link& link : chains[c]) {
+            GameObject& o = world.create("link", parent);
+            o.transform = {link.position, link.euler, link.scale};
+            parent = &o;
+        }
+        const GameObject::WorldPose pose = parent->pose();
+        EXPECT_EQ(pose.position, parent->position()) << "chain " << c;
+        EXPECT_EQ(pose.scale, parent->lossyScale()) << "chain " << c;
+        EXPECT_EQ(pose.mirrored, parent->mirrored()) << "chain " << c;
+    }
 }
 
 }  // namespace

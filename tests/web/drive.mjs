@@ -1,6 +1,8 @@
 // Plays the web build in Debian's chromium, headless, in a phone's viewport with touch: the
 // title's sign-in, the hub, a talent bought with the advert's leaves that is still bought after
-// a reload, the start of a run, and a second visit with the network off. Each page the desktop
+// a reload, the start of a run, a nickname and a code typed and composed in Chinese through the
+// page's input, a second tab that waits for the first, and a second visit with the network off;
+// and checks that the site is served compressed. Each page the desktop
 // can draw too is also replayed in the page with the desktop's input script and seed, and its
 // picture compared with the desktop's --screenshot of it.
 //
@@ -9,11 +11,12 @@
 // NODE_PROGRAM is the command-line program built for WebAssembly; its seeded headless runs must
 // end as the desktop's do.
 // --measure also plays 60 s of the built-in player and prints the frame times.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { chromium } from "playwright-core";
 import { differingShare, kChannelTolerance, readPng } from "./pixels.mjs";
 
@@ -155,6 +158,42 @@ fs.mkdirSync(path.join(out, "desktop"), {recursive: true});
   fs.rmSync(fixture, {recursive: true});
 }
 
+// `./scripts/web.sh serve` sends gzip to a browser that accepts it and the bytes as they are to
+// one that does not; both are the site's files.
+{
+  const serving = spawn("/usr/bin/python3", [path.join(root, "scripts/web/serve.py"),
+                                             "--directory", site, "0"]);
+  const address = await new Promise((resolve, reject) => {
+    serving.stdout.once("data", (d) => resolve(d.toString().match(/http:\/\/[^/ ]+/)[0]));
+    serving.once("exit", (code) => reject(new Error(`serve.py stopped with ${code}`)));
+  });
+  const get = (file, headers) => new Promise((resolve, reject) => {
+    http.get(`${address}/${file}`, {headers}, (res) => {
+      const parts = [];
+      res.on("data", (d) => parts.push(d));
+      res.on("end", () => resolve({encoding: res.headers["content-encoding"],
+                                   body: Buffer.concat(parts)}));
+    }).on("error", reject);
+  });
+  const files = ["index.html", "page.js", "sw.js", "manifest.webmanifest", "leafroad.js",
+                 "leafroad.wasm", "leafroad.data", "icons/192.png", "icons/512.png"];
+  let raw = 0, sent = 0, same = true;
+  for (const file of files) {
+    const bytes = fs.readFileSync(path.join(site, file));
+    const gzipped = await get(file, {"Accept-Encoding": "gzip, deflate, br"});
+    const plain = await get(file, {});
+    const body = gzipped.encoding === "gzip" ? zlib.gunzipSync(gzipped.body) : gzipped.body;
+    same &&= body.equals(bytes) && plain.encoding === undefined && plain.body.equals(bytes);
+    if (!file.endsWith(".png")) same &&= gzipped.encoding === "gzip";
+    raw += bytes.length;
+    sent += gzipped.body.length;
+  }
+  serving.kill();
+  check(same, "the server sends gzip when accepted, the files as they are otherwise");
+  console.log(`the site: ${raw} bytes, ${sent} bytes served with gzip ` +
+              `(${(100 * sent / raw).toFixed(0)}%)`);
+}
+
 // The same seeded runs on both: the summary line but for its speed.
 for (const seed of ["1", "2", "3"]) {
   const args = ["--seed", seed, "--headless", "--frames", "20000"];
@@ -214,6 +253,109 @@ for (const [name, scene, script, frames] of replays) {
     await shot(page, "no_storage");
     check(lines.some((l) => l.includes("keeps no storage")), "and the store says why nothing is saved");
   }
+  await context.close();
+}
+
+// One tab plays on the save at a time: a second tab of the same site says the game is open in
+// another and loads nothing, so it writes nothing, until the first tab closes.
+{
+  const context = await browser.newContext(phone);
+  const first = await open(context, "?seed=1");
+  await tap(first, 170, 589, 1500);  // signing in writes the account
+  const second = await context.newPage();
+  await second.goto(`${base}/?seed=1`);
+  await second.waitForTimeout(3000);
+  const state = await second.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById("elsewhere")).display,
+    said: document.getElementById("elsewhere").textContent,
+    loaded: !!document.querySelector('script[src="leafroad.js"]') || !!Module.startedAt,
+  }));
+  check(state.shown === "flex" && state.said.includes("游戏已在另一个标签页中打开") &&
+        !state.loaded, "a second tab says the game is open in another and does not load it");
+  await shot(second, "second_tab");
+  await first.close();
+  let ok = true;
+  await started(second).catch(() => { ok = false; });
+  check(ok, "the second tab starts the game once the first closes");
+  await context.close();
+}
+
+// Typing in the game's text fields through the page's own input, as a phone's keyboard and IME
+// do: the input stands over the field, composition shows in the field, Enter confirms, the
+// code field keeps its limit, and the input goes with the field's focus.
+{
+  const context = await browser.newContext(phone);
+  const page = await open(context, "?seed=1");
+  const cdp = await context.newCDPSession(page);
+  await page.waitForTimeout(1000);
+  const field = () => page.evaluate(() => {
+    const input = document.getElementById("textfield");
+    if (!input || !input.isConnected) return null;
+    const r = input.getBoundingClientRect();
+    return {focused: document.activeElement === input, value: input.value,
+            box: [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * 1.5))};
+  });
+  check(await field() === null, "no page input stands over the title before a field is touched");
+  await tap(page, 270, 456, 500);  // the nickname field
+  const placed = await field();
+  const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
+  check(placed !== null && placed.focused && placed.value === "旅人" &&
+        near(placed.box, [80, 420, 460, 492]),
+        `touching the nickname field puts a focused input over it (${JSON.stringify(placed)})`);
+  const fieldArea = {x: 80 / 1.5, y: 420 / 1.5, width: 380 / 1.5, height: 72 / 1.5};
+  await page.evaluate(() => document.getElementById("textfield").select());
+  await cdp.send("Input.insertText", {text: "叶子"});
+  await page.waitForTimeout(300);
+  const before = path.join(out, "typed_field.png");
+  await page.screenshot({path: before, clip: fieldArea});
+  await cdp.send("Input.imeSetComposition", {text: "lu", selectionStart: 2, selectionEnd: 2});
+  await page.waitForTimeout(300);
+  const composing = await shot(page, "typed_composing");
+  const during = path.join(out, "typed_field_composing.png");
+  await page.screenshot({path: during, clip: fieldArea});
+  check(differingShare(readPng(before), readPng(during)) > 0.005,
+        "the IME's composition shows in the field");
+  await cdp.send("Input.insertText", {text: "路人"});
+  await page.waitForTimeout(300);
+  await page.keyboard.press("Enter");  // leaves the field and presses 登录
+  await page.waitForTimeout(1500);
+  check(await field() === null, "Enter takes the input away with the field's focus");
+  const account = await storedValue(page, "desktop_account");
+  check(account !== null && account.includes("叶子路人"),
+        `the typed nickname is signed in and saved (${account})`);
+  await shot(page, "typed_signed_in");
+
+  await tap(page, 269, 766, 1500);  // 开始游戏
+  await tap(page, 76, 383, 1000);  // 皮肤
+  await tap(page, 270, 820, 1000);  // 兑换码
+  await tap(page, 270, 443, 500);  // the code field
+  await cdp.send("Input.insertText", {text: "落叶之路".repeat(8)});
+  await page.waitForTimeout(300);
+  const full = await field();
+  check(full !== null && [...full.value].length === 24,
+        `the code field keeps to its 24 characters (${full && full.value})`);
+  await page.evaluate(() => document.getElementById("textfield").select());
+  await cdp.send("Input.insertText", {text: "HELLO500"});
+  await page.waitForTimeout(300);
+  await shot(page, "typed_code");
+  await page.keyboard.press("Enter");  // 兑换
+  await page.waitForTimeout(1500);
+  await shot(page, "typed_code_redeemed");
+  check(await storedValue(page, "HELLO500") === "1" && await storedValue(page, "gold_leaf") === "500",
+        "the typed code is redeemed and its leaves saved");
+  await tap(page, 270, 536, 1000);  // 确定 under the reward's notice
+  const skinsPage = await shot(page, "typed_skins");
+  await tap(page, 270, 820, 1000);  // 兑换码 again
+  await tap(page, 270, 443, 500);
+  const shown = await field();
+  await page.keyboard.press("Escape");  // leaves the field and presses 取消
+  await page.waitForTimeout(1000);
+  const closed = await shot(page, "typed_code_cancelled");
+  const left = differingShare(readPng(closed), readPng(skinsPage));
+  const after = await field();
+  check(shown !== null && shown.value === "" && after === null && left <= kMaxDifferingShare,
+        "Escape in the code field closes its dialog and takes the input away " +
+        `(${JSON.stringify(shown)}, ${JSON.stringify(after)}, ${(left * 100).toFixed(2)}%)`);
   await context.close();
 }
 
@@ -279,6 +421,7 @@ for (const [name, scene, script, frames] of replays) {
   }, null, {timeout: 30000, polling: 500});
   stopServing();
   await context.setOffline(true);
+  await page.close();  // a second visit, not a second tab, which would wait for this one
   const offline = await context.newPage();
   await offline.goto(`${base}/?seed=1`);
   let ok = true;
