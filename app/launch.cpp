@@ -3,18 +3,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/data_check.h"
 #include "app/failure_text.h"
+#include "app/history_command.h"
 #include "app/options.h"
 #include "app/render_setup.h"
 #include "app/scenes.h"
 #include "app/services.h"
 #include "app/simulate_command.h"
+#include "content/home/hub_scene.h"
 #include "content/input_script.h"
 #include "content/player/player_policy.h"
+#include "content/run/run_replay.h"
 #include "content/run/run_summary.h"
 #include "content/scenes.h"
 #include "content/script_player.h"
@@ -100,8 +105,60 @@ content::PolicyOptions builtInPlayer(const Options& o) {
     return p;
 }
 
+// The desktop keeps an exported file next to the data folder, and says where.
+std::function<std::string(const std::string&, const std::string&)> keepBeside(
+    const std::filesystem::path& folder) {
+    return [folder](const std::string& name, const std::string& text) {
+        const std::filesystem::path path = folder.parent_path() / name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        return out ? "已导出到 " + path.string() : "无法写入 " + path.string();
+    };
+}
+
+// Plays a replay to its end without a window, or `frames` ticks when given; then the run's line.
+void replayHeadless(engine::World& world, const content::RunReplay& replay, int frames) {
+    const auto began = std::chrono::steady_clock::now();
+    int ticks = 0;
+    for (; (frames > 0 ? ticks < frames : !replay.done()) && !world.quitRequested(); ++ticks)
+        world.tick(engine::Time::kFixedStep);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    std::printf("%s\n", content::summaryLine(content::summarizeRun(world), world.sceneName(),
+                                             world.time().time, ticks, took.count())
+                            .c_str());
+}
+
+// A replay plays in a store of its own: the data folder is only read, for --replay's record.
+int startReplay(engine::World& world, const Options& o) {
+    const leaf::ReplayFile file = o.replayFile.empty() ? replayFromHistory(*o.replay, o.dataDir)
+                                                       : leaf::loadReplayFile(o.replayFile);
+    keepLogInMemory(world, o.logStderr);
+    content::RunReplay& replay = content::startReplay(world, file.run, file.runSave);
+    LoadedSprites sprites = loadSprites(world.resources().root());
+    if (!dataIsGood(world, sprites.errors)) return 1;
+    frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
+    if (o.headless) {
+        world.loadSceneNow(content::kHubScene);
+        replayHeadless(world, replay, o.frames);
+    } else if (!o.screenshot.empty()) {
+        frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
+        world.loadSceneNow(content::kHubScene);
+        frontend::writeScreenshot(world, setup, o.frames, o.screenshot);
+    } else {
+        frontend::RenderSetup setup = renderSetup(o.font, sprites.catalogue, world);
+        frontend::WindowFrontEnd window(world, setup, {}, {});
+        world.loadSceneNow(content::kHubScene);
+        frontend::FrameStats stats;
+        window.run(o.stats ? &stats : nullptr);
+        if (o.stats) std::printf("%s", stats.report().c_str());
+    }
+    return 0;
+}
+
 int start(engine::World& world, const Options& o, const SceneList& scenes,
           std::optional<engine::InstanceLock>& lock) {
+    if (o.replay || !o.replayFile.empty()) return startReplay(world, o);
     if (!sceneIsKnown(o, scenes)) return 1;
     // Runs without a player keep their progress and their log in memory unless told where to
     // keep them, so a screenshot never touches, nor needs, the player's own data folder.
@@ -140,6 +197,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
                                                 *leaf::loadBalance(world.resources()), o.balance));
     // The desktop build's stand-ins for the phone's services.
     frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
+    if (!folder.empty()) world.platform()->keepFile = keepBeside(folder);
 
     if (o.headless) {
         world.loadSceneNow(o.scene);
@@ -181,6 +239,7 @@ int launchWorld(int argc, char** argv) {
     if (o.checkData) return checkDataOnly(o);
     if (!o.contactSheet.empty()) return contactSheetOnly(o, world);
     if (o.simulate) return simulateCommand(*o.simulate, o.font);
+    if (o.history) return historyCommand(*o.history, o.dataDir);
     return start(world, o, scenes, lock);
 }
 

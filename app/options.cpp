@@ -102,7 +102,6 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                                 "run --frames ticks offscreen, then write the frame as a "
                                 "540x960 PNG to FILE; needs no display");
     shot->type_name("FILE");
-    headless->needs(frames);
     shot->needs(frames);
     shot->excludes(headless);
     auto* sheet =
@@ -144,6 +143,28 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                    "play with the rules' numbers changed by FILE, as \"simulate --balance\" "
                    "does, so that a run a simulation played with it replays the same")
         ->type_name("FILE");
+    std::string replayText;
+    auto* replay =
+        cli.add_option("--replay", replayText,
+                       "play run ID of the data folder's history again (leafroad history lists "
+                       "them), in the window, or with --headless to its end, printing the line "
+                       "the run printed; it plays in a store of its own and changes nothing")
+            ->type_name("ID");
+    cli.add_option("--replay-file", o.replayFile,
+                   "play the run a replay file holds (leafroad history --export), as --replay")
+        ->type_name("FILE")
+        ->excludes(replay);
+    CLI::App* history = cli.add_subcommand(
+        "history", "list the runs remembered in the data folder, newest first, one line each");
+    std::string exportId;
+    HistoryCommand hist;
+    history
+        ->add_option("--export", exportId,
+                     "write run ID as a replay file FILE, which --replay-file plays on another "
+                     "machine")
+        ->type_name("ID");
+    history->add_option("FILE", hist.exportFile, "the replay file --export writes");
+    history->fallthrough();
     SimulateOptions sim;
     CLI::App* simulate = cli.add_subcommand(
         "simulate",
@@ -225,6 +246,33 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
         o.frames = *wholeNumber<int>(frameText, 1, std::numeric_limits<int>::max());
     if (seedOption->count())
         o.seed = wholeNumber<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max());
+    // A replay plays to its end; anything else without a window plays the frames it is given.
+    if (o.headless && !frames->count() && !replay->count() && o.replayFile.empty()) {
+        std::fprintf(stderr, "--headless needs --frames N (a replay plays to its end without)\n");
+        return 2;
+    }
+    if (replay->count()) {
+        o.replay = wholeNumber<int64_t>(replayText, 1, std::numeric_limits<int32_t>::max());
+        if (!o.replay) {
+            std::fprintf(stderr,
+                         "--replay takes the number of a run (leafroad history lists "
+                         "them), found \"%s\"\n",
+                         replayText.c_str());
+            return 2;
+        }
+    }
+    if (history->parsed()) {
+        if (!exportId.empty()) {
+            hist.exportId = wholeNumber<int64_t>(exportId, 1, std::numeric_limits<int32_t>::max());
+            if (!hist.exportId || hist.exportFile.empty()) {
+                std::fprintf(stderr,
+                             "history --export takes the number of a run and a file: "
+                             "history --export 3 run3.replay\n");
+                return 2;
+            }
+        }
+        o.history = hist;
+    }
     if (simulate->parsed()) {
         sim.command = "leafroad";
         for (int i = 1; i < argc; ++i) sim.command += " " + std::string(argv[i]);

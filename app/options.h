@@ -24,6 +24,12 @@ struct SimulateOptions {
     std::string command;               // the command line, for the report
 };
 
+// `leafroad history`: the runs of the data folder, or one written out as a replay file.
+struct HistoryCommand {
+    std::optional<int64_t> exportId;
+    std::string exportFile;
+};
+
 struct Options {
     std::string scene;
     std::optional<uint64_t> seed;
@@ -41,6 +47,9 @@ struct Options {
     bool takeAds = false;
     std::string balance;  // a file of balance changes, or empty
     std::optional<SimulateOptions> simulate;
+    std::optional<HistoryCommand> history;
+    std::optional<int64_t> replay;  // a run of the data folder's history to play again
+    std::string replayFile;         // a replay file to play
 };
 
 // The scenes content has built so far, and the one a start without --scene opens.

@@ -7,6 +7,7 @@
 
 #include "content/home/carry_overs.h"
 #include "content/home/character_page.h"
+#include "content/home/history_page.h"
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
 #include "content/home/hub_advert.h"
@@ -169,6 +170,7 @@ void buildHubScene(engine::World& world) {
     buildTalentUpgradePage(world, canvas);
     buildLuckyWheelPage(world, canvas);
     buildCharacterPage(world, canvas);
+    buildHistoryPage(world, canvas);
     hub.petscontrol = buildPetPages(world, canvas, hub).handle();
     buildSkinPage(world, canvas, hub);
 }

@@ -47,6 +47,7 @@ RunReplay& startReplay(engine::World& world, leaf::RunHistoryRecord record,
     engine::GameObject& obj = world.create("replay");
     auto& replay = obj.add<RunReplay>();
     replay.beginPath_ = record.continued ? kContinuePath : kNewRunPath;
+    replay.loadsAtStart_ = world.sceneLoads();
     replay.replayed = std::move(record);
     world.keepOnLoad(obj);
     world.setInstance<leaf::ReplayedRun>(replay);
@@ -55,6 +56,30 @@ RunReplay& startReplay(engine::World& world, leaf::RunHistoryRecord record,
         if (RunReplay* r = runReplay(world)) r->beforeStep();
     });
     return replay;
+}
+
+void playReplayFromHub(engine::World& world, const leaf::RunHistoryRecord& record,
+                       const std::string& runSave) {
+    std::shared_ptr<engine::PreferenceStore> own = world.sharedStore();
+    world.flushStore();
+    RunReplay& replay = startReplay(world, record, runSave);
+    replay.restore_ = std::move(own);
+    world.loadScene(kHubScene);
+}
+
+void RunReplay::quit() {
+    engine::World& w = world();
+    if (!restore_) {
+        w.requestQuit();
+        return;
+    }
+    w.setBeforeStep({});
+    w.setHeld(false);
+    w.setUnscaledShare(0);
+    w.setClickWatch({});
+    w.setStore(std::move(restore_));
+    w.destroy(gameObject());
+    w.loadScene(kHubScene);
 }
 
 RunReplay* runReplay(engine::World& world) {
@@ -78,7 +103,9 @@ void RunReplay::beforeStep() {
     engine::World& w = world();
     if (!begun_) {
         // The hub's own button begins the run, as the player's press did.
-        if (!clickedBegin_ && w.sceneName() == kHubScene && w.find(beginPath_)) {
+        // On a hub loaded after the replay was asked for, not the one it was asked from.
+        if (!clickedBegin_ && w.sceneLoads() > loadsAtStart_ && w.sceneName() == kHubScene &&
+            w.find(beginPath_)) {
             clickedBegin_ = true;
             engine::UiPointer(w).click(beginPath_);
         }
@@ -157,7 +184,9 @@ void RunReplay::buildBar() {
                              })
                       .handle();
     textButton(w, bar, "quit", fromTopLeft(438, kBarTop, 88, kBarHeight), "button_red", "退出",
-               [world] { world->requestQuit(); });
+               [replay] {
+                   if (RunReplay* r = replay()) r->quit();
+               });
     setSpeed(speed_);
 }
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 class MemoryStore;
+class PreferenceStore;
 class World;
 }  // namespace engine
 
@@ -43,10 +44,13 @@ public:
 
 private:
     void buildBar();
+    void quit();
 
+    std::shared_ptr<engine::PreferenceStore> restore_;  // the player's store, from the hub
     std::string beginPath_;
     bool begun_ = false;
     bool clickedBegin_ = false;
+    uint64_t loadsAtStart_ = 0;
     uint64_t firstStep_ = 0;
     size_t next_ = 0;
     size_t nextSpeed_ = 0;
@@ -56,12 +60,19 @@ private:
     engine::ObjectHandle bar_, fill_, speedLabel_, pauseLabel_;
 
     friend RunReplay& startReplay(engine::World&, leaf::RunHistoryRecord, const std::string&);
+    friend void playReplayFromHub(engine::World&, const leaf::RunHistoryRecord&,
+                                  const std::string&);
 };
 
 // Gives `world` a store of its own in memory with what the run started from (and the run save a
 // continued run began from), and a replay kept across scene loads; then load the hub
 // (kHubScene). `world` is a fresh world, not yet on a scene.
 RunReplay& startReplay(engine::World& world, leaf::RunHistoryRecord record,
+                       const std::string& runSave);
+
+// The same from the hub's page of runs: the world's own store is put aside while the replay plays
+// in its own, and 退出 brings it back and returns to the hub.
+void playReplayFromHub(engine::World& world, const leaf::RunHistoryRecord& record,
                        const std::string& runSave);
 
 // The replay of `world`, or null.

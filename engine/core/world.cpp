@@ -197,6 +197,7 @@ void World::loadSceneNow(const std::string& name) {
     }
     removeDue();
     sceneName_ = name;
+    ++sceneLoads_;
     stepsPerFrame_ = 1;
     it->second(*this);
     awakePending();

@@ -89,6 +89,8 @@ public:
     // end of the frame as loadScene does.
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes have been loaded so far: tells a scene loaded again from the one before.
+    uint64_t sceneLoads() const { return sceneLoads_; }
 
     // --- the frame ---
     // Runs the frame's steps (one, or stepsPerFrame() while the game is not paused).
@@ -128,6 +130,7 @@ public:
     PreferenceStore& store() { return *store_; }
     // Replaces the store and checks at once whether it takes writes.
     void setStore(std::shared_ptr<PreferenceStore> s);
+    std::shared_ptr<PreferenceStore> sharedStore() const { return store_; }
     // Commits at the end of each frame and retries them while the store is in trouble.
     const StoreKeeper& storeKeeper() const { return storeKeeper_; }
     // Commits the store now; when the disk refuses, the writes stay in memory and the
@@ -252,6 +255,7 @@ private:
     Time time_;
     int stepsPerFrame_ = 1;
     bool held_ = false;
+    uint64_t sceneLoads_ = 0;
     int unscaledShare_ = 0;
     void step(float frameSeconds, int steps);
     std::unique_ptr<Random> random_;

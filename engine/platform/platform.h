@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/handle.h"
 
@@ -21,6 +22,9 @@ struct Platform {
     AccountSdk* account = nullptr;
     ComplianceCheck* compliance = nullptr;
     ShareSheet* share = nullptr;
+    // Keeps a file the player asked for (a replay): returns the words that say where it went,
+    // or why it could not be written.
+    std::function<std::string(const std::string& name, const std::string& text)> keepFile;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/util/file_text.h"
 
@@ -23,6 +24,10 @@ namespace {
 std::atomic<Fault> g_fault{Fault::None};
 // Writes still let through before the disk "fills"; negative when no countdown runs.
 std::atomic<int> g_writesLeft{-1};
+// The thread whose writes the countdown counts and refuses: the one that started it. The WAL
+// checkpoint thread writes whenever the scheduler lets it, so counting its writes would move the
+// cut by a different amount on every run.
+std::atomic<std::thread::id> g_countdownThread{};
 std::atomic<int> g_refused{0};
 // Every write through the layer since the start, for the kill campaign's aim.
 std::atomic<long> g_writes{0};
@@ -61,6 +66,7 @@ Fault currentFault() {
 Fault writeFault() {
     const long n = ++g_writes;
     if (g_controlFile.empty()) {
+        if (std::this_thread::get_id() != g_countdownThread.load()) return g_fault.load();
         int left = g_writesLeft.load();
         while (left > 0 && !g_writesLeft.compare_exchange_weak(left, left - 1)) {
         }
@@ -208,12 +214,14 @@ void install() {
 void set(Fault fault) {
     g_fault = fault;
     g_writesLeft = -1;
+    g_countdownThread = std::thread::id();
     g_refused = 0;
 }
 
 void failWritesAfter(int writes) {
     g_fault = Fault::None;
     g_refused = 0;
+    g_countdownThread = std::this_thread::get_id();
     g_writesLeft = writes < 0 ? 0 : writes;
 }
 

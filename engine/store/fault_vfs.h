@@ -18,10 +18,13 @@ enum class Fault { None, DiskFull, ReadOnly };
 void install();
 // The fault every file of every connection sees from now on; clears a countdown.
 void set(Fault fault);
-// A disk that fills up part way through a commit: the next `writes` writes go through, and
-// every one after them fails as on a full disk until set() or the next call.
+// A disk that fills up part way through a commit: the next `writes` writes of the calling
+// thread go through, and every one after them fails as on a full disk until set() or the next
+// call. Other threads' writes (the WAL checkpoint thread's) are neither counted nor refused, so
+// the cut falls on the same write of the commit however the threads interleave.
 void failWritesAfter(int writes);
-// Writes refused since the last set() or failWritesAfter(): 0 when the fault never struck.
+// The calling thread's writes refused since the last set() or failWritesAfter(): 0 when the
+// fault never struck.
 int refusedWrites();
 // Installs the layer, reading its fault from the file LEAFROAD_STORE_FAULT_FILE names, when
 // that is set; does nothing otherwise.

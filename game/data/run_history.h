@@ -67,6 +67,7 @@ struct RunHistoryRecord {
     // The run's generator: its seed and where it stood at the run's first step.
     uint64_t seed = 0;
     uint64_t position = 0;
+    float timeScale = 1;  // the world's time scale as the run began
     // Every stored value of the game as the run began (the run save and the runs kept aside):
     // talent levels, pets and their bonuses, the skin, the difficulty.
     std::vector<StoredValue> stored;
@@ -106,10 +107,10 @@ constexpr auto jsonFields(engine::json::Tag<RunHistoryRecord>) {
         LEAFROAD_FIELD(T, version), LEAFROAD_FIELD(T, id), LEAFROAD_FIELD(T, started),
         LEAFROAD_FIELD(T, difficulty), LEAFROAD_FIELD(T, talent), LEAFROAD_FIELD(T, pet),
         LEAFROAD_FIELD(T, skin), LEAFROAD_FIELD(T, seed), LEAFROAD_FIELD(T, position),
-        LEAFROAD_FIELD(T, stored), LEAFROAD_FIELD(T, continued), LEAFROAD_FIELD(T, presses),
-        LEAFROAD_FIELD(T, level), LEAFROAD_FIELD(T, kills), LEAFROAD_FIELD(T, coins),
-        LEAFROAD_FIELD(T, leaves), LEAFROAD_FIELD(T, ending), LEAFROAD_FIELD(T, gameSeconds),
-        LEAFROAD_FIELD(T, steps));
+        LEAFROAD_FIELD(T, timeScale), LEAFROAD_FIELD(T, stored), LEAFROAD_FIELD(T, continued),
+        LEAFROAD_FIELD(T, presses), LEAFROAD_FIELD(T, speeds), LEAFROAD_FIELD(T, level),
+        LEAFROAD_FIELD(T, kills), LEAFROAD_FIELD(T, coins), LEAFROAD_FIELD(T, leaves),
+        LEAFROAD_FIELD(T, ending), LEAFROAD_FIELD(T, gameSeconds), LEAFROAD_FIELD(T, steps));
 }
 
 // The key of run `id`, the key of the run save it continued, and the key of the next id to give.

@@ -84,13 +84,15 @@ void RunRecorder::awake() {
     engine::World& w = world();
     w.setInstance(*this);
     engine::PreferenceStore& store = w.store();
-    recordLeftOpenRun(store);
+    replaying_ = w.instance<ReplayedRun>() != nullptr;
+    if (!replaying_) recordLeftOpenRun(store);
     firstStep_ = w.time().frameCount;
     startTime_ = w.time().time;
     if (ReplayedRun* replay = w.instance<ReplayedRun>()) {
         auto random = std::make_unique<engine::Random>(replay->replayed.seed);
         random->setPosition(replay->replayed.position);
         w.setRandom(std::move(random));
+        w.setTimeScale(replay->replayed.timeScale);
         replay->runBegins(firstStep_);
     }
     record.started = localDateTime();
@@ -99,6 +101,7 @@ void RunRecorder::awake() {
     record.skin = store.getInt(prefkey::skin);
     record.seed = w.random().seed();
     record.position = w.random().position();
+    record.timeScale = w.time().timeScale;
     record.stored = progressOf(store);
     const save* carried = save::GameManagerInstance(w);
     record.continued = carried && carried->number == 1;
@@ -172,7 +175,8 @@ void RunRecorder::settle(gamecontrol& run, int32_t leaves) {
 }
 
 void RunRecorder::close() {
-    if (finished_) return;
+    // A replay left for the hub gives the player's store back first: nothing of it is recorded.
+    if (finished_ || replaying_) return;
     engine::StoreAction action(world());
     if (const gamecontrol* run = run_.get()) takeResult(*run);
     finish(RunEnding::Closed);

@@ -56,6 +56,7 @@ private:
     size_t keptPresses_ = 0;
     double startTime_ = 0;
     bool finished_ = false;
+    bool replaying_ = false;
 };
 
 // Records a run left open by a game that ended without closing it (a kill, a crash): it is

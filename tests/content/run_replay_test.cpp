@@ -18,25 +18,10 @@
 #include "game/data/run_history.h"
 #include "game/run/run_recorder.h"
 #include "tests/content/run_scene_world.h"
+#include "tests/content/store_values.h"
 
 namespace leafroad_test {
 namespace {
-
-std::map<std::string, std::string> valuesOf(const engine::MemoryStore& store) {
-    std::map<std::string, std::string> values;
-    store.forEachValue([&](const std::string& key, const engine::PrefValue& v) {
-        values[key] = std::to_string(v.index()) + ":" +
-                      std::visit(
-                          [](const auto& x) {
-                              if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
-                                  return x;
-                              else
-                                  return std::to_string(x);
-                          },
-                          v);
-    });
-    return values;
-}
 
 class RunReplay : public ::testing::Test {
 protected:

@@ -84,13 +84,15 @@ TEST_F(SqliteStoreFaults, ALockHeldByAnotherProcessDelaysTheCommitThenItLands) {
 TEST_F(SqliteStoreFaults, TheLastSaveWaitsOutALockAndOtherwiseSaysWhatIsLost) {
     struct Case {
         const char* name;
-        double releaseAfter;  // seconds the other program keeps its lock; 0 for a read-only file
+        // Seconds the other program keeps its lock; 0 for a read-only file; negative when it
+        // lets go only once the last save has given up, whatever the machine's speed.
+        double releaseAfter;
         double wait;
         bool saved;
     };
     const Case cases[] = {
         {"a lock let go of within the wait", 0.3, 10, true},
-        {"a lock held past the wait", 1, 0.3, false},
+        {"a lock held past the wait", -1, 0.3, false},
         {"a write-protected file, which waiting does not mend", 0, 10, false},
     };
     for (const Case& c : cases) {
@@ -101,13 +103,13 @@ TEST_F(SqliteStoreFaults, TheLastSaveWaitsOutALockAndOtherwiseSaysWhatIsLost) {
         world.tick();
         std::thread holder;
         OtherConnection other(path);
+        if (c.releaseAfter != 0) other.exec("BEGIN IMMEDIATE");
         if (c.releaseAfter > 0) {
-            other.exec("BEGIN IMMEDIATE");
             holder = std::thread([&] {
                 std::this_thread::sleep_for(std::chrono::duration<double>(c.releaseAfter));
                 other.exec("COMMIT");
             });
-        } else {
+        } else if (c.releaseAfter == 0) {
             engine::faultvfs::set(Fault::ReadOnly);
             open();
         }
@@ -115,6 +117,7 @@ TEST_F(SqliteStoreFaults, TheLastSaveWaitsOutALockAndOtherwiseSaysWhatIsLost) {
         world.store().setString("PlayData", "{}");
         const std::optional<std::string> unsaved = world.flushStoreAtExit(c.wait);
         if (holder.joinable()) holder.join();
+        if (c.releaseAfter < 0) other.exec("COMMIT");
         engine::faultvfs::set(Fault::None);
         EXPECT_EQ(!unsaved, c.saved) << unsaved.value_or("");
         EXPECT_EQ(onDisk("gold_leaf"), c.saved ? 2 : 1);

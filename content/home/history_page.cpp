@@ -1,0 +1,181 @@
+// The cards of the runs played, their detail, and where 回放 and 导出 lead.
+#include "content/home/history_page.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "content/home/hub_menu.h"
+#include "content/home/hub_page.h"
+#include "content/home/hub_scene.h"
+#include "content/run/run_replay.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/elements.h"
+#include "game/data/data_assets.h"
+#include "game/data/replay_file.h"
+#include "game/data/run_history.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kCardLeft = 14, kCardTop = 20, kCardWidth = 496, kCardHeight = 88, kCardGap = 8,
+                kCardText = 22;
+const char* const kTalentMembers[] = {"boxGod",    "Guarantee",      "drop",    "tennext", "richT",
+                                      "Invisible", "Thorns",         "Bats",    "Robust",  "cool",
+                                      "",          "shoperaddblood", "addmaxhp"};
+
+const char* endingText(leaf::RunEnding e) {
+    switch (e) {
+        case leaf::RunEnding::Died:
+            return "阵亡";
+        case leaf::RunEnding::EndButton:
+            return "结束冒险";
+        case leaf::RunEnding::Closed:
+            return "中途离开";
+    }
+    return "";
+}
+
+class HistoryPage : public engine::Behaviour {
+public:
+    std::vector<engine::ObjectHandle> cards;
+    engine::ObjectHandle detail, detailText, note;
+
+    void refill() {
+        runs_ = leaf::storedRuns(world().store());
+        const std::vector<int64_t> best = leaf::bestRuns(runs_);
+        best_ = best.empty() ? 0 : best.front();
+        for (size_t i = 0; i < cards.size(); ++i) {
+            engine::GameObject* card = world().get(cards[i]);
+            if (!card) continue;
+            card->setActive(i < runs_.size());
+            if (i >= runs_.size()) continue;
+            const leaf::RunHistoryRecord& r = runs_[i];
+            textOf(*card) = r.started + "  难度" + std::to_string(r.difficulty) + "  " +
+                            talentName(r) + (r.id == best_ ? "  ★最佳" : "") + "\n第" +
+                            std::to_string(r.level) + "关  击杀" + std::to_string(r.kills) +
+                            "  金叶子" + std::to_string(r.leaves);
+        }
+        if (engine::GameObject* d = world().get(detail)) d->setActive(false);
+    }
+
+    void open(size_t i) {
+        if (i >= runs_.size()) return;
+        shown_ = i;
+        const leaf::RunHistoryRecord& r = runs_[i];
+        if (engine::GameObject* t = world().get(detailText))
+            textOf(*t) = std::string(r.id == best_ ? "★最佳\n" : "") + r.started + "\n难度" +
+                         std::to_string(r.difficulty) + "  天赋 " + talentName(r) + "\n第" +
+                         std::to_string(r.level) + "关  击杀" + std::to_string(r.kills) + "\n金币" +
+                         std::to_string(r.coins) + "  金叶子" + std::to_string(r.leaves) + "\n" +
+                         endingText(r.ending) + (r.continued ? "（继续的冒险）" : "") +
+                         "\n游戏时间" + std::to_string(static_cast<int>(r.gameSeconds)) + "秒";
+        if (engine::GameObject* n = world().get(note)) textOf(*n).clear();
+        if (engine::GameObject* d = world().get(detail)) d->setActive(true);
+    }
+
+    void replay() {
+        if (shown_ >= runs_.size()) return;
+        const leaf::RunHistoryRecord r = runs_[shown_];
+        playReplayFromHub(world(), r, leaf::storedRunSave(world().store(), r.id));
+    }
+
+    void exportShown() {
+        if (shown_ >= runs_.size()) return;
+        const leaf::RunHistoryRecord& r = runs_[shown_];
+        leaf::ReplayFile file;
+        file.run = r;
+        file.runSave = leaf::storedRunSave(world().store(), r.id);
+        std::string said = "此版本无法导出";
+        if (engine::Platform* p = world().platform(); p && p->keepFile)
+            said = p->keepFile("leafroad-run-" + std::to_string(r.id) + ".replay",
+                               leaf::replayFileText(file));
+        if (engine::GameObject* n = world().get(note)) textOf(*n) = said;
+    }
+
+private:
+    static std::string& textOf(engine::GameObject& obj) { return obj.get<engine::UiText>()->text; }
+
+    std::string talentName(const leaf::RunHistoryRecord& r) {
+        if (!names_) try {
+                names_ = leaf::loadTalents(world().resources());
+            } catch (...) {
+            }
+        for (size_t n = 0; n < std::size(kTalentMembers); ++n)
+            if (!r.talent.empty() && r.talent == kTalentMembers[n] && names_ &&
+                n < names_->dataArray.size())
+                return names_->dataArray[n].itemName;
+        return "—";
+    }
+
+    std::vector<leaf::RunHistoryRecord> runs_;
+    int64_t best_ = 0;
+    size_t shown_ = 0;
+    std::shared_ptr<const leaf::ItemManager> names_;
+};
+
+}  // namespace
+
+std::string historyCardPath(int i) {
+    return std::string(kHistoryPagePath) + "/window/card" + std::to_string(i);
+}
+
+void buildHistoryPage(engine::World& world, engine::GameObject& canvas) {
+    HubPage parts = hubPage(world, canvas, "historypage", "记录");
+    auto& page = parts.page->add<HistoryPage>();
+    engine::World* w = &world;
+    const engine::ObjectHandle self = parts.page->handle();
+    auto pageOf = [w, self]() -> HistoryPage* {
+        engine::GameObject* o = w->get(self);
+        return o ? o->get<HistoryPage>() : nullptr;
+    };
+    for (int i = 0; i < kHistoryCards; ++i) {
+        engine::GameObject& card =
+            uiObject(world, *parts.window, "card" + std::to_string(i),
+                     fromTopLeft(kCardLeft, kCardTop + i * (kCardHeight + kCardGap), kCardWidth,
+                                 kCardHeight));
+        auto& back = card.add<engine::UiImage>();
+        back.sprite = "slot";
+        back.sliced = true;
+        card.add<engine::UiButton>().onClick.push_back([pageOf, i] {
+            if (HistoryPage* p = pageOf()) p->open(static_cast<size_t>(i));
+        });
+        addText(card, "", kCardText, engine::UiText::Align::Left).color = kPaper;
+        page.cards.push_back(card.handle());
+    }
+    engine::GameObject& detail =
+        uiObject(world, *parts.window, "detail",
+                 fromTopLeft(0, 0, kHubPageWindowWidth, kHubPageWindowHeight));
+    detail.get<engine::UiRect>()->blocksPointer = true;
+    auto& frame = detail.add<engine::UiImage>();
+    frame.sprite = "frame";
+    frame.sliced = true;
+    engine::GameObject& text = uiObject(world, detail, "text", fromTopLeft(40, 40, 444, 420));
+    addText(text, "", 28).color = kFrameText;
+    page.detailText = text.handle();
+    textButton(world, detail, "replay", fromTopLeft(60, 500, 180, 64), "button_green", "回放",
+               [pageOf] {
+                   if (HistoryPage* p = pageOf()) p->replay();
+               });
+    textButton(world, detail, "export", fromTopLeft(284, 500, 180, 64), "button_green", "导出",
+               [pageOf] {
+                   if (HistoryPage* p = pageOf()) p->exportShown();
+               });
+    engine::GameObject& note = uiObject(world, detail, "note", fromTopLeft(30, 590, 464, 120));
+    addText(note, "", 22).color = kFrameText;
+    page.note = note.handle();
+    textButton(world, detail, "close", fromTopLeft(172, 740, 180, 60), "button_grey", "返回",
+               [w, h = detail.handle()] {
+                   if (engine::GameObject* d = w->get(h)) d->setActive(false);
+               });
+    detail.setActive(false);
+    page.detail = detail.handle();
+    engine::GameObject* shown = parts.page;
+    hubMenuButton(world, canvas, HubSlot::RightFourth, "historyButton", "记录", [shown, pageOf] {
+        if (HistoryPage* p = pageOf()) p->refill();
+        openHubPage(*shown);
+    });
+}
+
+}  // namespace content

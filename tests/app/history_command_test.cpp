@@ -1,0 +1,65 @@
+// The runs remembered in a data folder, from the command line: a headless run is listed by
+// `leafroad history`, `--replay ID --headless` plays it again to the line the run printed, and a
+// replay file written by `history --export` plays the same from another folder; a damaged file
+// is refused with its name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/app/program_run.h"
+
+namespace leafroad_test {
+namespace {
+
+// "level 9, 36 kills, still playing" of a summary line: what the run reached, not its clock.
+std::string reached(const std::string& line) {
+    const size_t end = line.find(" s of game time");
+    const size_t cut = line.rfind(", ", end);
+    return line.substr(0, cut);
+}
+
+TEST(HistoryCommand, AHeadlessRunIsListedReplayedAndExported) {
+    TempDir dir;
+    const std::string data = (dir / "data").string(), other = (dir / "other").string();
+    const std::string env = "SDL_AUDIODRIVER=dummy";
+    const ProgramRun run =
+        runGame({"--headless", "--frames", "4000", "--seed", "7", "--data-dir", data}, env);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const ProgramRun list = runGame({"history", "--data-dir", data}, env);
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_TRUE(testing::internal::RE::FullMatch(
+        list.out,
+        "1  [0-9-]+ [0-9:]+  difficulty 1  talent [A-Za-z-]+  level [0-9]+  [0-9]+ "
+        "kills  [0-9]+ coins  0 leaves  closed mid-run  \\(best\\)\n"))
+        << list.out;
+
+    const ProgramRun again = runGame({"--replay", "1", "--headless", "--data-dir", data}, env);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(reached(again.out), reached(run.out)) << again.out << run.out;
+
+    const std::string file = (dir / "run1.replay").string();
+    const ProgramRun exported =
+        runGame({"history", "--export", "1", file, "--data-dir", data}, env);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const ProgramRun elsewhere =
+        runGame({"--replay-file", file, "--headless", "--data-dir", other}, env);
+    ASSERT_EQ(elsewhere.status, 0) << elsewhere.err;
+    EXPECT_EQ(reached(elsewhere.out), reached(run.out));
+
+    // Cut short, the file is refused with its name; nothing is played.
+    const std::string text = slurp(file);
+    { std::ofstream(file, std::ios::trunc) << text.substr(0, text.size() / 2); }
+    const ProgramRun damaged = runGame({"--replay-file", file, "--headless"}, env);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find(file), std::string::npos) << damaged.err;
+    EXPECT_TRUE(damaged.out.empty());
+
+    const ProgramRun missing = runGame({"--replay", "9", "--headless", "--data-dir", data}, env);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no run 9"), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace leafroad_test

@@ -1,0 +1,96 @@
+// The hub's page of runs, through the real scenes by pointer: a settled run shows as a card, its
+// detail's 回放 plays it again in the run scene (its bar's 退出 brings the hub back) without
+// changing the stored progress, and 导出 keeps a replay file that reads back as the run.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "content/home/history_page.h"
+#include "content/home/hub_scene.h"
+#include "content/home/title_scene.h"
+#include "content/run/run_replay.h"
+#include "content/run/settings_panel.h"
+#include "content/run/talent_page.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/pointer.h"
+#include "game/data/replay_file.h"
+#include "game/data/run_history.h"
+#include "tests/content/run_scene_world.h"
+#include "tests/content/store_values.h"
+
+namespace leafroad_test {
+namespace {
+
+class HistoryPage : public ::testing::Test {
+protected:
+    HistoryPage() {
+        platform.keepFile = [this](const std::string& name, const std::string& text) {
+            kept[name] = text;
+            return "已导出到 " + name;
+        };
+    }
+
+    void press(const std::string& path) {
+        ASSERT_TRUE(pointer.click(path)) << path;
+        scene.world.tick();
+        scene.world.tick();
+    }
+
+    std::string text(const std::string& path) {
+        engine::GameObject* o = scene.world.find(path);
+        return o && o->get<engine::UiText>() ? o->get<engine::UiText>()->text : "";
+    }
+
+    engine::Platform platform;
+    std::map<std::string, std::string> kept;
+    RunSceneWorld scene{&platform};
+    engine::UiPointer pointer{scene.world};
+};
+
+TEST_F(HistoryPage, ASettledRunIsACardWhoseReplayAndExportLeaveProgressAlone) {
+    scene.world.loadSceneNow(content::kTitleScene);
+    scene.world.tick();
+    press(content::kStartButtonPath);
+    press(content::kNewRunPath);
+    press(content::kFirstOfferPath);
+    for (int i = 0; i < 40 * 60; ++i) scene.world.tick();
+    press("Canvas/menuButton");
+    press(content::kEndRunPath);
+    press(content::kEndConfirmPath);
+    const leaf::RunHistoryRecord run = leaf::storedRuns(*scene.store).at(0);
+    scene.world.loadSceneNow(content::kTitleScene);
+    scene.world.tick();
+    press(content::kStartButtonPath);
+
+    press(content::kHistoryEntryPath);
+    const std::string card = text(content::historyCardPath(0));
+    EXPECT_NE(card.find("第" + std::to_string(run.level) + "关"), std::string::npos) << card;
+    EXPECT_NE(card.find("击杀" + std::to_string(run.kills)), std::string::npos) << card;
+    EXPECT_NE(card.find("★最佳"), std::string::npos) << card;
+    const engine::GameObject* second = scene.world.find(content::historyCardPath(1));
+    EXPECT_TRUE(!second || !second->activeInHierarchy()) << "one run, one card";
+    press(content::historyCardPath(0));
+
+    press(content::kHistoryExportPath);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(leaf::readReplayFile(kept.begin()->second, "kept").run, run);
+    EXPECT_NE(text(content::kHistoryExportNotePath).find("已导出到"), std::string::npos);
+
+    const auto before = valuesOf(*scene.store);
+    press(content::kHistoryReplayPath);
+    content::RunReplay* replay = content::runReplay(scene.world);
+    ASSERT_NE(replay, nullptr);
+    for (int i = 0; i < 60 * 60 && !replay->done(); ++i) scene.world.tick();
+    ASSERT_TRUE(replay->done());
+    EXPECT_EQ(scene.run().kills, run.kills);
+    EXPECT_NE(scene.world.find(content::kReplayBarPath), nullptr);
+    press(content::kReplayQuitPath);
+    EXPECT_EQ(scene.world.sceneName(), content::kHubScene);
+    EXPECT_EQ(&scene.world.store(), scene.store.get());
+    const auto after = valuesOf(*scene.store);
+    EXPECT_EQ(after, before) << "a replay pays nothing and records nothing";
+}
+
+}  // namespace
+}  // namespace leafroad_test
