@@ -1,5 +1,5 @@
 // The coroutine types under one name, from <coroutine> or, in standard libraries that only have
-// the technical specification's header (libc++ before 14), from <experimental/coroutine>.
+// the older experimental header (libc++ before 14), from <experimental/coroutine>.
 #pragma once
 
 #if __has_include(<coroutine>)
