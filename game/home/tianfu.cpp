@@ -9,10 +9,10 @@
 #include "engine/core/store_action.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
-#include "game/combat/health_bar.h"
 #include "game/data/pref_keys.h"
 #include "game/data/talent_levels.h"
 #include "game/data/wallet.h"
+#include "game/ui/bar_scale.h"
 
 namespace leaf {
 

@@ -284,7 +284,11 @@ void gamecontrol::Allend() {
 }
 
 void gamecontrol::settle() {
-    settleRun(*this);
+    settleRun(world(), *this, settlementPage());
+}
+
+SettlementPage gamecontrol::settlementPage() const {
+    return {deadpage, deadnumber, deadtext};
 }
 
 engine::Ref<gamecontrol> findRunControl(engine::World& world) {

@@ -20,6 +20,7 @@
 namespace leaf {
 
 class playerFSM;
+struct SettlementPage;
 
 class gamecontrol : public engine::Behaviour, public RunRecord, public RunSettler {
 public:
@@ -50,6 +51,8 @@ public:
     engine::ObjectHandle deadpage;
     engine::Ref<engine::UiText> deadtext;
     engine::Ref<engine::UiText> deadnumber;
+    // The settlement page's parts above, as the settlement shows them.
+    SettlementPage settlementPage() const;
     // The enemy table names its templates; the scene supplies the template for each name.
     std::map<std::string, engine::TemplateRef, std::less<>> emptyobjects;
 

@@ -12,9 +12,9 @@
 #include "engine/store/cached_store.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_record.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
-#include "game/run/gamecontrol.h"
 
 namespace leaf {
 
@@ -126,7 +126,7 @@ void RunRecorder::press(float x, float y) {
 void RunRecorder::update() {
     noteSpeed();
     // Kept up to date, since a run left for the title loses its hero before its recorder.
-    if (const gamecontrol* run = run_.get(); run && !finished_) takeResult(*run);
+    if (const RunRecord* run = run_.get(); run && !finished_) takeResult(*run);
     // The presses reach the store a second of game apart at most, so a long run does not
     // rewrite its record at every click.
     const uint64_t now = world().time().frameCount;
@@ -155,18 +155,18 @@ void RunRecorder::finish(RunEnding how) {
 }
 
 void RunRecorder::start() {
-    if (engine::GameObject* o = world().find(scenepath::kRunControl)) run_ = o->ref<gamecontrol>();
+    run_ = findRunRecord(world());
     if (engine::GameObject* o = world().find(scenepath::kHeroBody)) hero_ = o->ref<playerFSM>();
 }
 
-void RunRecorder::takeResult(const gamecontrol& run) {
+void RunRecorder::takeResult(const RunRecord& run) {
     if (const playerFSM* hero = hero_.get()) record.level = hero->parameter.lv;
     record.kills = run.kills;
     record.coins = run.coins;
     record.talent = talentOf(run);
 }
 
-void RunRecorder::settle(gamecontrol& run, int32_t leaves) {
+void RunRecorder::settle(const RunRecord& run, int32_t leaves) {
     if (finished_) return;
     takeResult(run);
     record.leaves = leaves;
@@ -178,7 +178,7 @@ void RunRecorder::close() {
     // A replay left for the hub gives the player's store back first: nothing of it is recorded.
     if (finished_ || replaying_) return;
     engine::StoreAction action(world());
-    if (const gamecontrol* run = run_.get()) takeResult(*run);
+    if (const RunRecord* run = run_.get()) takeResult(*run);
     finish(RunEnding::Closed);
 }
 

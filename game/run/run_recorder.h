@@ -10,8 +10,8 @@
 
 namespace leaf {
 
-class gamecontrol;
 class playerFSM;
+struct RunRecord;
 
 // A run being played again from its record: the recorder starts the run's generator where the
 // recorded run's stood and tells the replay the step the run began at.
@@ -36,7 +36,7 @@ public:
     // A click of the player's, before the step after this one.
     void press(float x, float y);
     // Completes the record with the run's result and stores it; within the settlement's action.
-    void settle(gamecontrol& run, int32_t leaves);
+    void settle(const RunRecord& run, int32_t leaves);
     // Stores the run as closed mid-run, when it has not been settled; nothing otherwise.
     void close();
 
@@ -45,11 +45,11 @@ public:
 private:
     void keepOpen();
     void noteSpeed();
-    void takeResult(const gamecontrol& run);
+    void takeResult(const RunRecord& run);
     void finish(RunEnding how);
 
     static constexpr uint64_t kKeepEvery = 60;
-    engine::Ref<gamecontrol> run_;
+    engine::Ref<RunRecord> run_;
     engine::Ref<playerFSM> hero_;
     uint64_t firstStep_ = 0;
     uint64_t keptAt_ = 0;

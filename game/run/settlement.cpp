@@ -12,9 +12,9 @@
 #include "game/data/level_number.h"
 #include "game/data/level_skin.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_record.h"
 #include "game/data/talent_levels.h"
 #include "game/data/wallet.h"
-#include "game/run/gamecontrol.h"
 #include "game/run/run_recorder.h"
 
 namespace leaf {
@@ -70,19 +70,18 @@ int32_t settleRun(engine::World& world, int32_t nextLevel, const SettlementPage&
     return gain;
 }
 
-void showAdvertPaid(gamecontrol& run, int32_t gain) {
-    if (engine::UiText* t = run.deadtext.get())
+void showAdvertPaid(const SettlementPage& page, int32_t gain) {
+    if (engine::UiText* t = page.deadtext.get())
         t->text += "\n观看广告又获得金叶子X" + std::to_string(gain);
 }
 
-int32_t settleRun(gamecontrol& run) {
+int32_t settleRun(engine::World& world, RunRecord& run, const SettlementPage& page) {
     if (run.settled) return 0;
     run.settled = true;
     // The run is remembered in the commit that pays it, so it is recorded once or not paid.
-    engine::StoreAction action(run.world());
-    const int32_t gain =
-        settleRun(run.world(), run.LvNumber, {run.deadpage, run.deadnumber, run.deadtext});
-    if (RunRecorder* recorder = runRecorder(run.world())) recorder->settle(run, gain);
+    engine::StoreAction action(world);
+    const int32_t gain = settleRun(world, run.LvNumber, page);
+    if (RunRecorder* recorder = runRecorder(world)) recorder->settle(run, gain);
     return gain;
 }
 

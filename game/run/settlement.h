@@ -13,7 +13,7 @@ class World;
 
 namespace leaf {
 
-class gamecontrol;
+struct RunRecord;
 
 // The settlement page; a part that is not set is not shown.
 struct SettlementPage {
@@ -34,12 +34,12 @@ int32_t settlementLeaves(engine::World& world, int32_t nextLevel);
 // of the store, and shows the page. Returns the leaves paid.
 int32_t settleRun(engine::World& world, int32_t nextLevel, const SettlementPage& page);
 
-// The same for the run `run` controls, with its page; the end-run button and the hero's death
-// both come here, and only the first of them settles: a later call pays nothing, leaves the
-// page as it is and returns 0.
-int32_t settleRun(gamecontrol& run);
+// The same for the run `run` records, with its page, and remembered by the run's recorder in the
+// same commit; the end-run button and the hero's death both come here, and only the first of
+// them settles: a later call pays nothing, leaves the page as it is and returns 0.
+int32_t settleRun(engine::World& world, RunRecord& run, const SettlementPage& page);
 
 // After the settlement page's advert paid `gain` leaves: the page says so under its message.
-void showAdvertPaid(gamecontrol& run, int32_t gain);
+void showAdvertPaid(const SettlementPage& page, int32_t gain);
 
 }  // namespace leaf

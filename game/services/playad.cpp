@@ -100,7 +100,7 @@ void playad::OnReward() {
             const int32_t balance = earn(world().store(), Currency::GoldLeaves, gain);
             world().log().line("gold_leaf:" + std::to_string(balance));
             world().flushStore();
-            showAdvertPaid(*game, gain);
+            showAdvertPaid(game->settlementPage(), gain);
             if (const auto* offer = gameObject().get<deadads>())
                 if (engine::GameObject* watch = offer->initbtn.get()) watch->setActive(false);
             return;
