@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "content/home/hub_scene.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/layout.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
