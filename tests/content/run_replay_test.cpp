@@ -6,31 +6,21 @@
 #include <map>
 #include <string>
 
-#include "content/home/hub_scene.h"
-#include "content/home/title_scene.h"
 #include "content/run/run_replay.h"
-#include "content/run/settings_panel.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
 #include "content/scenes.h"
-#include "engine/ui/pointer.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_history.h"
 #include "game/run/run_recorder.h"
-#include "tests/content/run_scene_world.h"
 #include "tests/content/store_values.h"
+#include "tests/helpers/pointer_run.h"
 
 namespace leafroad_test {
 namespace {
 
-class RunReplay : public ::testing::Test {
+class RunReplay : public ::testing::Test, public PointerRun {
 protected:
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
-
     // Plays `seconds` of the run, leaving each shop stop, as a player watching would.
     void play(int seconds) {
         for (int i = 0; i < seconds * 60; ++i) {
@@ -42,9 +32,7 @@ protected:
     void endRun() {
         if (scene.shopShown()) press(content::kShopLeavePath);
         ASSERT_GT(scene.hero().parameter.health, 0);
-        press("Canvas/menuButton");
-        press(content::kEndRunPath);
-        press(content::kEndConfirmPath);
+        endRunFromMenu();
     }
 
     // Plays run `id` again in a world of its own to its end; returns its record there.
@@ -80,18 +68,11 @@ protected:
         EXPECT_EQ(b.presses, a.presses);
         EXPECT_EQ(b.talent, a.talent);
     }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
 };
 
 TEST_F(RunReplay, ASettledRunPlaysAgainToTheSameEndAndChangesNoProgress) {
     scene.store->setInt(leaf::prefkey::tianfuLv(1), 2);
-    scene.world.loadSceneNow(content::kTitleScene);
-    scene.world.tick();
-    press(content::kStartButtonPath);
-    press(content::kNewRunPath);
-    ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
+    startRun();
     press(content::kFirstOfferPath);
     play(90);
     endRun();
@@ -110,10 +91,7 @@ TEST_F(RunReplay, ASettledRunPlaysAgainToTheSameEndAndChangesNoProgress) {
 }
 
 TEST_F(RunReplay, AContinuedRunPlaysAgainFromItsRunSave) {
-    scene.world.loadSceneNow(content::kTitleScene);
-    scene.world.tick();
-    press(content::kStartButtonPath);
-    press(content::kNewRunPath);
+    startRun();
     press(content::kFirstOfferPath);
     play(60);
     // To the title and back into the run the hub offers to continue.
