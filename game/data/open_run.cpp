@@ -67,11 +67,7 @@ std::string openPieceText(const OpenRunPiece& piece) {
 
 OpenRunPiece readOpenPiece(std::string_view text, std::string_view source) {
     OpenRunPiece piece = engine::json::fromJson<OpenRunPiece>(text, source);
-    if (piece.version < 1 || piece.version > kOpenPieceVersion)
-        throw engine::DataError(std::string(source), "/version",
-                                "a piece of an open run of version " +
-                                    std::to_string(piece.version) + ", this game reads 1 to " +
-                                    std::to_string(kOpenPieceVersion));
+    checkStoredVersion(piece.version, kOpenPieceVersion, source, "a piece of an open run");
     return piece;
 }
 

@@ -26,12 +26,17 @@ std::string runRecordText(const RunHistoryRecord& record) {
     return engine::json::toJson(record);
 }
 
+void checkStoredVersion(int32_t version, int32_t newest, std::string_view source,
+                        std::string_view what) {
+    if (version < 1 || version > newest)
+        throw engine::DataError(std::string(source), "/version",
+                                std::string(what) + " of version " + std::to_string(version) +
+                                    ", this game reads 1 to " + std::to_string(newest));
+}
+
 RunHistoryRecord readRunRecord(std::string_view text, std::string_view source) {
     RunHistoryRecord record = engine::json::fromJson<RunHistoryRecord>(text, source);
-    if (record.version < 1 || record.version > kRunHistoryVersion)
-        throw engine::DataError(std::string(source), "/version",
-                                "a run record of version " + std::to_string(record.version) +
-                                    ", this game reads 1 to " + std::to_string(kRunHistoryVersion));
+    checkStoredVersion(record.version, kRunHistoryVersion, source, "a run record");
     return record;
 }
 
@@ -41,10 +46,7 @@ std::string runIndexText(const RunIndex& index) {
 
 RunIndex readRunIndex(std::string_view text, std::string_view source) {
     RunIndex index = engine::json::fromJson<RunIndex>(text, source);
-    if (index.version < 1 || index.version > kRunIndexVersion)
-        throw engine::DataError(std::string(source), "/version",
-                                "an index of runs of version " + std::to_string(index.version) +
-                                    ", this game reads 1 to " + std::to_string(kRunIndexVersion));
+    checkStoredVersion(index.version, kRunIndexVersion, source, "an index of runs");
     return index;
 }
 

@@ -155,6 +155,11 @@ inline constexpr std::string_view kHistoryIndexKey = "history/index";
 // run the game was killed in is still recorded (at the next start) from what was committed.
 inline constexpr std::string_view kHistoryOpenKey = "history/open";
 
+// Throws engine::DataError naming `source` and "/version" unless `version` is 1 to `newest`; `what`
+// names the stored form ("a run record").
+void checkStoredVersion(int32_t version, int32_t newest, std::string_view source,
+                        std::string_view what);
+
 // The text of a record, and a record read back from one; reading throws engine::DataError with
 // `source` and the field named. The same for the index.
 std::string runRecordText(const RunHistoryRecord& record);

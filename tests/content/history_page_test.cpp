@@ -15,14 +15,14 @@
 #include "game/data/run_history.h"
 #include "tests/content/store_values.h"
 #include "tests/content/ui_rects.h"
-#include "tests/helpers/pointer_run.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
 constexpr float kCardMargin = 8;  // canvas units between a card's edge and its text
 
-class HistoryPage : public ::testing::Test, public PointerRun {
+class HistoryPage : public ::testing::Test, public PointerPlay {
 protected:
     HistoryPage() {
         platform.keepFile = [this](const std::string& name, const std::string& text) {

@@ -9,12 +9,12 @@
 #include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
 #include "game/data/pref_keys.h"
-#include "tests/helpers/pointer_run.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
-class MetaLoop : public ::testing::Test, public PointerRun {
+class MetaLoop : public ::testing::Test, public PointerPlay {
 protected:
     // Takes the first run talent, lets the run reach `LvNumber` and ends it from the menu.
     void endRunAt(int32_t LvNumber) {

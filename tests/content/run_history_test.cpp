@@ -17,12 +17,12 @@
 #include "game/data/run_history.h"
 #include "game/run/run_recorder.h"
 #include "tests/helpers/commit_log_store.h"
-#include "tests/helpers/pointer_run.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
-class RunHistory : public ::testing::Test, public PointerRun {};
+class RunHistory : public ::testing::Test, public PointerPlay {};
 
 TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     scene.store->setInt(leaf::prefkey::tianfuLv(1), 3);
@@ -103,13 +103,13 @@ bool isOpenRunKey(const std::string& key) {
 }
 
 // The menu opened and closed again: two presses.
-void pauseAndGoOn(PointerRun& p) {
+void pauseAndGoOn(PointerPlay& p) {
     p.press("Canvas/menuButton");
     p.press("Canvas/menu/settings/continue");
 }
 
 TEST(RunHistoryKeeps, ALongRunKeepsOnlyWhatIsNewAndItsSettlementDropsThePiecesInItsCommit) {
-    PointerRun p;
+    PointerPlay p;
     auto store = std::make_shared<CommitLogStore>();
     p.scene.world.setStore(store);
     p.startRun();
@@ -177,7 +177,7 @@ TEST(RunHistoryKeeps, ALongRunKeepsOnlyWhatIsNewAndItsSettlementDropsThePiecesIn
 // started again on it records the run once: as closed with what its pieces held, or, once the
 // settlement's commit landed, as settled.
 TEST(RunHistoryKeeps, AKillBeforeAnyCommitOfTheRunLeavesItRecordedOnce) {
-    PointerRun p;
+    PointerPlay p;
     auto store = std::make_shared<CommitLogStore>(true);
     p.scene.world.setStore(store);
     p.startRun();

@@ -1,6 +1,7 @@
-// A run played by pointer through the real title, hub and run scenes: a press is a click on the
-// object at a path and the two ticks that let its page answer; a new run is the title's start
-// and the hub's new-run button; the menu's end button and its yes end the run.
+// The real title, hub and run scenes played by pointer: a press is a click on the object at a
+// path and the two ticks that let the frame end (when a requested scene load happens) and give
+// the new scene its first frame; the hub is the title's start; a new run is the hub's new-run
+// button; the menu's end button and its yes end the run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 
 namespace leafroad_test {
 
-class PointerRun {
+class PointerPlay {
 public:
     void press(const std::string& path) {
         ASSERT_TRUE(pointer.click(path)) << path;
@@ -23,11 +24,16 @@ public:
         scene.world.tick();
     }
 
-    // From the title through the hub into a new run, whose hero has composed its stats.
-    void startRun() {
+    void openHub() {
         scene.world.loadSceneNow(content::kTitleScene);
         scene.world.tick();
         press(content::kStartButtonPath);
+        ASSERT_EQ(scene.world.sceneName(), content::kHubScene);
+    }
+
+    // From the title through the hub into a new run, whose hero has composed its stats.
+    void startRun() {
+        openHub();
         press(content::kNewRunPath);
         ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
     }
