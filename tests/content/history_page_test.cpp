@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/home/history_page.h"
-#include "content/run/run_replay.h"
+#include "content/home/run_replay.h"
 #include "content/run/talent_page.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/layout.h"
