@@ -18,7 +18,10 @@
 #include "game/data/WeaponsItem.h"
 #include "game/data/Weaponsinfo.h"
 #include "game/data/balance.h"
+#include "game/data/open_run.h"
 #include "game/data/playerParameter.h"
+#include "game/data/replay_file.h"
+#include "game/data/run_history.h"
 #include "game/home/CpetInfo.h"
 #include "game/home/redemption.h"
 #include "game/services/platform_config.h"
@@ -48,8 +51,8 @@ TEST(DataRecords, PlayerParameterStartsAtItsDefaultsAndZeroElsewhere) {
 }
 
 // A field list names every member: counted from the record itself, so one left out of the list
-// fails here instead of vanishing from saves. Bases are base classes whose members the list names
-// inline.
+// fails here instead of vanishing from saves. Bases are the base classes, nested ones included,
+// whose members the list names inline.
 template <class T, class... Bases>
 void expectEveryMemberListed(const char* name) {
     constexpr bool complete = record_check::listsEveryMember<T, Bases...>();
@@ -79,9 +82,10 @@ void expectFieldList(const char* name) {
 }
 
 TEST(DataRecords, FieldListsHoldEveryMemberInDeclarationOrder) {
-    expectFieldList<playerParameter>("playerParameter");
-    expectFieldList<Parameter>("Parameter");
-    expectFieldList<BossParameter, Parameter>("BossParameter");
+    // The fighters' records end with the fields their shared template adds to their own stats.
+    expectFieldList<playerParameter, HeroStats>("playerParameter");
+    expectFieldList<Parameter, EnemyStats>("Parameter");
+    expectFieldList<BossParameter, Parameter, EnemyStats>("BossParameter");
     // The run save stores the talents of its base between two of its own members.
     expectEveryMemberListed<SaveData, RunTalents>("SaveData");
     expectFieldList<WeaponsItem>("WeaponsItem");
@@ -104,6 +108,17 @@ TEST(DataRecords, FieldListsHoldEveryMemberInDeclarationOrder) {
     expectFieldList<ShareConfig>("ShareConfig");
     expectFieldList<PlayTimeConfig>("PlayTimeConfig");
     expectFieldList<PlatformConfig>("PlatformConfig");
+}
+
+TEST(DataRecords, HistoryFieldListsHoldEveryMember) {
+    expectFieldList<StoredValue>("StoredValue");
+    expectFieldList<RecordedPress>("RecordedPress");
+    expectFieldList<SpeedChange>("SpeedChange");
+    expectFieldList<RunHistoryRecord>("RunHistoryRecord");
+    expectFieldList<OpenRunPiece>("OpenRunPiece");
+    expectFieldList<KeptRun>("KeptRun");
+    expectFieldList<RunIndex>("RunIndex");
+    expectFieldList<ReplayFile>("ReplayFile");
 }
 
 TEST(DataRecords, BalanceFieldListsHoldEveryMember) {
