@@ -63,7 +63,10 @@ GameObject& World::instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 eu
     GameObject& obj = create(tpl.name + "(Clone)", parent);
     obj.transform.localEuler = euler;
     obj.setPosition(position);  // a world position, under a parent too
-    if (tpl.build) tpl.build(obj);
+    if (tpl.build) {
+        Building building(*this);
+        tpl.build(obj);
+    }
     awakePending();
     return obj;
 }
@@ -74,6 +77,7 @@ FrameSystem* World::registerComponent(GameObject& obj, Component& c, const Syste
         behaviours_.push_back({b, obj.handle().index()});
         toAwake_.push_back(b);
         toStart_.push_back(b);
+        if (b->links_) toLink_.push_back(b);
         awakeDue_ = true;
     }
     if (!runBy) return nullptr;
@@ -112,6 +116,7 @@ void World::hierarchyChanged(GameObject& obj) {
 void World::awakePending() {
     // Awake may create objects that add to the list, or show an object and so call this again
     // from inside the walk: walk by index, and only the outermost call compacts the list.
+    if (buildDepth_ == 0 && !toLink_.empty()) resolveLinks();
     if (!awakeDue_ && awakeDepth_ == 0) return;
     awakeDue_ = false;
     ++awakeDepth_;
@@ -125,6 +130,53 @@ void World::awakePending() {
         b->awake();
     }
     if (--awakeDepth_ == 0) std::erase(toAwake_, nullptr);
+}
+
+void World::resolveLinks() {
+    auto owners = std::move(toLink_);
+    toLink_.clear();
+    std::vector<SceneLinkBase*> links;
+    for (Behaviour* b : owners) {
+        if (b->gameObject().destroyed_) continue;
+        // The list is latest first; resolving in the order they were declared keeps the log in
+        // the order of the behaviour's declaration.
+        links.clear();
+        for (SceneLinkBase* l = b->links_; l; l = l->next_) links.push_back(l);
+        for (auto it = links.rbegin(); it != links.rend(); ++it) resolve(*b, **it);
+    }
+}
+
+void World::resolve(Behaviour& owner, SceneLinkBase& link) {
+    GameObject* found = nullptr;
+    GameObject* parent = nullptr;
+    if (link.from_ == LinkFrom::Own) {
+        parent = &owner.gameObject();
+        found = parent->findChild(link.name_);
+    } else if (link.from_ == LinkFrom::Under) {
+        parent = link.under_->get();
+        found = parent ? parent->findChild(link.name_) : nullptr;
+    } else {
+        // A shown object first, as find answers; else the one object of that name, hidden.
+        found = find(link.name_);
+        if (!found) found = locate(link.name_).object;
+    }
+    if (found && link.take_(link, *found)) {
+        link.object_ = found->handle();
+        return;
+    }
+    link.object_ = {};
+    std::string where;
+    if (link.from_ == LinkFrom::Own) where = "under it";
+    if (link.from_ == LinkFrom::Under)
+        where = parent ? "under \"" + parent->name() + "\"" : "with nothing to look under";
+    LinkFailure failure{linkTypeName(typeid(owner)), owner.gameObject().name(), link.name_,
+                        found ? link.wanted_() : std::string(), std::move(where)};
+    for (const LinkFailure& f : linkFailures_)
+        if (f.behaviour == failure.behaviour && f.object == failure.object &&
+            f.name == failure.name && f.where == failure.where)
+            return;
+    log_->line("link not resolved: " + describe(failure));
+    linkFailures_.push_back(std::move(failure));
 }
 
 GameObject* World::find(std::string_view path) const {
@@ -199,7 +251,10 @@ void World::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     ++sceneLoads_;
     stepsPerFrame_ = 1;
-    it->second(*this);
+    {
+        Building building(*this);
+        it->second(*this);
+    }
     awakePending();
     storeKeeper_.checkpoint(*store_, *log_);
 }

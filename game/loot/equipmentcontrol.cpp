@@ -69,14 +69,17 @@ void equipmentcontrol::start() {
         hero_ = hero->ref<playerFSM>();
 
     const auto resolveCard = [](engine::ObjectHandle card) {
-        engine::Ref<engine::UiImage> picture = childRef<engine::UiImage>(card, "Image");
-        return CardParts{picture.owner(), picture, childRef<engine::UiImage>(card, "box")};
+        engine::Ref<engine::UiImage> picture =
+            childRef<engine::UiImage>(card, scenepath::kCardImage);
+        return CardParts{picture.owner(), picture,
+                         childRef<engine::UiImage>(card, scenepath::kCardFrame)};
     };
     const auto resolvePanel = [](engine::ObjectHandle panel) {
-        return PanelParts{
-            childRef<engine::UiImage>(panel, "icon"), childRef<engine::UiText>(panel, "name(text)"),
-            childRef<engine::UiText>(panel, "info"), childRef<engine::UiText>(panel, "shuxin"),
-            childRef<engine::UiText>(panel, "quality")};
+        return PanelParts{childRef<engine::UiImage>(panel, scenepath::kPanelIcon),
+                          childRef<engine::UiText>(panel, scenepath::kPanelName),
+                          childRef<engine::UiText>(panel, scenepath::kPanelInfo),
+                          childRef<engine::UiText>(panel, scenepath::kPanelStats),
+                          childRef<engine::UiText>(panel, scenepath::kPanelQuality)};
     };
     for (int32_t s = 0; s < kSlots; ++s) {
         slotCards_[s] = resolveCard(playerequipment[s]);

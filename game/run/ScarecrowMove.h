@@ -10,12 +10,11 @@ namespace leaf {
 
 class ScarecrowMove : public engine::Behaviour {
 private:
-    HeroLink player;
+    HeroLink player{*this};
 
 public:
     float chaseSpeed = 0;
 
-    void start() override;
     void update() override;
     void onTriggerEnter(engine::GameObject& other) override;
 

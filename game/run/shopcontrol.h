@@ -5,14 +5,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "game/run/hero_link.h"
 #include "game/run/run_control_ref.h"
 
 namespace leaf {
 
+class PlayerSave;
+
 class shopcontrol : public engine::Behaviour {
 private:
-    HeroLink player;
+    HeroLink player{*this};
 
 public:
     engine::ObjectHandle shoppage;
@@ -25,6 +28,8 @@ private:
 public:
     float Speed = 0;
 
+    shopcontrol();
+    ~shopcontrol() override;
     void start() override;
     void update() override;
     void onTriggerEnter(engine::GameObject& other) override;
@@ -38,6 +43,7 @@ private:
 
     RunControlRef run_;
     bool bound_ = false;
+    engine::SceneLink<PlayerSave> runSave_;
 };
 
 }  // namespace leaf

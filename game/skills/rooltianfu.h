@@ -9,10 +9,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/Item.h"
 
 namespace leaf {
+
+class playerFSM;
 
 class rooltianfu : public engine::Behaviour {
 public:
@@ -27,6 +30,8 @@ public:
     std::array<int32_t, 3> arrays{};  // the offered talent numbers, 1 to 13
     std::shared_ptr<const ItemManager> man;
 
+    rooltianfu();
+    ~rooltianfu() override;
     void start() override;
 
     // Draws three different talents from the run's generator and shows them.
@@ -36,6 +41,9 @@ public:
 
     // The icon sprite of talent n.
     static std::string iconOf(int32_t n);
+
+private:
+    engine::SceneLink<playerFSM> hero_;
 };
 
 }  // namespace leaf

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "engine/util/math.h"
 #include "game/data/balance.h"
@@ -19,6 +20,7 @@
 namespace leaf {
 
 class playerFSM;
+class PlayerSave;
 struct RunRecord;
 struct SkillItem;
 
@@ -41,6 +43,8 @@ public:
     std::array<int32_t, 3> arrays{};  // the offered positions in the skill list, from 1
     engine::ObjectHandle player;      // the hero, "3"
 
+    skillManager();
+    ~skillManager() override;
     void start() override;
     void update() override;
     // The shop and the run controller refresh the goods by the name "UpdateTianFu".
@@ -75,6 +79,7 @@ private:
     engine::Ref<playerFSM> hero_;
     engine::Ref<RunRecord> run_;
     std::shared_ptr<const Balance> balance_;
+    engine::SceneLink<PlayerSave> runSave_;
 };
 
 }  // namespace leaf
