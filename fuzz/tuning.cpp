@@ -1,5 +1,5 @@
 // assets/tuning.json: the run scene's designer numbers and the checks their types cannot express.
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/resources.h"
 #include "engine/json/data_error.h"
 #include "fuzz/fuzz_target.h"

@@ -7,7 +7,7 @@
 #include "content/home/hub_menu.h"
 #include "content/home/hub_page.h"
 #include "content/home/hub_scene.h"
-#include "content/run/run_replay.h"
+#include "content/home/run_replay.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/elements.h"
@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kCardLeft = 14, kCardTop = 20, kCardWidth = 496, kCardHeight = 88, kCardGap = 8,
                 kCardText = 22;
+// The text keeps off the card's frame: the slot's border and a little more on every side.
+constexpr float kCardMarginX = 18, kCardMarginY = 12;
 const char* const kTalentMembers[] = {"boxGod",    "Guarantee",      "drop",    "tennext", "richT",
                                       "Invisible", "Thorns",         "Bats",    "Robust",  "cool",
                                       "",          "shoperaddblood", "addmaxhp"};
@@ -39,7 +41,7 @@ const char* endingText(leaf::RunEnding e) {
 
 class HistoryPage : public engine::Behaviour {
 public:
-    std::vector<engine::ObjectHandle> cards;
+    std::vector<engine::ObjectHandle> cards, cardTexts;
     engine::ObjectHandle detail, detailText, note;
 
     void refill() {
@@ -52,7 +54,10 @@ public:
             card->setActive(i < runs_.size());
             if (i >= runs_.size()) continue;
             const leaf::RunHistoryRecord& r = runs_[i];
-            textOf(*card) = r.started + "  难度" + std::to_string(r.difficulty) + "  " +
+            engine::GameObject* text = world().get(cardTexts[i]);
+            if (!text) continue;
+            text->get<engine::UiText>()->color = r.id == best_ ? kGold : kPaper;
+            textOf(*text) = r.started + "  难度" + std::to_string(r.difficulty) + "  " +
                             talentName(r) + (r.id == best_ ? "  ★最佳" : "") + "\n第" +
                             std::to_string(r.level) + "关  击杀" + std::to_string(r.kills) +
                             "  金叶子" + std::to_string(r.leaves);
@@ -141,8 +146,13 @@ void buildHistoryPage(engine::World& world, engine::GameObject& canvas) {
         card.add<engine::UiButton>().onClick.push_back([pageOf, i] {
             if (HistoryPage* p = pageOf()) p->open(static_cast<size_t>(i));
         });
-        addText(card, "", kCardText, engine::UiText::Align::Left).color = kPaper;
+        engine::GameObject& text =
+            uiObject(world, card, "text",
+                     fromTopLeft(kCardMarginX, kCardMarginY, kCardWidth - 2 * kCardMarginX,
+                                 kCardHeight - 2 * kCardMarginY));
+        addText(text, "", kCardText, engine::UiText::Align::Left).color = kPaper;
         page.cards.push_back(card.handle());
+        page.cardTexts.push_back(text.handle());
     }
     engine::GameObject& detail =
         uiObject(world, *parts.window, "detail",

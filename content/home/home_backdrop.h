@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 
 namespace engine {
 class GameObject;

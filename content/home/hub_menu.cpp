@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/ui/elements.h"
 
 namespace content {

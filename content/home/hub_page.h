@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 
 namespace engine {
 class World;

@@ -6,7 +6,7 @@
 #include "content/home/hub_menu.h"
 #include "content/home/hub_page.h"
 #include "content/home/hub_page_parts.h"
-#include "content/run/result_widgets.h"
+#include "content/widgets/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/home/tianfu.h"

@@ -1,7 +1,7 @@
 // Placing the account buttons and wiring them to the sign-in and share behaviours.
 #include "content/home/title_login.h"
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/services/FCM.h"

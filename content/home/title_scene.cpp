@@ -5,7 +5,7 @@
 #include "content/home/home_backdrop.h"
 #include "content/home/home_ui.h"
 #include "content/home/title_login.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -2,7 +2,7 @@
 #include "content/run/ad_pages.h"
 
 #include "content/run/settlement_page.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/run/result_widgets.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/result_widgets.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"

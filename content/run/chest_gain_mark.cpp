@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/hit_targets.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/run/result_widgets.h"
 #include "content/run/results_page.h"
 #include "content/run/run_ui.h"
+#include "content/widgets/result_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/animation/animation_library.h"
 
 namespace content {

@@ -2,7 +2,7 @@
 // the lightning of the third skill, the chest an enemy drops and the boss chest.
 #pragma once
 
-#include "content/run/combat_tuning.h"
+#include "content/tuning/combat_tuning.h"
 #include "engine/core/object_template.h"
 
 namespace content {

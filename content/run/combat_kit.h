@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/animation/animation_library.h"
 #include "engine/core/object_template.h"
 

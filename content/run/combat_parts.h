@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/run/combat_pose.h"
-#include "content/run/combat_tuning.h"
+#include "content/tuning/combat_tuning.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/run/combat_tuning.h"
+#include "content/tuning/combat_tuning.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

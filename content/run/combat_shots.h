@@ -6,7 +6,7 @@
 // a bird's own damage; an enemy's solid body is what they meet.
 #pragma once
 
-#include "content/run/combat_tuning.h"
+#include "content/tuning/combat_tuning.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object_template.h"
 

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/hero_panel.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/scene_paths.h"
 #include "game/run/PlayerSave.h"
@@ -83,6 +84,9 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
     fsm.arrow = kit.arrow;
     fsm.arrow2 = kit.arrow2;
     fsm.arrow3 = kit.arrow3;
+
+    // The panel ticks after the machine, so that it shows the stats as the frame left them.
+    unitRoot.add<leaf::HeroPanel>();
 
     auto& restore = unitRoot.add<leaf::PlayerSave>();
     restore.equipment = ui.equipment;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/run/run_ui.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "game/data/SkillItem.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/run/result_widgets.h"
+#include "content/widgets/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/handle.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // The road of the run scene: the ground strip, the strip behind it, and the scenery spawner.
 #pragma once
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/handle.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // spawner sends, and the shop's stall and keeper the level loop sends for a shop stop.
 #pragma once
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/object_template.h"
 
 namespace content {

@@ -9,7 +9,7 @@
 #include "content/run/run_music.h"
 #include "content/run/run_ui.h"
 #include "content/run/templates.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"

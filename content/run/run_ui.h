@@ -3,7 +3,7 @@
 // its own behaviour arrives.
 #pragma once
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/handle.h"
 #include "engine/ui/elements.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/run/run_music.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/run/run_scene.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

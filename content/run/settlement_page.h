@@ -2,7 +2,7 @@
 // that leads on from the finished run.
 #pragma once
 
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/handle.h"
 #include "engine/ui/elements.h"
 

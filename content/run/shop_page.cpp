@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/run/shop_goods.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/run/tool_row.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"

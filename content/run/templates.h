@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/run/hero.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/object_template.h"
 
 namespace content {

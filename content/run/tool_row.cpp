@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/combat/playerFSM.h"
+#include "game/combat/hero_panel.h"
 #include "game/data/scene_paths.h"
 #include "game/loot/toolsinfoshow.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr float kToolsLeft = 6;
 constexpr float kToolSize = kToolRowHeight, kToolStep = 33, kPagerWidth = 36;
 constexpr int kPages =
-    (static_cast<int>(leaf::playerFSM::kToolSlotCount) + kToolsPerPage - 1) / kToolsPerPage;
+    (static_cast<int>(leaf::HeroPanel::kToolSlotCount) + kToolsPerPage - 1) / kToolsPerPage;
 // A slot's card opens at one place over the road whichever slot is pressed.
 constexpr float kCardLeft = 110, kCardTop = 640, kCardWidth = 320, kCardHeight = 120;
 
@@ -114,7 +114,7 @@ ToolRow buildToolRow(engine::World& world, engine::GameObject& bar) {
                                             fromTopLeft(0, 0, kPagesWidth, kToolSize));
         paging.pages.push_back(page.handle());
         const size_t first = static_cast<size_t>(k) * kToolsPerPage;
-        const size_t end = std::min(first + kToolsPerPage, leaf::playerFSM::kToolSlotCount);
+        const size_t end = std::min(first + kToolsPerPage, leaf::HeroPanel::kToolSlotCount);
         for (size_t j = first; j < end; ++j) buildToolSlot(world, page, row, j);
     }
     paging.slots = row.slots;

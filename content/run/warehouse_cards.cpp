@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "content/run/result_widgets.h"
+#include "content/widgets/result_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "content/run/chest_gain_mark.h"
-#include "content/run/result_widgets.h"
-#include "content/run/ui_parts.h"
 #include "content/run/warehouse_cards.h"
+#include "content/widgets/result_widgets.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
 

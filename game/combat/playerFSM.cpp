@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "game/combat/health_bar.h"
+#include "game/combat/hero_panel.h"
 #include "game/combat/player_states.h"
 #include "game/combat/run_hooks.h"
 #include "game/combat/stat_math.h"
@@ -171,18 +172,13 @@ void playerFSM::choosePet(const save& c) {
 void playerFSM::update() {
     followPetBonuses();
     tickMeleeWindow();
-    writeChestCounter();
     if (gameObject().transform.localEuler.z != 0) gameObject().transform.localEuler.z = 0;
     capAttackSpeed();
     if (parameter.miss > 90) parameter.miss = 90;
     if (parameter.attackspeed < 1) parameter.attackspeed = 1;
-    writeLevel();
     replytime += world().time().deltaTime;
     if (parameter.attack < 1) parameter.attack = 1;
-    writePanel();
     capDamageFree();
-    writeReductionAndExecution();
-    showTools();
     payKillTools();
     convertStats();
     regenerate();
@@ -235,14 +231,20 @@ bool playerFSM::message(std::string_view name) {
     return false;
 }
 
+HeroPanel* playerFSM::panel() {
+    if (!panel_) panel_ = gameObject().ref<HeroPanel>();
+    return panel_.get();
+}
+
+// The counter is rewritten at once: a chest page that changes the count shows it this frame.
 void playerFSM::add_box() {
     parameter.boxnumber = engine::clamp32(int64_t{parameter.boxnumber} + 1);
-    writeChestCounter();
+    if (HeroPanel* p = panel()) p->writeChestCounter();
 }
 
 void playerFSM::clean_boxnumber(int32_t number) {
     parameter.boxnumber = number;
-    writeChestCounter();
+    if (HeroPanel* p = panel()) p->writeChestCounter();
 }
 
 void playerFSM::clean_allbox(int32_t number) {

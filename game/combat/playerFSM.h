@@ -1,8 +1,8 @@
 // The hero during a run: its stat record and skill list, the four-state machine that runs and
-// attacks, the per-frame upkeep of its stats and panel, and the hits it takes and heals.
+// attacks, the per-frame upkeep of its stats, and the hits it takes and heals. What the stats
+// look like on screen is HeroPanel's (hero_panel.h), beside it on the same object.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +24,7 @@ class Animator;
 
 namespace leaf {
 
+class HeroPanel;
 class RunSettler;
 struct RunRecord;
 class save;
@@ -45,6 +46,8 @@ public:
     float replytime = 0;          // seconds since the last regeneration
     engine::TemplateRef arrow, arrow2, arrow3;
     engine::ObjectHandle weapons;  // the weapon sprite in the hero's hand
+    // The labels and slots below are where the scene wires the hero's panel; HeroPanel writes
+    // them, the hero never does.
     engine::Ref<engine::UiText> boxnumber;
     // The stat panel.
     engine::Ref<engine::UiText> lv, attack, miss, vampire, Defensive, attackspeed, mokang,
@@ -126,10 +129,6 @@ public:
     RunRecord* run() const { return run_.get(); }
     // What ends the run when the hero dies; nothing without a run.
     RunSettler* settler() const { return settler_.get(); }
-    // Shows the owned skills in the tool slots: each owned skill, in list order, takes the next
-    // of at most kToolSlotCount slots. The tick calls it; so does a purchase in the shop.
-    void showTools();
-    static constexpr size_t kToolSlotCount = 32;
 
 private:
     const Weaponsinfo* equippedWeapon() const;
@@ -142,13 +141,8 @@ private:
 
     void followPetBonuses();
     void tickMeleeWindow();
-    void writeChestCounter();
     void capAttackSpeed();
-    void writeLevel();
-    void writePanel();
     void capDamageFree();
-    void writeReductionAndExecution();
-    void findToolSlots();
     void payKillTools();
     void convertStats();
     void regenerate();
@@ -158,49 +152,12 @@ private:
     void showHealing(int64_t before, int32_t life);
     void spawnArrow(const engine::TemplateRef& tpl);
 
-    // The parts of one tool slot, found once, and the skill it last showed: a skill's name,
-    // text and picture never change, so the slot is written again only for another skill.
-    struct ToolSlot {
-        engine::ObjectHandle slot, image;
-        engine::Ref<engine::UiImage> icon, cardIcon;
-        engine::Ref<engine::UiText> cardName, cardInfo;
-        const SkillItem* shows = nullptr;
-        uint32_t showsId = 0;
-    };
-    std::vector<ToolSlot> toolSlots_;
-    // What each panel label last showed, by the label's place in the panel, so that a number is
-    // formatted only when it changes (the tick writes the panel every frame).
-    // A value is kept as its integer, or as a float's bits, so equal means the same text.
-    struct ShownValue {
-        engine::ObjectHandle label;
-        int64_t value = 0;
-    };
-    enum PanelLabel : size_t {
-        kChestLabel,
-        kLevelLabel,
-        kLevelTag,
-        kAttackLabel,
-        kDodgeLabel,
-        kLifeStealLabel,
-        kDefenceLabel,
-        kAttackSpeedLabel,
-        kMagicDefenceLabel,
-        kHealthLabel,
-        kCriticalLabel,
-        kDamageLabel,
-        kRecoveryLabel,
-        kReflectLabel,
-        kReductionLabel,
-        kExecutionLabel,
-        kPanelLabels
-    };
-    std::array<ShownValue, kPanelLabels> shown_{};
-    template <class Value, class Format>
-    void show(const engine::Ref<engine::UiText>& label, PanelLabel place, Value value,
-              Format format);
+    HeroPanel* panel();
+
     engine::Ref<save> carried_;
     engine::Ref<RunRecord> run_;
     engine::Ref<RunSettler> settler_;
+    engine::Ref<HeroPanel> panel_;
 };
 
 }  // namespace leaf

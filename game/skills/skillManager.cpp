@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/util/math.h"
+#include "game/combat/hero_panel.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
@@ -188,7 +189,7 @@ void skillManager::ChooseSkill(int32_t number) {
     addTo(s->skillLV, 1);
     applySkillEffect(s->itemId, h->parameter);
     takeBird(s->itemId);
-    h->showTools();
+    if (HeroPanel* panel = h->gameObject().get<HeroPanel>()) panel->showTools();
 }
 
 // The first purchase of a bird skill brings the bird; later ones strengthen it through the

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/run/combat_animations.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/core/resources.h"
 #include "engine/json/data_error.h"
 

@@ -8,19 +8,23 @@
 
 #include "content/home/history_page.h"
 #include "content/home/hub_scene.h"
+#include "content/home/run_replay.h"
 #include "content/home/title_scene.h"
-#include "content/run/run_replay.h"
 #include "content/run/settings_panel.h"
 #include "content/run/talent_page.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "game/data/replay_file.h"
 #include "game/data/run_history.h"
 #include "tests/content/run_scene_world.h"
 #include "tests/content/store_values.h"
+#include "tests/content/ui_rects.h"
 
 namespace leafroad_test {
 namespace {
+
+constexpr float kCardMargin = 8;  // canvas units between a card's edge and its text
 
 class HistoryPage : public ::testing::Test {
 protected:
@@ -64,10 +68,16 @@ TEST_F(HistoryPage, ASettledRunIsACardWhoseReplayAndExportLeaveProgressAlone) {
     press(content::kStartButtonPath);
 
     press(content::kHistoryEntryPath);
-    const std::string card = text(content::historyCardPath(0));
+    const std::string card = text(content::historyCardPath(0) + "/text");
     EXPECT_NE(card.find("第" + std::to_string(run.level) + "关"), std::string::npos) << card;
     EXPECT_NE(card.find("击杀" + std::to_string(run.kills)), std::string::npos) << card;
     EXPECT_NE(card.find("★最佳"), std::string::npos) << card;
+    // The text keeps off the card's frame.
+    const engine::GameObject* cardBack = scene.world.find(content::historyCardPath(0));
+    const engine::GameObject* cardText = scene.world.find(content::historyCardPath(0) + "/text");
+    ASSERT_TRUE(cardBack && cardText);
+    EXPECT_TRUE(covers(inset(engine::layoutOf(*cardBack).area, kCardMargin),
+                       engine::layoutOf(*cardText).area));
     const engine::GameObject* second = scene.world.find(content::historyCardPath(1));
     EXPECT_TRUE(!second || !second->activeInHierarchy()) << "one run, one card";
     press(content::historyCardPath(0));

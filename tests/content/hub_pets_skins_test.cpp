@@ -10,7 +10,7 @@
 #include "content/home/skin_models.h"
 #include "content/home/skin_page.h"
 #include "content/home/title_scene.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"

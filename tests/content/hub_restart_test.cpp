@@ -9,7 +9,7 @@
 #include "content/home/hub_scene.h"
 #include "content/home/skin_models.h"
 #include "content/home/skin_page.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/pref_keys.h"
 #include "tests/content/hub_world.h"

@@ -8,7 +8,7 @@
 
 #include "content/home/hub_scene.h"
 #include "content/home/title_scene.h"
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 #include "engine/json/writer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"

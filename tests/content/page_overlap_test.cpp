@@ -43,52 +43,10 @@
 #include "frontend/world_transform.h"
 #include "game/combat/BossFSM.h"
 #include "tests/content/run_scene_world.h"
+#include "tests/content/ui_rects.h"
 
 namespace leafroad_test {
 namespace {
-
-constexpr float kSlack = 0.5f;  // canvas units two rectangles may share at an edge
-
-bool isWithin(const engine::GameObject& obj, const engine::GameObject& ancestor) {
-    for (const engine::GameObject* o = &obj; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
-bool blocks(const engine::GameObject& obj) {
-    const auto* rect = obj.get<engine::UiRect>();
-    return rect && rect->enabled && rect->blocksPointer;
-}
-
-const engine::GameObject* blockingAncestor(const engine::GameObject& obj) {
-    for (const engine::GameObject* o = obj.parent(); o; o = o->parent())
-        if (blocks(*o)) return o;
-    return nullptr;
-}
-
-std::string pathOf(const engine::GameObject& obj) {
-    std::string path = obj.name();
-    for (const engine::GameObject* o = obj.parent(); o; o = o->parent())
-        path = o->name() + "/" + path;
-    return path;
-}
-
-float shared(const engine::CanvasRect& a, const engine::CanvasRect& b) {
-    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-    return w > kSlack && h > kSlack ? w * h : 0;
-}
-
-bool sameArea(const engine::CanvasRect& a, const engine::CanvasRect& b) {
-    return std::abs(a.x - b.x) <= kSlack && std::abs(a.y - b.y) <= kSlack &&
-           std::abs(a.w - b.w) <= kSlack && std::abs(a.h - b.h) <= kSlack;
-}
-
-bool covers(const engine::CanvasRect& outer, const engine::CanvasRect& inner) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.w <= outer.x + outer.w + kSlack &&
-           inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
 
 struct SceneCase {
     const char* name;
@@ -211,6 +169,17 @@ TEST_P(PageOverlap, NoTwoInteractiveElementsOfAPageOverlap) {
             ADD_FAILURE() << (page ? pathOf(*page) : std::string("the canvas")) << ": " << f;
         for (size_t i = 0; i < all.size(); ++i) all[i]->setActive(built[i]);
     }
+}
+
+// A picture named by a page and missing from the game's sprites is drawn as a magenta outline.
+TEST_P(PageOverlap, EveryPictureAPageNamesIsOneTheGameHas) {
+    engine::SpriteCatalogue sprites;
+    const std::vector<std::string> errors = sprites.load(scene.world.resources().root());
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    for (const engine::GameObject* o : uiObjects())
+        if (const auto* image = o->get<engine::UiImage>(); image && !image->sprite.empty()) {
+            EXPECT_TRUE(sprites.has(image->sprite)) << pathOf(*o) << ": " << image->sprite;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PageOverlap,

@@ -8,10 +8,7 @@
 
 #include "content/run/shop_goods.h"
 #include "content/run/shop_page.h"
-#include "content/run/talent_page.h"
-#include "engine/store/sqlite_store.h"
 #include "engine/ui/pointer.h"
-#include "game/data/save.h"
 #include "game/skills/skillManager.h"
 #include "tests/content/run_scene_world.h"
 #include "tests/engine/temp_dir.h"
@@ -25,10 +22,6 @@ constexpr const char* kOpenChestPage = "Canvas/shoppage/boxbuttons/openboxButton
 constexpr const char* kOpenTen = "Canvas/boxpage/boxcontrol/openButton";
 constexpr const char* kCloseResults = "Canvas/boxpage/openresult/close";
 constexpr const char* kCloseChestPage = "Canvas/boxpage/boxcontrol/openboxcloseButton";
-
-std::shared_ptr<engine::PreferenceStore> openStore(const std::filesystem::path& file) {
-    return std::shared_ptr<engine::PreferenceStore>(engine::SqliteStore::open(file));
-}
 
 // The run controller's level, talent flags and counters that a continued run carries on with.
 struct Counter {
@@ -60,12 +53,9 @@ struct LeftRun {
 // and leaves the shop through the pointer.
 LeftRun playAndLeave(const std::filesystem::path& file) {
     RunSceneWorld scene;
-    scene.world.setStore(openStore(file));
-    scene.load();
+    scene.useStoreFile(file);
+    EXPECT_TRUE(scene.startAndPlayToShop(5, 60));
     engine::UiPointer pointer(scene.world);
-    EXPECT_TRUE(pointer.click(content::kFirstOfferPath));
-    scene.world.tick();
-    EXPECT_TRUE(scene.playToShop(5, 60));
 
     leaf::gamecontrol& run = scene.run();
     leaf::playerFSM& hero = scene.hero();
@@ -118,10 +108,8 @@ TEST(RunContinue, ARunLeftAtTheShopComesBackInAFreshWorld) {
     const LeftRun left = playAndLeave(file);
 
     RunSceneWorld fresh;
-    fresh.world.setStore(openStore(file));
-    fresh.world.create("save").add<leaf::save>().number = 1;  // the hub's continue button
-    fresh.world.tick();                                       // kept across the load from here
-    fresh.load();
+    fresh.useStoreFile(file);
+    fresh.loadContinued();
 
     const leaf::playerParameter& hero = fresh.hero().parameter;
     for (const Stat& s : kStats) {

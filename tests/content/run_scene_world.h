@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "content/run/run_scene.h"
+#include "content/run/talent_page.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/ui/pointer.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/save.h"
 #include "game/run/gamecontrol.h"
 #include "tests/game/run_waves.h"
 
@@ -29,6 +34,29 @@ public:
     void load() {
         world.loadSceneNow(content::kRunScene);
         world.tick();
+    }
+
+    // Keeps the progress in a store file, as a player's data folder does, so that another world
+    // can open it after this one is gone.
+    void useStoreFile(const std::filesystem::path& file) {
+        world.setStore(std::shared_ptr<engine::PreferenceStore>(engine::SqliteStore::open(file)));
+    }
+
+    // Enters the scene as the hub's continue button does: the carry-over asks for the stored run,
+    // lives through a first frame (from which it is kept across loads) and the scene loads.
+    void loadContinued() {
+        world.create("save").add<leaf::save>().number = 1;
+        world.tick();
+        load();
+    }
+
+    // Loads the scene, takes the first talent offered and plays to the first shop stop.
+    bool startAndPlayToShop(int32_t label, int seconds) {
+        load();
+        engine::UiPointer pointer(world);
+        if (!pointer.click(content::kFirstOfferPath)) return false;
+        world.tick();
+        return playToShop(label, seconds);
     }
 
     leaf::gamecontrol& run() { return *world.findComponent<leaf::gamecontrol>("Main Camera"); }

@@ -191,7 +191,7 @@ TEST(ShopToolSlots, OnlyTheFirstThirtyTwoOwnedSkillsAreShown) {
     for (size_t i = 1; i <= 33; ++i) w.hero->skills[i].skillLV = 1;
     w.offerFirst(1);  // the skill at the head of the list pushes the last one out
     w.shop->ChooseSkill(1);
-    for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j)
+    for (size_t j = 0; j < leaf::HeroPanel::kToolSlotCount; ++j)
         ASSERT_EQ(w.slotIcon(j), w.hero->skills[j].itempicture) << "slot " << j;
 }
 

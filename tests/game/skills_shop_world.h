@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
+#include "game/combat/hero_panel.h"
 #include "game/combat/playerFSM.h"
 #include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
@@ -39,7 +40,7 @@ public:
              {&p.killNumber, &p.killAddbooldNumber, &p.killAdddamageNumber, &p.killAddDefNumber})
             counters->assign(kKillCounters, 0);
         unit.add<leaf::PlayerSave>();
-        for (size_t j = 0; j < leaf::playerFSM::kToolSlotCount; ++j) addToolSlot(j);
+        for (size_t j = 0; j < leaf::HeroPanel::kToolSlotCount; ++j) addToolSlot(j);
 
         engine::GameObject& page = world.create("shoppage");
         shop = &page.add<leaf::skillManager>();

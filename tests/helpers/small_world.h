@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
+#include "game/combat/hero_panel.h"
 #include "game/combat/playerFSM.h"
 #include "game/run/gamecontrol.h"
 
@@ -23,8 +24,9 @@ inline leaf::gamecontrol& addRunControl(engine::World& world, Hold hold) {
     return run;
 }
 
-// "3"/"UnitRoot" with the hero's machine. `dress` fits out the body before the machine goes on,
-// since the machine takes what it finds there; held still, its upkeep leaves the stats alone.
+// "3"/"UnitRoot" with the hero's machine and its panel. `dress` fits out the body before the
+// machine goes on, since the machine takes what it finds there; held still, its upkeep leaves the
+// stats alone.
 inline leaf::playerFSM& addHero(engine::World& world, Hold hold,
                                 const std::function<void(engine::GameObject&)>& dress = {}) {
     engine::GameObject& root = world.create("3");
@@ -33,6 +35,7 @@ inline leaf::playerFSM& addHero(engine::World& world, Hold hold,
     if (dress) dress(body);
     auto& hero = body.add<leaf::playerFSM>();
     hero.enabled = hold == Hold::Live;
+    body.add<leaf::HeroPanel>().enabled = hold == Hold::Live;
     return hero;
 }
 

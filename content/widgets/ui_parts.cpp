@@ -1,5 +1,5 @@
 // Building placed rectangles, pages, texts and buttons.
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 
 #include <utility>
 

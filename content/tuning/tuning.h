@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/run/combat_tuning.h"
+#include "content/tuning/combat_tuning.h"
 #include "engine/json/fields.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/handle.h"
 #include "engine/ui/elements.h"
 

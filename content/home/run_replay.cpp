@@ -1,11 +1,11 @@
 // The replay's clicks, its begin from the hub and its bar.
-#include "content/run/run_replay.h"
+#include "content/home/run_replay.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "content/home/hub_scene.h"
-#include "content/run/ui_parts.h"
+#include "content/widgets/ui_parts.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/layout.h"
@@ -18,8 +18,16 @@ namespace content {
 
 namespace {
 
-constexpr float kBarTop = 104, kBarHeight = 44, kTrackWidth = 230;
-constexpr engine::Color kTrack{0.1f, 0.1f, 0.12f, 0.7f};
+// The bar takes the top line's free middle, between the settings button and the coin count: every
+// page of the run leaves that strip alone, so the bar covers none of the run's buttons or labels.
+constexpr float kBarLeft = 136, kBarTop = 8, kBarWidth = 228, kBarHeight = 62;
+constexpr float kInset = 6, kButtonHeight = 42, kGap = 6;
+constexpr float kSpeedWidth = 60, kPauseWidth = 72,
+                kQuitWidth = kBarWidth - 2 * kInset - kSpeedWidth - kPauseWidth - 2 * kGap;
+constexpr float kTrackTop = kInset + kButtonHeight + 4, kTrackHeight = 6;
+constexpr float kTrackWidth = kBarWidth - 2 * kInset;
+constexpr engine::Color kBack{0.08f, 0.08f, 0.1f, 0.75f};
+constexpr engine::Color kTrack{0.25f, 0.25f, 0.3f, 1};
 
 void fillStore(engine::PreferenceStore& store, const leaf::RunHistoryRecord& record,
                const std::string& runSave) {
@@ -163,30 +171,32 @@ void RunReplay::buildBar() {
         uiObject(w, *canvas, "replaybar", {0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight});
     bar.get<engine::UiRect>()->blocksPointer = true;
     bar_ = bar.handle();
+    engine::GameObject& strip =
+        uiObject(w, bar, "strip", fromTopLeft(kBarLeft, kBarTop, kBarWidth, kBarHeight));
+    strip.add<engine::UiImage>().color = kBack;
     engine::GameObject& track =
-        uiObject(w, bar, "track", fromTopLeft(12, kBarTop + 14, kTrackWidth, 16));
+        uiObject(w, strip, "track", fromTopLeft(kInset, kTrackTop, kTrackWidth, kTrackHeight));
     track.add<engine::UiImage>().color = kTrack;
-    engine::GameObject& fill = uiObject(w, track, "fill", fromTopLeft(0, 0, 0, 16));
+    engine::GameObject& fill = uiObject(w, track, "fill", fromTopLeft(0, 0, 0, kTrackHeight));
     fill.add<engine::UiImage>().color = kGold;
     fill_ = fill.handle();
     engine::World* world = &w;
     auto replay = [world] { return runReplay(*world); };
-    speedLabel_ =
-        textButton(w, bar, "speed", fromTopLeft(254, kBarTop, 80, kBarHeight), "button_green", "X1",
-                   [replay] {
-                       if (RunReplay* r = replay()) r->setSpeed(r->speed() % 5 + 1);
-                   })
-            .handle();
-    pauseLabel_ = textButton(w, bar, "pause", fromTopLeft(342, kBarTop, 88, kBarHeight),
-                             "button_green", "暂停",
-                             [replay] {
-                                 if (RunReplay* r = replay()) r->setPaused(!r->paused());
-                             })
-                      .handle();
-    textButton(w, bar, "quit", fromTopLeft(438, kBarTop, 88, kBarHeight), "button_red", "退出",
-               [replay] {
-                   if (RunReplay* r = replay()) r->quit();
-               });
+    float left = kInset;
+    auto place = [&left](float width) {
+        const Place p = fromTopLeft(kBarLeft + left, kBarTop + kInset, width, kButtonHeight);
+        left += width + kGap;
+        return p;
+    };
+    speedLabel_ = textButton(w, bar, "speed", place(kSpeedWidth), "button_green", "X1", [replay] {
+                      if (RunReplay* r = replay()) r->setSpeed(r->speed() % 5 + 1);
+                  }).handle();
+    pauseLabel_ = textButton(w, bar, "pause", place(kPauseWidth), "button_green", "暂停", [replay] {
+                      if (RunReplay* r = replay()) r->setPaused(!r->paused());
+                  }).handle();
+    textButton(w, bar, "quit", place(kQuitWidth), "button_red", "退出", [replay] {
+        if (RunReplay* r = replay()) r->quit();
+    });
     setSpeed(speed_);
 }
 

@@ -1,5 +1,5 @@
 // Loading the run scene's designer numbers and the checks their types cannot express.
-#include "content/run/tuning.h"
+#include "content/tuning/tuning.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 // The chest and results pages' building blocks.
-#include "content/run/result_widgets.h"
+#include "content/widgets/result_widgets.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
