@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
+#include "game/combat/hit_targets.h"
 #include "game/data/run_record.h"
 #include "game/data/scene_paths.h"
 #include "game/skills/skillManager.h"
@@ -31,13 +32,12 @@ public:
     engine::Ref<engine::UiText> label;
 
     void update() override {
-        if (!run_) run_ = leaf::findRunRecord(world());
-        if (engine::UiText* t = label.get(); t && run_)
-            t->text = "金币：" + std::to_string(run_->coins);
+        if (engine::UiText* t = label.get(); t && run_.get())
+            t->text = "金币：" + std::to_string(run_.get()->coins);
     }
 
 private:
-    engine::Ref<leaf::RunRecord> run_;
+    leaf::RunRecordRef run_{*this};
 };
 
 void buildCoins(engine::World& world, engine::GameObject& goods,

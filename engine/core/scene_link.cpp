@@ -1,8 +1,11 @@
-// Links joining their behaviour's list, and the names of types in their log lines.
+// Links joining their behaviour's list, parts a behaviour links itself, and the log lines of links
+// that found nothing.
 #include "engine/core/scene_link.h"
 
 #include <cstdlib>
 #include <memory>
+
+#include "engine/core/world.h"
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -25,6 +28,13 @@ std::string linkTypeName(const std::type_info& type) {
     if (status == 0 && readable) return readable.get();
 #endif
     return type.name();
+}
+
+void reportUnlinked(const Behaviour& owner, std::string_view name, const GameObject* parent,
+                    std::string wanted) {
+    std::string where = parent ? "under \"" + parent->name() + "\"" : "with nothing to look under";
+    owner.world().linkFailed({linkTypeName(typeid(owner)), owner.gameObject().name(),
+                              std::string(name), std::move(wanted), std::move(where)});
 }
 
 std::string describe(const LinkFailure& f) {

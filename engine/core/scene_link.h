@@ -28,7 +28,8 @@ enum class LinkFrom : uint8_t {
 // scene's objects after the whole scene is built (so a link may name an object built after its
 // own), a template's copy after its recipe ran (enemies, arrows, pooled pages: their links
 // resolve when they are made, never earlier), and an object made by hand at the world's next
-// wake-up. A link whose name finds no object, or an object without what the link wants, writes
+// wake-up. A behaviour the builder wakes before its build ends (by showing its object) takes
+// what its links find by then, and the end of the build tries the rest. A link whose name finds no object, or an object without what the link wants, writes
 // one log line naming the behaviour, its object and the name, and is kept in
 // World::linkFailures; the link then answers nothing and the rule does nothing, as rules do when
 // a precondition fails.
@@ -44,6 +45,8 @@ public:
     LinkFrom from() const { return from_; }
     // The object found, while it lives.
     GameObject* object() const { return object_.get(); }
+    // Its handle; empty when the link found nothing.
+    ObjectHandle handle() const { return object_; }
 
 protected:
     // Keeps what the link wants of `o` (itself or one of its components); false when `o` has
@@ -132,6 +135,27 @@ struct LinkFailure {
     std::string wanted;     // what the found object lacked, or "" when nothing was found
     std::string where;      // where a child was looked for ("under it", "under \"card\""), or ""
 };
+
+// Reports a part that linkChild did not find under `parent` (nothing there, or no `wanted`).
+void reportUnlinked(const Behaviour& owner, std::string_view name, const GameObject* parent,
+                    std::string wanted);
+
+// A part of an object the behaviour is handed in a list (the tool slots, the warehouse's cards),
+// looked up under `parent` when the behaviour asks: once, when it takes the list on. It finds
+// what a declared link under that object would and, when it finds nothing, is reported as one.
+// T is a component type, or GameObject for the part itself.
+template <class T = GameObject>
+Ref<T> linkChild(const Behaviour& owner, const GameObject* parent, std::string_view name) {
+    GameObject* part = parent ? parent->findChild(name) : nullptr;
+    T* found = nullptr;
+    if constexpr (std::is_same_v<T, GameObject>)
+        found = part;
+    else
+        found = part ? part->get<T>() : nullptr;
+    if (found) return Ref<T>(part->handle(), found);
+    reportUnlinked(owner, name, parent, part ? linkTypeName(typeid(T)) : std::string());
+    return {};
+}
 
 // The failure in words, as its log line says it: `Linker on "holder" finds no "Canvas/target"`.
 std::string describe(const LinkFailure& failure);

@@ -127,6 +127,9 @@ void World::awakePending() {
         if (o.destroyed_ || !o.activeInHierarchy()) continue;
         toAwake_[i] = nullptr;
         b->awoken_ = true;
+        // Woken while a build is still going on (an object shown by the builder): the links
+        // take what is there already, and the end of the build tries the rest and reports.
+        if (buildDepth_ > 0 && b->links_) linkAll(*b, false);
         b->awake();
     }
     if (--awakeDepth_ == 0) std::erase(toAwake_, nullptr);
@@ -135,18 +138,20 @@ void World::awakePending() {
 void World::resolveLinks() {
     auto owners = std::move(toLink_);
     toLink_.clear();
-    std::vector<SceneLinkBase*> links;
-    for (Behaviour* b : owners) {
-        if (b->gameObject().destroyed_) continue;
-        // The list is latest first; resolving in the order they were declared keeps the log in
-        // the order of the behaviour's declaration.
-        links.clear();
-        for (SceneLinkBase* l = b->links_; l; l = l->next_) links.push_back(l);
-        for (auto it = links.rbegin(); it != links.rend(); ++it) resolve(*b, **it);
-    }
+    for (Behaviour* b : owners)
+        if (!b->gameObject().destroyed_) linkAll(*b, true);
 }
 
-void World::resolve(Behaviour& owner, SceneLinkBase& link) {
+void World::linkAll(Behaviour& owner, bool report) {
+    // The list is latest first; resolving in the order they were declared keeps the log in the
+    // order of the behaviour's declaration.
+    std::vector<SceneLinkBase*> links;
+    for (SceneLinkBase* l = owner.links_; l; l = l->next_) links.push_back(l);
+    for (auto it = links.rbegin(); it != links.rend(); ++it)
+        if ((*it)->object_.empty()) resolve(owner, **it, report);
+}
+
+void World::resolve(Behaviour& owner, SceneLinkBase& link, bool report) {
     GameObject* found = nullptr;
     GameObject* parent = nullptr;
     if (link.from_ == LinkFrom::Own) {
@@ -164,13 +169,16 @@ void World::resolve(Behaviour& owner, SceneLinkBase& link) {
         link.object_ = found->handle();
         return;
     }
-    link.object_ = {};
+    if (!report) return;
     std::string where;
     if (link.from_ == LinkFrom::Own) where = "under it";
     if (link.from_ == LinkFrom::Under)
         where = parent ? "under \"" + parent->name() + "\"" : "with nothing to look under";
-    LinkFailure failure{linkTypeName(typeid(owner)), owner.gameObject().name(), link.name_,
-                        found ? link.wanted_() : std::string(), std::move(where)};
+    linkFailed({linkTypeName(typeid(owner)), owner.gameObject().name(), link.name_,
+                found ? link.wanted_() : std::string(), std::move(where)});
+}
+
+void World::linkFailed(LinkFailure failure) {
     for (const LinkFailure& f : linkFailures_)
         if (f.behaviour == failure.behaviour && f.object == failure.object &&
             f.name == failure.name && f.where == failure.where)

@@ -117,6 +117,9 @@ public:
     // Every link that found nothing, once per behaviour type, object name and link name, in the
     // order they failed (engine/core/scene_link.h says when links resolve).
     const std::vector<LinkFailure>& linkFailures() const { return linkFailures_; }
+    // A link that found nothing: one log line and an entry in linkFailures, unless the same
+    // behaviour type on an object of the same name already failed the same way.
+    void linkFailed(LinkFailure failure);
 
     // --- routines and messages ---
     void startRoutine(GameObject& owner, Routine r);
@@ -216,7 +219,9 @@ private:
 
     FrameSystem& systemFor(const SystemKind& kind);
     void resolveLinks();
-    void resolve(Behaviour& owner, SceneLinkBase& link);
+    // Resolves the owner's links not found yet; `report` says whether a failure is reported.
+    void linkAll(Behaviour& owner, bool report);
+    void resolve(Behaviour& owner, SceneLinkBase& link, bool report);
     // Counts the builds going on (a scene's, a template's), so that links resolve after the
     // outermost one, when every object it makes is there.
     struct Building {

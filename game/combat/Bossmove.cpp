@@ -14,14 +14,9 @@ constexpr engine::Vec3 kChestPoint{1.5f, -2.0f, 0.0f};
 
 }  // namespace
 
-void Bossmove::start() {
-    player.get(world());
-    GameControl.get(world());
-}
-
 void Bossmove::update() {
-    walkWhileHeroRuns(gameObject(), player.get(world()), speedFactor(GameControl, world()),
-                      chaseSpeed, kWalkOffsetX);
+    walkWhileHeroRuns(gameObject(), player.get(), speedFactor(GameControl, world()), chaseSpeed,
+                      kWalkOffsetX);
 }
 
 void Bossmove::empty_Destroy(float time, engine::GameObject& /*obj*/) {

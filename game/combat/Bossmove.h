@@ -13,14 +13,13 @@ public:
     engine::TemplateRef box;  // the boss chest
 
 private:
-    RunRecordRef GameControl;
-    HeroRef player;
+    RunRecordRef GameControl{*this};
+    HeroRef player{*this};
 
 public:
     bool move = true;  // cleared when the boss starts an attack; the walk does not read it
     float chaseSpeed = 0;
 
-    void start() override;
     void update() override;
 
     // Places the boss chest at its fixed point and removes the boss after `time`; `obj` is not

@@ -19,13 +19,11 @@ constexpr float kExtraDropShiftX = 0.1f;
 
 void emptymove::start() {
     isdead = 0;
-    player.get(world());
-    GameControl.get(world());
 }
 
 void emptymove::update() {
-    walkWhileHeroRuns(gameObject(), player.get(world()), speedFactor(GameControl, world()),
-                      chaseSpeed, kWalkOffsetX);
+    walkWhileHeroRuns(gameObject(), player.get(), speedFactor(GameControl, world()), chaseSpeed,
+                      kWalkOffsetX);
 }
 
 void emptymove::onParticleCollision(engine::GameObject& /*other*/) {
@@ -35,7 +33,7 @@ void emptymove::onParticleCollision(engine::GameObject& /*other*/) {
 void emptymove::empty_Destroy(float time, engine::GameObject& obj) {
     if (isdead == 1) return;
     isdead = 1;
-    RunRecord* g = GameControl.get(world());
+    RunRecord* g = GameControl.get();
     if (g) {
         g->nowempty -= 1;
         g->EmptyNum -= 1;

@@ -16,8 +16,8 @@ public:
     engine::TemplateRef box;  // the dropped chest
 
 private:
-    RunRecordRef GameControl;
-    HeroRef player;
+    RunRecordRef GameControl{*this};
+    HeroRef player{*this};
 
 public:
     bool move = true;  // cleared when the enemy starts an attack; the walk does not read it

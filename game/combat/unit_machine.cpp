@@ -18,6 +18,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
 #include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -68,29 +69,15 @@ void walkWhileHeroRuns(engine::GameObject& walker, playerFSM* hero, float speedF
     approachHero(walker, *hero, xOffset, step);
 }
 
-// Contacts and hits can reach a unit made this frame before its first frame, so the links are
-// made on first use rather than in start.
-void UnitMachine::link() {
-    if (linked_) return;
-    linked_ = true;
-    hero_ = findHero(world());
-    run_ = findRunRecord(world());
-    if (engine::GameObject* b = gameObject().findChild("bing")) bing_ = b->handle();
-}
+UnitMachine::UnitMachine()
+    : hero_(*this, scenepath::kHeroBody),
+      run_(*this, scenepath::kRunControl),
+      frozenLook_(*this, scenepath::kFrozenLook, engine::LinkFrom::Own) {}
+
+UnitMachine::~UnitMachine() = default;
 
 void UnitMachine::showFrozen(bool frozen) {
-    link();
-    if (engine::GameObject* b = bing_.get()) b->setActive(frozen);
-}
-
-playerFSM* UnitMachine::hero() {
-    link();
-    return hero_.get();
-}
-
-RunRecord* UnitMachine::run() {
-    link();
-    return run_.get();
+    if (engine::GameObject* b = frozenLook_.get()) b->setActive(frozen);
 }
 
 float UnitMachine::speedFactor() {

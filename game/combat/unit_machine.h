@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/util/math.h"
 #include "game/data/Parameter.h"
 
@@ -23,6 +24,9 @@ struct RunRecord;
 
 class UnitMachine : public engine::Behaviour {
 public:
+    UnitMachine();
+    ~UnitMachine() override;
+
     float wudi_time = 0;    // game time since the first frame; the hit window reads it
     float behurt_time = 0;  // reference of the hit window, 0 from the first frame on
     int32_t human = 0;      // class of the unit for its level tag
@@ -71,9 +75,10 @@ protected:
     bool ignoresHit() const;
     // Takes `loss` from health (saturating), floors it at 0 and rescales the bar.
     void loseFlooredHealth(int64_t loss);
-    // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", found on first use.
-    playerFSM* hero();
-    RunRecord* run();
+    // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", linked when the unit is
+    // made, so contacts and hits before its first frame reach them too.
+    playerFSM* hero() const { return hero_.get(); }
+    RunRecord* run() const { return run_.get(); }
     float speedFactor();
 
 private:
@@ -88,13 +93,10 @@ private:
     float time = 0;  // seconds since the last reaction to a skill
     bool useskillend = false;
     float bloodlen = 0;
-    void link();
-    // The child "bing" is the frozen look.
     void showFrozen(bool frozen);
-    bool linked_ = false;
-    engine::Ref<playerFSM> hero_;
-    engine::Ref<RunRecord> run_;
-    engine::ObjectHandle bing_;
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<RunRecord> run_;
+    engine::SceneLink<> frozenLook_;
 };
 
 // The hero's root object "3", whose position the units approach and measure against.

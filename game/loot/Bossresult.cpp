@@ -62,7 +62,7 @@ void Bossresult::dressCard(engine::GameObject* card, engine::UiImage* image, int
 }
 
 void Bossresult::OpenBossBox() {
-    RunRecord* run = run_.get(world());
+    RunRecord* run = run_.get();
     if (!run) return;
     loadTable();
     // The chest gives way to the result page and its two cards.
@@ -103,8 +103,8 @@ void Bossresult::gonext() {
     for (engine::ObjectHandle h : {Bosstext, boxpage, openButton}) setShown(h, true);
     for (engine::ObjectHandle h : {resulttext, object1, object2, gobutton}) setShown(h, false);
     setShown(fulltip.owner(), false);
-    if (playerFSM* hero = hero_.get(world())) hero->parameter.move = true;
-    if (RunRecord* run = run_.get(world())) {
+    if (playerFSM* hero = hero_.get()) hero->parameter.move = true;
+    if (RunRecord* run = run_.get()) {
         run->pausegame = false;
         --run->nowempty;
         --run->EmptyNum;

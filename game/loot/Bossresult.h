@@ -41,8 +41,8 @@ private:
     // A row of the equipment table, or null when the table is missing or short.
     const WeaponsItem* row(int32_t index) const;
 
-    HeroRef hero_;
-    RunRecordRef run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
     engine::SceneLink<engine::UiImage> coinImage_{*this, object1, scenepath::kCardImage};
     engine::SceneLink<engine::UiText> coinInfo_{*this, object1, scenepath::kCardInfo};
     engine::SceneLink<engine::UiText> rewardInfo_{*this, object2, scenepath::kCardInfo};

@@ -22,7 +22,7 @@ private:
     // One chest for the hero and the carrier goes; a carrier gives only once.
     void deliver();
 
-    RunRecordRef run_;
+    RunRecordRef run_{*this};
 };
 
 }  // namespace leaf

@@ -32,7 +32,7 @@ void shopcontrol::start() {
 void shopcontrol::bindRun() {
     if (bound_) return;
     bound_ = true;
-    gamecontrol* run = run_.get(world());
+    gamecontrol* run = run_.get();
     if (!run) return;
     shoppage = run->shoppage;
     boxpage = run->boxpage;
@@ -56,7 +56,7 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
     if (other.tag != kHeroTag) return;
     bindRun();
     playerFSM* hero = player.machine();
-    gamecontrol* run = run_.get(world());
+    gamecontrol* run = run_.get();
     if (!hero || !run) return;
     // A continued run offers an advert that opens the shop, instead of opening it.
     const save* carried = save::GameManagerInstance(world());
@@ -84,7 +84,7 @@ void shopcontrol::ShopBuyEnd() {
     bindRun();
     setShown(shoppage, false);
     player.setWalking(true);
-    if (gamecontrol* run = run_.get(world())) run->pausegame = false;
+    if (gamecontrol* run = run_.get()) run->pausegame = false;
 }
 
 }  // namespace leaf

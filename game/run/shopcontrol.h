@@ -41,7 +41,7 @@ private:
     // Copies the pages and buttons from the run controller, once.
     void bindRun();
 
-    RunControlRef run_;
+    RunControlRef run_{*this};
     bool bound_ = false;
     engine::SceneLink<PlayerSave> runSave_;
 };

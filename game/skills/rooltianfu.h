@@ -12,6 +12,7 @@
 #include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/Item.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
 
@@ -44,6 +45,7 @@ public:
 
 private:
     engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<RunRecord> run_;
 };
 
 }  // namespace leaf

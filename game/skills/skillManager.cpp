@@ -77,12 +77,10 @@ int32_t skillPrice(const SkillsBalance& skills, int32_t nextLevel) {
 }
 
 playerFSM* skillManager::hero() {
-    if (!hero_) hero_ = findHero(world());
     return hero_.get();
 }
 
 RunRecord* skillManager::run() {
-    if (!run_) run_ = findRunRecord(world());
     return run_.get();
 }
 
@@ -101,7 +99,7 @@ skillManager::~skillManager() = default;
 
 void skillManager::start() {
     UpdateTianFu();
-    if (engine::GameObject* h = world().find(scenepath::kHeroRoot)) player = h->handle();
+    if (engine::GameObject* h = heroRoot_.shown()) player = h->handle();
 }
 
 void skillManager::update() {

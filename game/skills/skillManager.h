@@ -15,7 +15,9 @@
 #include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "engine/util/math.h"
+#include "game/combat/hit_targets.h"
 #include "game/data/balance.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -76,10 +78,11 @@ private:
     void takeBird(uint32_t itemId);
     void spawnEffect(const engine::TemplateRef& effect, engine::Vec3 at);
 
-    engine::Ref<playerFSM> hero_;
-    engine::Ref<RunRecord> run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
     std::shared_ptr<const Balance> balance_;
     engine::SceneLink<PlayerSave> runSave_;
+    engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
 };
 
 }  // namespace leaf

@@ -18,7 +18,11 @@ struct Linker : Behaviour {
     SceneLink<Target> target{*this, "Canvas/target"};
     SceneLink<> arm{*this, "arm", LinkFrom::Own};
     bool sawTargetAtAwake = false;
-    void awake() override { sawTargetAtAwake = target.get() != nullptr; }
+    bool sawArmAtAwake = false;
+    void awake() override {
+        sawTargetAtAwake = target.get() != nullptr;
+        sawArmAtAwake = arm.get() != nullptr;
+    }
 };
 
 struct Fixture {
@@ -46,6 +50,27 @@ TEST(SceneLink, ResolvesAfterTheWholeSceneIsBuiltAndBeforeAwake) {
     EXPECT_EQ(l.arm.get(), f.world.find("holder")->findChild("arm"));
     EXPECT_TRUE(l.sawTargetAtAwake);
     EXPECT_TRUE(f.world.linkFailures().empty());
+}
+
+TEST(SceneLink, ABehaviourWokenDuringTheBuildFindsWhatIsBuiltAndTheRestAtTheEnd) {
+    World world;
+    world.log().setCapture(true);
+    world.registerScene("early", [](World& w) {
+        GameObject& holder = w.create("holder");
+        holder.setActive(false);
+        holder.add<Linker>();
+        w.create("arm", &holder);
+        holder.setActive(true);  // wakes the linker before the canvas is built
+        GameObject& canvas = w.create("Canvas");
+        w.create("target", &canvas).add<Target>();
+    });
+    world.loadSceneNow("early");
+    Linker& l = *world.find("holder")->get<Linker>();
+    EXPECT_TRUE(l.sawArmAtAwake);
+    EXPECT_FALSE(l.sawTargetAtAwake);
+    EXPECT_NE(l.arm.get(), nullptr);
+    EXPECT_NE(l.target.get(), nullptr);
+    EXPECT_TRUE(world.linkFailures().empty());
 }
 
 TEST(SceneLink, KeepsItsObjectShownOrHiddenAndAnswersNothingOnceItIsGone) {
