@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/loot/toolsinfoshow.h"
@@ -61,8 +62,7 @@ public:
     std::vector<engine::Ref<engine::UiText>> counters;
 
     void start() override {
-        if (leaf::playerFSM* hero = leaf::findHero(world()).get();
-            hero && hero->playtools.empty()) {
+        if (leaf::playerFSM* hero = hero_.get(); hero && hero->playtools.empty()) {
             hero->playtools = slots;
             hero->toolnumber = counters;
         }
@@ -70,7 +70,6 @@ public:
     }
 
     void update() override {
-        if (!run_) run_ = leaf::findRunControl(world());
         leaf::gamecontrol* run = run_.get();
         const float factor = run ? run->stepFactor() : 1.0f;
         const float step = world().time().deltaTime * factor;
@@ -92,7 +91,6 @@ public:
 
 private:
     leaf::skillManager* manager() {
-        if (!run_) run_ = leaf::findRunControl(world());
         if (!manager_)
             if (leaf::gamecontrol* run = run_.get())
                 if (engine::GameObject* page = run->shoppage.get())
@@ -109,13 +107,15 @@ private:
         }
         if (engine::UiText* t = b.time.get()) {
             t->gameObject().setActive(resting);
-            t->text = std::to_string(static_cast<int>(std::ceil(b.left)));
+            engine::assignChanged(t->text,
+                                  engine::WholeNumberText(static_cast<int>(std::ceil(b.left))));
         }
         if (engine::UiButton* button = b.button.get()) button->interactable = !resting;
     }
 
     engine::Ref<leaf::skillManager> manager_;
-    engine::Ref<leaf::gamecontrol> run_;
+    leaf::HeroRef hero_{*this};
+    leaf::RunControlRef run_{*this};
 };
 
 void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic, size_t k) {

@@ -7,7 +7,9 @@
 #include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/hero_panel.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/toolsinfoshow.h"
 
 namespace content {
@@ -40,8 +42,15 @@ public:
         for (size_t k = 0; k < pages.size(); ++k)
             if (engine::GameObject* p = pages[k].get()) p->setActive(static_cast<int>(k) == shown_);
         if (engine::GameObject* more = pager.get()) more->setActive(used > 1);
-        if (engine::UiText* t = label.get())
-            t->text = std::to_string(shown_ + 1) + "/" + std::to_string(used);
+        if (engine::UiText* t = label.get()) {
+            // The text is made again only when the page or the count moved.
+            if (labelPage_ != shown_ || labelPages_ != used) {
+                labelPage_ = shown_;
+                labelPages_ = used;
+                labelText_ = std::to_string(shown_ + 1) + "/" + std::to_string(used);
+            }
+            engine::assignChanged(t->text, labelText_);
+        }
         used_ = used;
     }
 
@@ -50,6 +59,8 @@ public:
 private:
     int shown_ = 0;
     int used_ = 1;
+    int labelPage_ = -1, labelPages_ = -1;  // what labelText_ reads
+    std::string labelText_;
 };
 
 // One slot: its icon "Image", its counter and its card "1" with the icon, name and description
@@ -62,7 +73,8 @@ void buildToolSlot(engine::World& world, engine::GameObject& page, ToolRow& row,
     frame.sprite = "slot";
     frame.sliced = true;
     auto& info = slot.add<leaf::toolsinfoshow>();
-    engine::GameObject& icon = uiObject(world, slot, "Image", centred(0, 0, kToolSize - 4));
+    engine::GameObject& icon = uiObject(world, slot, std::string(leaf::scenepath::kCardImage),
+                                        centred(0, 0, kToolSize - 4));
     icon.add<engine::UiImage>();
     icon.setActive(false);
     engine::GameObject& counter =
@@ -73,19 +85,22 @@ void buildToolSlot(engine::World& world, engine::GameObject& page, ToolRow& row,
     counter.setActive(false);
 
     engine::GameObject& card =
-        uiObject(world, slot, "1",
+        uiObject(world, slot, std::string(leaf::scenepath::kToolCard),
                  fromTopLeft(kCardLeft - kToolsLeft - left, kCardTop - kToolRowTop, kCardWidth,
                              kCardHeight));
     auto& cardFrame = card.add<engine::UiImage>();
     cardFrame.sprite = "frame";
     cardFrame.sliced = true;
-    uiObject(world, card, "Image", fromTopLeft(14, 28, 64, 64)).add<engine::UiImage>();
-    auto& name = addText(uiObject(world, card, "Text (Legacy)", fromTopLeft(92, 12, 214, 32)), "",
-                         24, engine::UiText::Align::Left);
+    uiObject(world, card, std::string(leaf::scenepath::kCardImage), fromTopLeft(14, 28, 64, 64))
+        .add<engine::UiImage>();
+    auto& name = addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardName),
+                                  fromTopLeft(92, 12, 214, 32)),
+                         "", 24, engine::UiText::Align::Left);
     name.bold = true;
     name.color = kFrameHeading;
-    addText(uiObject(world, card, "Text (Legacy) (1)", fromTopLeft(92, 48, 214, 64)), "", 18,
-            engine::UiText::Align::Left)
+    addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardInfo),
+                     fromTopLeft(92, 48, 214, 64)),
+            "", 18, engine::UiText::Align::Left)
         .color = kFrameText;
     card.setActive(false);
     info.toolinfo = card.handle();

@@ -291,6 +291,8 @@ SettlementPage gamecontrol::settlementPage() const {
     return {deadpage, deadnumber, deadtext};
 }
 
+RunControlRef::RunControlRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
+
 engine::Ref<gamecontrol> findRunControl(engine::World& world) {
     engine::GameObject* camera = world.find(scenepath::kRunControl);
     return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();

@@ -163,9 +163,14 @@ void RunRecorder::finish(RunEnding how) {
     addRun(store, record);
 }
 
+RunRecorder::RunRecorder()
+    : runLink_(*this, scenepath::kRunControl), heroLink_(*this, scenepath::kHeroBody) {}
+
+RunRecorder::~RunRecorder() = default;
+
 void RunRecorder::start() {
-    run_ = findRunRecord(world());
-    if (engine::GameObject* o = world().find(scenepath::kHeroBody)) hero_ = o->ref<playerFSM>();
+    if (runLink_.shown()) run_ = runLink_.ref();
+    if (heroLink_.shown()) hero_ = heroLink_.ref();
 }
 
 void RunRecorder::takeResult(const RunRecord& run) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/scene_link.h"
 #include "game/data/run_history.h"
 
 namespace leaf {
@@ -25,6 +26,8 @@ class RunRecorder : public engine::Behaviour {
 public:
     RunHistoryRecord record;
 
+    RunRecorder();
+    ~RunRecorder() override;
     // Takes what the run starts from; built first in the run scene, so the generator's position
     // is the one before any of the scene's draws.
     void awake() override;
@@ -51,6 +54,8 @@ private:
     static constexpr uint64_t kKeepEvery = 60;
     engine::Ref<RunRecord> run_;
     engine::Ref<playerFSM> hero_;
+    engine::SceneLink<RunRecord> runLink_;
+    engine::SceneLink<playerFSM> heroLink_;
     uint64_t firstStep_ = 0;
     double startTime_ = 0;
     // What the open run's pieces in the store hold so far.
