@@ -47,9 +47,6 @@ inline engine::GameObject* ancestor(engine::GameObject& obj, int levels) {
     return o;
 }
 
-// The hero's machine on "3"/"UnitRoot".
-engine::Ref<playerFSM> findHero(engine::World& world);
-
 // The hero's machine on "3"/"UnitRoot" and the run's record on "Main Camera" as links of the
 // behaviour that keeps them (engine/core/scene_link.h): resolved when that behaviour is made, so
 // hooks that run before its first frame (contacts and animation events of an object made this

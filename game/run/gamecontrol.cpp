@@ -289,9 +289,4 @@ void gamecontrol::settle() {
 
 RunControlRef::RunControlRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
 
-engine::Ref<gamecontrol> findRunControl(engine::World& world) {
-    engine::GameObject* camera = world.find(scenepath::kRunControl);
-    return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();
-}
-
 }  // namespace leaf
