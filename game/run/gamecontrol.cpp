@@ -69,6 +69,10 @@ void gamecontrol::allocateInventory() {
     windsshowinfos.assign(kShowInfosCapacity, Weaponsinfo{});
 }
 
+gamecontrol::gamecontrol() : hero_(*this, scenepath::kHeroBody) {}
+
+gamecontrol::~gamecontrol() = default;
+
 void gamecontrol::start() {
     skill3use = false;
     skill5use = false;
@@ -88,14 +92,6 @@ void gamecontrol::loadEmptyItems() {
     } catch (const engine::DataError& e) {
         world().log().line(e.what());
     }
-}
-
-playerFSM* gamecontrol::hero() {
-    if (!hero_) {
-        if (engine::GameObject* root = world().find(scenepath::kHeroBody))
-            hero_ = root->ref<playerFSM>();
-    }
-    return hero_.get();
 }
 
 void gamecontrol::update() {
