@@ -7,8 +7,7 @@
 
 namespace leaf {
 
-HeroRef::HeroRef(engine::Behaviour& owner) : link_(owner, scenepath::kHeroBody) {}
-
-RunRecordRef::RunRecordRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
+template class KeptLink<playerFSM, scenepath::kHeroBody>;
+template class KeptLink<RunRecord, scenepath::kRunControl>;
 
 }  // namespace leaf

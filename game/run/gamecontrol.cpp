@@ -283,6 +283,6 @@ void gamecontrol::settle() {
     settleRun(*this);
 }
 
-RunControlRef::RunControlRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
+template class KeptLink<gamecontrol, scenepath::kRunControl>;
 
 }  // namespace leaf

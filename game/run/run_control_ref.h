@@ -9,15 +9,7 @@ namespace leaf {
 
 class gamecontrol;
 
-// The run controller as a link of the behaviour that keeps it, resolved when that behaviour is
-// made.
-class RunControlRef {
-public:
-    explicit RunControlRef(engine::Behaviour& owner);
-    gamecontrol* get() const { return link_.get(); }
-
-private:
-    engine::SceneLink<gamecontrol> link_;
-};
+using RunControlRef = KeptLink<gamecontrol, scenepath::kRunControl>;
+extern template class KeptLink<gamecontrol, scenepath::kRunControl>;
 
 }  // namespace leaf
