@@ -69,7 +69,8 @@ void gamecontrol::allocateInventory() {
     windsshowinfos.assign(kShowInfosCapacity, Weaponsinfo{});
 }
 
-gamecontrol::gamecontrol() : hero_(*this, scenepath::kHeroBody) {}
+gamecontrol::gamecontrol()
+    : hero_(*this, scenepath::kHeroBody), restore_(*this, scenepath::kHeroBody) {}
 
 gamecontrol::~gamecontrol() = default;
 
@@ -79,7 +80,7 @@ void gamecontrol::start() {
     CequipData.playerWea = playerweapons{};
     const save* carried = save::GameManagerInstance(world());
     if (carried && carried->number == 1) {
-        if (auto* restore = world().findComponent<PlayerSave>(scenepath::kHeroBody))
+        if (PlayerSave* restore = restore_.shown())
             CequipData.playerWea = restore->LoadCequipData(CequipData.playerWea);
         dropUnnamedSlots(CequipData.playerWea);
     }
