@@ -76,10 +76,11 @@ GameObject& World::instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 eu
     return obj;
 }
 
-FrameSystem* World::registerComponent(GameObject& obj, Component& c, const SystemKind* runBy) {
+FrameSystem* World::registerComponent(GameObject& obj, Component& c, const SystemKind* runBy,
+                                      bool updates) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->createdFrame_ = time_.frameCount;
-        behaviours_.push_back({b, obj.handle().index()});
+        if (updates) behaviours_.push_back({b, obj.handle().index()});
         toAwake_.push_back(b);
         toStart_.push_back(b);
         if (b->links_) toLink_.push_back(b);

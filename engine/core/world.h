@@ -208,8 +208,10 @@ public:
 
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
-    // Answers the system that runs the component, if `runBy` names one.
-    FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy);
+    // Answers the system that runs the component, if `runBy` names one; `updates` says whether
+    // a behaviour has an update for the update walk to call.
+    FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy,
+                                   bool updates);
     void renamed(GameObject& obj, const std::string& oldName);
     void reparented(GameObject& obj);
     void hierarchyChanged(GameObject& obj);
@@ -283,7 +285,7 @@ private:
     }
     void keepRoot(const GameObject& obj, bool root);
 
-    std::vector<Ticked> behaviours_;  // creation order
+    std::vector<Ticked> behaviours_;  // those with an update, in creation order
     std::vector<Behaviour*> toAwake_;
     std::vector<Behaviour*> toLink_;  // made since the last resolve, with links asked for
     std::vector<LinkFailure> linkFailures_;
