@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/SkillItem.h"
 #include "game/data/Weaponsinfo.h"
@@ -159,6 +160,9 @@ private:
     engine::Ref<save> carried_;
     engine::Ref<RunRecord> run_;
     engine::Ref<RunSettler> settler_;
+    engine::SceneLink<> look_;
+    engine::SceneLink<> attackPoint_;
+    engine::SceneLink<> camera_;
     engine::Ref<HeroPanel> panel_;
 };
 

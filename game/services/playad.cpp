@@ -20,14 +20,6 @@
 
 namespace leaf {
 
-namespace {
-
-void saveRun(engine::World& world) {
-    if (auto* store = world.findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
-}
-
-}  // namespace
-
 bool playad::mayInit() {
     return !save::GameManagerInstance(world()) || RunAdOffer::mayInit();
 }
@@ -90,7 +82,7 @@ void playad::OnReward() {
         case Reward::ContinueCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + shopAdCoins(game->LvNumber));
             game->showshop = 1;
-            saveRun(world());
+            if (PlayerSave* store = runSave()) store->Save();
             return;
         case Reward::DeathLeaves: {
             // The run is over and not saved; the settlement page says what the view paid, and
@@ -107,7 +99,7 @@ void playad::OnReward() {
         }
         case Reward::ShortCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + coinAdCoins(game->LvNumber));
-            saveRun(world());
+            if (PlayerSave* store = runSave()) store->Save();
             return;
     }
 }
