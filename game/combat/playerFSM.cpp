@@ -33,7 +33,7 @@ namespace {
 constexpr float kShotRise = 0.35f;
 constexpr engine::Vec3 kShotEuler{0, -180.0f, 134.12f};
 
-engine::Ref<save> findCarriedSave(engine::World& world) {
+engine::Ref<save> findCarryOver(engine::World& world) {
     if (save* live = save::GameManagerInstance(world)) return live->gameObject().ref<save>();
     // The copy built by this scene is not live until its own creation hook has run.
     if (engine::GameObject* o = world.find("save")) return o->ref<save>();
@@ -71,7 +71,7 @@ playerFSM::playerFSM() = default;
 playerFSM::~playerFSM() = default;
 
 void playerFSM::awake() {
-    carried_ = findCarriedSave(world());
+    carried_ = findCarryOver(world());
     parameter.animator = findAnimator(gameObject());
     dress();
 }
@@ -79,7 +79,7 @@ void playerFSM::awake() {
 void playerFSM::dress() {
     const save* c = carried_.get();
     if (!c) return;
-    if (c->number == 1 && world().store().getInt(prefkey::skin) < 1) return;
+    if (c->continuesStoredRun() && world().store().getInt(prefkey::skin) < 1) return;
     engine::GameObject* root = gameObject().findChild("Root");
     auto* unit = root ? root->get<engine::CharacterUnit>() : nullptr;
     if (!unit) return;
@@ -118,7 +118,7 @@ void playerFSM::start() {
 
     // A scene started without a carried choice plays as a new run without skin or pet.
     const save* c = carried_.get();
-    bool newRun = !c || c->number == 0;
+    const bool newRun = !storedRun_;
     if (newRun) {
         if (c) {
             addTo(parameter.attack, c->addattack);
@@ -137,6 +137,12 @@ void playerFSM::start() {
         divideOut(bloodPushI, parameter.maxhealth);
         divideOut(attackspeedPushI, parameter.attackspeed);
     }
+}
+
+void playerFSM::takeStoredRun(playerParameter stored, std::vector<SkillItem> storedSkills) {
+    parameter = std::move(stored);
+    skills = std::move(storedSkills);
+    storedRun_ = true;
 }
 
 void playerFSM::addTalents() {

@@ -22,7 +22,8 @@ namespace leaf {
 
 namespace {
 
-void saveRun(engine::World& world) {
+// Writes the run save, so that the run can be continued with the advert's reward in it.
+void writeRunSave(engine::World& world) {
     if (auto* store = world.findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
 }
 
@@ -90,7 +91,7 @@ void playad::OnReward() {
         case Reward::ContinueCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + shopAdCoins(game->LvNumber));
             game->showshop = 1;
-            saveRun(world());
+            writeRunSave(world());
             return;
         case Reward::DeathLeaves: {
             // The run is over and not saved; the settlement page says what the view paid, and
@@ -107,7 +108,7 @@ void playad::OnReward() {
         }
         case Reward::ShortCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + coinAdCoins(game->LvNumber));
-            saveRun(world());
+            writeRunSave(world());
             return;
     }
 }

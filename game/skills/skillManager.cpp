@@ -242,7 +242,7 @@ void skillManager::nextgame() {
 
 void skillManager::gonext() {
     gameObject().setActive(false);
-    if (auto* save = world().findComponent<PlayerSave>(scenepath::kHeroBody)) save->Save();
+    if (auto* runSave = world().findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
     nextgame();
 }
 
