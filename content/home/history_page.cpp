@@ -7,7 +7,7 @@
 #include "content/home/hub_menu.h"
 #include "content/home/hub_page.h"
 #include "content/home/hub_scene.h"
-#include "content/run/run_replay.h"
+#include "content/home/run_replay.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/elements.h"

@@ -16,7 +16,10 @@ IncludeRules projectRules() {
             {{"engine",
               {"util", "json", "store", "core", "physics", "animation", "ui", "render", "audio",
                "platform"}},
-             {"game", {"data", "ui", "combat", "run", "loot", "skills", "home", "services"}}}};
+             {"game", {"data", "ui", "combat", "run", "loot", "skills", "home", "services"}},
+             // The hub shows the run's hero and begins runs and replays, the built-in player
+             // plays both scenes' pages, and a simulation runs the player.
+             {"content", {"tuning", "widgets", "run", "home", "player", "simulation"}}}};
 }
 
 TEST(IncludeRules, TheTreeKeepsThem) {

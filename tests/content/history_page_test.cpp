@@ -8,8 +8,8 @@
 
 #include "content/home/history_page.h"
 #include "content/home/hub_scene.h"
+#include "content/home/run_replay.h"
 #include "content/home/title_scene.h"
-#include "content/run/run_replay.h"
 #include "content/run/settings_panel.h"
 #include "content/run/talent_page.h"
 #include "engine/platform/platform.h"

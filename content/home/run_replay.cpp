@@ -1,5 +1,5 @@
 // The replay's clicks, its begin from the hub and its bar.
-#include "content/run/run_replay.h"
+#include "content/home/run_replay.h"
 
 #include <algorithm>
 #include <utility>
