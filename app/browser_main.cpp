@@ -1,7 +1,7 @@
 // The game in a browser page: the desktop's windowed start, with the page's animation frames
-// for its loop, IndexedDB under the store, the phone's share sheet, the page's own text input
-// over a focused text field, and a page of its own when the player quits. The page's address
-// takes the command line's replay settings:
+// for its loop, IndexedDB under the store, the phone's share sheet, the page's downloads for the
+// files the player keeps, the page's own text input over a focused text field, and a page of its
+// own when the player quits. The page's address takes the command line's replay settings:
 // ?seed=N seeds the run, ?scene=NAME starts in another scene, ?script=NAME plays
 // assets/demo/NAME.txt, ?autoplay=1 lets the built-in player play, and ?frames=N runs N ticks
 // as fast as the page allows, then holds that frame on screen (as --screenshot draws it).
@@ -30,6 +30,7 @@
 #include "engine/json/data_error.h"
 #include "engine/store/reopening_store.h"
 #include "engine/store/store_error.h"
+#include "frontend/browser/browser_download.h"
 #include "frontend/browser/browser_share.h"
 #include "frontend/browser/browser_storage.h"
 #include "frontend/browser/browser_text_field.h"
@@ -113,6 +114,8 @@ public:
         platform_.emplace(world_, leaf::loadPlatformConfig().playTime.dailyMinutes);
         share_.emplace(world_);
         platform_->shareWith(*share_);
+        // A replay the player keeps (导出) is the page's download.
+        world_.platform()->keepFile = frontend::downloadFile;
         setup_ = app::renderSetup(kBundledFont, sprites_.catalogue, world_);
         window_ = std::make_unique<frontend::WindowFrontEnd>(world_, setup_);
         textField_.emplace(window_->pointer());

@@ -96,8 +96,8 @@ int contactSheetOnly(const Options& o, engine::World& world) {
     return 0;
 }
 
-// The built-in player of headless runs and screenshots. A screenshot's player lingers on each
-// page for a second, so that the picture taken meanwhile shows it.
+// The built-in player of headless runs, screenshots and --autoplay. Outside --headless it lingers
+// on each page for a second, so that a picture taken meanwhile, or one watching, sees it.
 content::PolicyOptions builtInPlayer(const Options& o) {
     content::PolicyOptions p;
     p.thinkTime = o.headless ? 0.0f : 1.0f;
@@ -135,6 +135,7 @@ int startReplay(engine::World& world, const Options& o) {
                                                        : leaf::loadReplayFile(o.replayFile);
     keepLogInMemory(world, o.logStderr);
     content::RunReplay& replay = content::startReplay(world, file.run, file.runSave);
+    if (!o.script.empty()) content::startScript(world, content::readInputScript(o.script));
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;
     frontend::DesktopPlatform platform(world, leaf::loadPlatformConfig().playTime.dailyMinutes);
@@ -188,7 +189,7 @@ int start(engine::World& world, const Options& o, const SceneList& scenes,
     seedRandom(world, o.seed);
     if (!o.script.empty())
         content::startScript(world, content::readInputScript(o.script));
-    else if (unattended && !o.noAutoplay)
+    else if ((unattended && !o.noAutoplay) || o.autoplay)
         content::startPlayerPolicy(world, builtInPlayer(o));
     LoadedSprites sprites = loadSprites(world.resources().root());
     if (!dataIsGood(world, sprites.errors)) return 1;

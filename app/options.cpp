@@ -126,19 +126,28 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                  "plays every page through the pointer as a person would (talent, chests, "
                  "equipment, shop skills, active skills, the hub), see content/player/"
                  "player_policy.h");
+    auto* autoplay =
+        cli.add_flag("--autoplay", o.autoplay,
+                     "in the window too, the built-in player plays every page, as it does with "
+                     "--headless; on the data folder's progress unless --data-dir names another");
+    autoplay->excludes("--no-autoplay");
     cli.add_flag("--take-ads", o.takeAds,
                  "the built-in player watches the rewarded adverts offered instead of declining "
                  "them");
-    cli.add_option("--script", o.script,
-                   "press the steps of the input script FILE at their times, in the window too; "
-                   "it replaces the built-in player. Each line is \"TIME click PATH\" or "
-                   "\"TIME clickat X Y\" (TIME in seconds of game steps, 60 a second at every "
-                   "game speed and on in the pause menu, from the start, or \"+S\" after the "
-                   "previous step; a "
-                   "click waits for its object to show; \"#\" starts a comment). With the same "
-                   "--seed the same script plays the same run. The format is described at the "
-                   "top of content/input_script.h")
-        ->type_name("FILE");
+    auto* script =
+        cli.add_option(
+               "--script", o.script,
+               "press the steps of the input script FILE at their times, in the window too; "
+               "it replaces the built-in player. Each line is \"TIME click PATH\" or "
+               "\"TIME clickat X Y\" (TIME in seconds of game steps, 60 a second at every "
+               "game speed and on in the pause menu, from the start, or \"+S\" after the "
+               "previous step; a "
+               "click waits for its object to show; \"#\" starts a comment). With the same "
+               "--seed the same script plays the same run. With --replay or --replay-file it "
+               "presses the replay's bar as one watching would (Canvas/replaybar/speed, "
+               "pause, quit). The format is described at the top of content/input_script.h")
+            ->type_name("FILE");
+    script->excludes(autoplay);
     cli.add_option("--balance", o.balance,
                    "play with the rules' numbers changed by FILE, as \"simulate --balance\" "
                    "does, so that a run a simulation played with it replays the same")

@@ -43,6 +43,7 @@ struct Options {
     std::string dataDir;
     bool logStderr = false;
     bool noAutoplay = false;
+    bool autoplay = false;  // the built-in player plays in the window too
     std::string script;
     bool takeAds = false;
     std::string balance;  // a file of balance changes, or empty

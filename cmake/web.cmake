@@ -23,8 +23,12 @@ target_link_options(leafroad PRIVATE ${web_link_options} -sENVIRONMENT=web -lidb
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
   "SHELL:--preload-file ${LEAFROAD_WEB_FONTS}/cjk.ttf@/fonts/cjk.ttf")
+# The bundle is packed when the program links, so a changed asset or configuration file links it
+# again.
+file(GLOB_RECURSE web_bundle CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*
+  ${CMAKE_SOURCE_DIR}/config/*)
 set_target_properties(leafroad PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${CMAKE_SOURCE_DIR}/web/page_library.js")
+  LINK_DEPENDS "${LEAFROAD_WEB_FONTS}/cjk.ttf;${CMAKE_SOURCE_DIR}/web/page_library.js;${web_bundle}")
 
 # The command-line program under node, reading the files through node's own file system:
 # `LEAFROAD_DATA_ROOT=. node build-web/wasm/leafroad-node.js --seed 1 --headless --frames 20000`.

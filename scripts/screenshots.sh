@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages,
-# a contact sheet of every sprite and five views of the run into a folder (default
-# build/screenshots), each played by its input script in assets/demo/ with seed 1, so the same
-# pictures come back.
+# Writes a screenshot of each of the run's six pages, of the title's sign-in, of the hub's pages
+# (its page of runs too, and a run played again), a contact sheet of every sprite and five views
+# of the run into a folder (default build/screenshots), each played by its input script in
+# assets/demo/ with seed 1, so the same pictures come back (but for the dates on the runs' cards).
 # Uses the binary in $LEAFROAD_BIN, else build/leafroad; needs no display.
 #
 # The five views: a crowded fight (several kinds of enemy at once), the boss of level 9 at the
@@ -45,7 +45,8 @@ echo "$out/contact_sheet.png"
 # levels and one skin owned, written into a data folder of their own (prefs.sqlite, as the game
 # keeps it).
 hub_data="$(mktemp -d)"
-trap 'rm -rf "$hub_data"' EXIT
+history_data="$(mktemp -d)"
+trap 'rm -rf "$hub_data" "$history_data"' EXIT
 sqlite3 "$hub_data/prefs.sqlite" <<'SQL'
 CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
 INSERT INTO prefs VALUES ('gold_leaf', 0, 2680), ('tianfu2Lv', 0, 7), ('tianfu3Lv', 0, 120),
@@ -68,6 +69,24 @@ hub_shots() {
     done
 }
 hub_shots "$bin" "$out"
+
+# The hub's page of runs, its detail of the newest run, and the best run played again with its
+# bar, from a data folder whose runs the game recorded as they were played: three by the built-in
+# player, left at different levels, and one ended from the menu by the settlement's script. The
+# cards show the days and times the runs were played.
+for seed in 1 2 3; do
+    "$bin" --seed "$seed" --headless --frames $((9000 * seed)) --data-dir "$history_data" >/dev/null
+done
+"$bin" --scene playscence --seed 4 --script assets/demo/settlement.txt --headless --frames 1500 \
+    --data-dir "$history_data" >/dev/null
+for page in history history_detail; do
+    "$bin" --scene homepage --seed 1 --script "assets/demo/$page.txt" --data-dir "$history_data" \
+        --screenshot "$out/$page.png" --frames 200
+    echo "$out/$page.png"
+done
+best="$("$bin" history --data-dir "$history_data" | awk '/\(best\)$/ {print $1}')"
+"$bin" --replay "$best" --data-dir "$history_data" --screenshot "$out/replay.png" --frames 4000
+echo "$out/replay.png"
 
 # shot BINARY SCRIPT FRAMES FILE: one view. The script is named from this tree, so an older
 # binary plays today's scripts against its own data.

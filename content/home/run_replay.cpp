@@ -120,9 +120,12 @@ void RunReplay::beforeStep() {
         return;
     }
     // The run's rules scale each step by its speed over the steps a frame; at the replay's speed
-    // both are the replay's, so every step is the recorded run's step.
-    if (auto* run = w.findComponent<leaf::gamecontrol>(leaf::scenepath::kRunControl))
-        leaf::setRunSpeed(*run, w, speed_);
+    // both are the replay's, so every step is the recorded run's step. The run's controller is
+    // looked up once, after the recorder (built first) has begun the replay.
+    if (!run_)
+        if (engine::GameObject* o = w.find(leaf::scenepath::kRunControl))
+            run_ = o->ref<leaf::gamecontrol>();
+    if (leaf::gamecontrol* run = run_.get()) leaf::setRunSpeed(*run, w, speed_);
     if (done_) return;
     const uint64_t step = w.time().frameCount - firstStep_;
     // The unscaled clock of the step about to run, as the recorded run's was.

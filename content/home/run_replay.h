@@ -18,6 +18,10 @@ class PreferenceStore;
 class World;
 }  // namespace engine
 
+namespace leaf {
+class gamecontrol;
+}
+
 namespace content {
 
 inline constexpr const char* kReplayBarPath = "Canvas/replaybar";
@@ -58,6 +62,7 @@ private:
     int speed_ = 1;
     bool paused_ = false;
     engine::ObjectHandle bar_, fill_, speedLabel_, pauseLabel_;
+    engine::Ref<leaf::gamecontrol> run_;
 
     friend RunReplay& startReplay(engine::World&, leaf::RunHistoryRecord, const std::string&);
     friend void playReplayFromHub(engine::World&, const leaf::RunHistoryRecord&,

@@ -70,15 +70,6 @@ const std::array<std::string, 3> kSkillBuyPaths =
 
 }  // namespace
 
-engine::GameObject* PlayerPolicy::at(std::string_view path) {
-    if (!paths_) paths_.emplace(world());
-    return paths_->find(path);
-}
-
-bool PlayerPolicy::shown(std::string_view path) {
-    return at(path) != nullptr;
-}
-
 void PlayerPolicy::update() {
     clock_ += world().time().stepSeconds;
     doublePress_ = false;

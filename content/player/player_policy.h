@@ -89,8 +89,11 @@ private:
     std::optional<std::string> talentChoice();
     bool upgradeStored();
     // The pages' objects by path, as World::find answers, through handles kept across frames.
-    engine::GameObject* at(std::string_view path);
-    bool shown(std::string_view path);
+    engine::GameObject* at(std::string_view path) {
+        if (!paths_) paths_.emplace(world());
+        return paths_->find(path);
+    }
+    bool shown(std::string_view path) { return at(path) != nullptr; }
     template <class T>
     T* component(std::string_view path) {
         engine::GameObject* o = at(path);

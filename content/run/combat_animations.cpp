@@ -93,16 +93,16 @@ template <class Machine>
 void requireUnit(Checker& check, const UnitTuning& unit, const std::string& user) {
     if (unit.ranged)
         check.require(unit.controller, user,
-                      {{Machine::kIdleClip, {}},
-                       {Machine::kRunClip, {}},
-                       {Machine::kAttackClip, {kArrowEvent}},
-                       {Machine::kDeathClip, {}}});
+                      {{Machine::kKind.clips.idle, {}},
+                       {Machine::kKind.clips.run, {}},
+                       {Machine::kKind.clips.attack, {kArrowEvent}},
+                       {Machine::kKind.clips.death, {}}});
     else
         check.require(unit.controller, user,
-                      {{Machine::kIdleClip, {}},
-                       {Machine::kRunClip, {}},
-                       {Machine::kAttackClip, {kHitOn, kHitOff}},
-                       {Machine::kDeathClip, {}}});
+                      {{Machine::kKind.clips.idle, {}},
+                       {Machine::kKind.clips.run, {}},
+                       {Machine::kKind.clips.attack, {kHitOn, kHitOff}},
+                       {Machine::kKind.clips.death, {}}});
 }
 
 std::vector<Problem> problems(const engine::AnimationLibrary& library, const RunTuning& tuning) {

@@ -127,8 +127,8 @@ Machine& buildFighter(engine::GameObject& unit, const UnitTuning& t, const Comba
     pose.frozen = frozen.handle();
     pose.facing = forward;
     pose.tuning = c.pose;
-    pose.clips =
-        unitClips(Machine::kIdleClip, Machine::kRunClip, Machine::kAttackClip, Machine::kDeathClip);
+    pose.clips = unitClips(Machine::kKind.clips.idle, Machine::kKind.clips.run,
+                           Machine::kKind.clips.attack, Machine::kKind.clips.death);
     return m;
 }
 

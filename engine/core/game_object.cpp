@@ -54,6 +54,7 @@ void GameObject::setParent(GameObject* parent) {
     }
     parent_ = parent ? parent->self_ : ObjectHandle();
     if (parent) parent->children_.push_back(self_);
+    world_->reparented(*this);
     world_->hierarchyChanged(*this);
 }
 

@@ -1,6 +1,8 @@
 // The world's objects: slots and handles, the name index, component registration, scenes.
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 #include "engine/core/resources.h"
 #include "engine/store/memory_store.h"
 
@@ -54,7 +56,10 @@ GameObject& World::create(std::string name, GameObject* parent) {
     slot.obj->serial_ = nextSerial_++;
     byName_.emplace(std::move(name), index);
     ++liveCount_;
-    if (parent) slot.obj->setParent(parent);
+    if (parent)
+        slot.obj->setParent(parent);
+    else
+        roots_.push_back({slot.obj->serial_, index});  // the newest serial goes last
     return *slot.obj;
 }
 
@@ -97,6 +102,19 @@ void World::renamed(GameObject& obj, const std::string& oldName) {
             break;
         }
     byName_.emplace(obj.name(), index);
+}
+
+void World::keepRoot(const GameObject& obj, bool root) {
+    auto it = std::lower_bound(roots_.begin(), roots_.end(), obj.serial_,
+                               [](const RootEntry& r, uint64_t s) { return r.serial < s; });
+    const bool kept = it != roots_.end() && it->serial == obj.serial_;
+    if (root && !kept) roots_.insert(it, {obj.serial_, obj.handle().index()});
+    if (!root && kept) roots_.erase(it);
+}
+
+void World::reparented(GameObject& obj) {
+    const GameObject* parent = obj.parent();
+    keepRoot(obj, !parent || parent->destroyed_);
 }
 
 void World::hierarchyChanged(GameObject& obj) {

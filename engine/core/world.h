@@ -79,6 +79,20 @@ public:
             if (s.obj && !s.obj->destroyed_) fn(*s.obj);
     }
     size_t objectCount() const { return liveCount_; }
+    // Every live object without a parent, in creation order, as the UI trees are drawn; then the
+    // same from the last created back, until `fn` answers true (the pointer's walk from the top
+    // of the draw order). Neither walk may create, reparent or destroy objects.
+    template <class Fn>
+    void forEachRoot(Fn&& fn) const {
+        for (const RootEntry& r : roots_)
+            if (GameObject* o = rootAt(r)) fn(*o);
+    }
+    template <class Fn>
+    bool anyRootFromLast(Fn&& fn) const {
+        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+            if (GameObject* o = rootAt(*it); o && fn(*o)) return true;
+        return false;
+    }
 
     // --- scenes ---
     void registerScene(std::string name, SceneBuilder builder);
@@ -189,6 +203,7 @@ public:
     // Answers the system that runs the component, if `runBy` names one.
     FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy);
     void renamed(GameObject& obj, const std::string& oldName);
+    void reparented(GameObject& obj);
     void hierarchyChanged(GameObject& obj);
     bool activeInHierarchy(const GameObject& obj) const { return obj.handle().shown(); }
 
@@ -232,6 +247,20 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_multimap<std::string, uint32_t, NameHash, std::equal_to<>> byName_;
+
+    // The objects that may have no parent, by creation: each object whose parent resolves to
+    // nothing is here (one made without a parent, set to none, or put under a destroyed one),
+    // and the walks skip an entry that has since gone or taken a parent.
+    struct RootEntry {
+        uint64_t serial;
+        uint32_t slot;
+    };
+    std::vector<RootEntry> roots_;
+    GameObject* rootAt(const RootEntry& r) const {
+        GameObject* o = slots_[r.slot].obj.get();
+        return o && o->serial_ == r.serial && !o->destroyed_ && !o->parent() ? o : nullptr;
+    }
+    void keepRoot(const GameObject& obj, bool root);
 
     std::vector<Ticked> behaviours_;  // creation order
     std::vector<Behaviour*> toAwake_;

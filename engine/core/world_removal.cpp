@@ -47,6 +47,8 @@ void World::removeDue() {
     for (uint32_t index : dueNow)
         if (GameObject* o = slots_[index].obj.get(); o && !o->destroyed_) markDestroyed(*o);
     if (!timedRemovals_.empty()) removalsPending_ = true;
+    // A frame that only waits for delayed removals frees nothing: the lists need no pass.
+    if (dueRemovals_.empty()) return;
     auto due = std::move(dueRemovals_);
     dueRemovals_.clear();
     // Collected before any hook runs: a hook may add components or create objects.
@@ -92,6 +94,7 @@ void World::erase(uint32_t index) {
             byName_.erase(it);
             break;
         }
+    keepRoot(o, false);
     s.obj.reset();
     handles_.state[index] = 0;
     ++s.generation;

@@ -75,6 +75,25 @@ void walk(GameObject& obj, const Frame& parent, bool inUi, std::vector<UiNode>& 
         if (GameObject* c = h.get()) walk(*c, f, inUi || rect, out);
 }
 
+// The same walk in reverse draw order (the children from the last, each subtree before its
+// object), stopping at the first node `accept` takes.
+bool walkFromTop(GameObject& obj, const Frame& parent, bool inUi,
+                 const std::function<bool(const UiNode&)>& accept, UiNode& found) {
+    if (obj.destroyed() || !obj.activeSelf()) return false;
+    Frame f = parent;
+    UiRect* rect = obj.get<UiRect>();
+    if (rect) f = place(parent, *rect, obj.transform);
+    const std::vector<ObjectHandle>& children = obj.children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (GameObject* c = children[i].get())
+            if (walkFromTop(*c, f, inUi || rect, accept, found)) return true;
+    if (!rect && !inUi) return false;
+    UiNode n = nodeOf(obj, rect, f);
+    if (!accept(n)) return false;
+    found = n;
+    return true;
+}
+
 }  // namespace
 
 bool UiNode::contains(CanvasPoint p) const {
@@ -86,15 +105,16 @@ CanvasPoint UiNode::centre() const {
 }
 
 std::vector<UiNode> layoutUi(const World& world) {
-    std::vector<GameObject*> roots;
-    world.forEachObject([&](GameObject& o) {
-        if (!o.parent()) roots.push_back(&o);
-    });
-    std::sort(roots.begin(), roots.end(),
-              [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
     std::vector<UiNode> out;
-    for (GameObject* r : roots) walk(*r, canvasFrame(), false, out);
+    world.forEachRoot([&](GameObject& r) { walk(r, canvasFrame(), false, out); });
     return out;
+}
+
+UiNode topmostUiNode(const World& world, const std::function<bool(const UiNode&)>& accept) {
+    UiNode found;
+    world.anyRootFromLast(
+        [&](GameObject& r) { return walkFromTop(r, canvasFrame(), false, accept, found); });
+    return found;
 }
 
 UiNode layoutOf(const GameObject& obj) {

@@ -9,6 +9,7 @@
 // transform's position plays no part: a UI object is placed by its UiRect alone.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/elements.h"
@@ -49,6 +50,10 @@ struct UiNode {
 // Every active object of every UI tree in draw order: roots in creation order, each object before
 // its children, children in their order. Later nodes are drawn on top.
 std::vector<UiNode> layoutUi(const World& world);
+
+// The last node of that order which `accept` takes, or a node with no object: found from the top
+// down, so nothing drawn under it is laid out.
+UiNode topmostUiNode(const World& world, const std::function<bool(const UiNode&)>& accept);
 
 // The node of one object, found by the same rules; an object outside any UI tree (or inactive)
 // gives a node with no object.

@@ -24,12 +24,17 @@ void forEachLiveComponent(GameObject& obj, Fn&& fn) {
     }
 }
 
-void sendHover(GameObject* obj, bool enter) {
-    if (!obj) return;
+// Whether a hook was called.
+bool sendHover(GameObject* obj, bool enter) {
+    if (!obj) return false;
+    bool heard = false;
     forEachLiveComponent(*obj, [&](Component& c) {
-        if (auto* b = dynamic_cast<Behaviour*>(&c))
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+            heard = true;
             enter ? b->onPointerEnter() : b->onPointerExit();
+        }
     });
+    return heard;
 }
 
 template <class T>
@@ -54,26 +59,32 @@ bool takesPointer(const GameObject& obj) {
 }
 
 GameObject* UiPointer::hitTest(CanvasPoint p) const {
-    std::vector<UiNode> nodes = layoutUi(*world_);
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->rect || !it->rect->enabled || !it->contains(p)) continue;
-        if (takesPointer(*it->object)) return it->object;
-    }
-    return nullptr;
+    return topmostUiNode(*world_,
+                         [&](const UiNode& n) {
+                             return n.rect && n.rect->enabled && n.contains(p) &&
+                                    takesPointer(*n.object);
+                         })
+        .object;
 }
 
 bool UiPointer::down(CanvasPoint p) {
-    return downOn(p, hitTest(p));
+    GameObject* hit = hitTest(p);
+    downOn(p, hit);
+    return hit != nullptr;
 }
 
 bool UiPointer::downOn(CanvasPoint p, GameObject* hit) {
-    if (GameObject* f = focused_.get(); f && f != hit) endEditing();
-    setHover(hit);
+    bool ran = false;
+    if (GameObject* f = focused_.get(); f && f != hit) {
+        endEditing();
+        ran = true;
+    }
+    ran |= setHover(hit);
     pressed_ = hit ? hit->handle() : ObjectHandle();
     pressPoint_ = p;
     dragging_ = hit && enabledComponent<UiSlider>(*hit) ? hit->handle() : ObjectHandle();
-    dragSlider(p);
-    return hit != nullptr;
+    ran |= dragSlider(p);
+    return ran;
 }
 
 bool UiPointer::move(CanvasPoint p) {
@@ -87,7 +98,10 @@ bool UiPointer::move(CanvasPoint p) {
 bool UiPointer::up(CanvasPoint p) {
     dragSlider(p);
     dragging_ = {};
-    GameObject* hit = hitTest(p);
+    return upOn(hitTest(p));
+}
+
+bool UiPointer::upOn(GameObject* hit) {
     GameObject* pressed = pressed_.get();
     pressed_ = {};
     if (hit && hit == pressed) {
@@ -103,21 +117,27 @@ void UiPointer::leave() {
     dragging_ = {};
 }
 
+GameObject* UiPointer::pressAndRelease(CanvasPoint p) {
+    // Nothing runs between this walk and the press, so the press takes its answer; and when the
+    // press ran nothing either (no hover hook, no slider, no field left), the UI is as the walk
+    // found it, so the release takes the same answer too.
+    GameObject* hit = hitTest(p);
+    if (downOn(p, hit)) {
+        up(p);
+    } else {
+        dragging_ = {};
+        upOn(hit);
+    }
+    return hit;
+}
+
 bool UiPointer::clickAt(CanvasPoint p) {
-    bool took = down(p);
-    up(p);
-    return took;
+    return pressAndRelease(p) != nullptr;
 }
 
 bool UiPointer::click(const GameObject& obj) {
     UiNode node = layoutOf(obj);
-    if (!node.object) return false;
-    CanvasPoint p = node.centre();
-    // Nothing runs between this walk and the press, so the press takes its answer.
-    GameObject* hit = hitTest(p);
-    downOn(p, hit);
-    up(p);
-    return hit == &obj;
+    return node.object && pressAndRelease(node.centre()) == &obj;
 }
 
 bool UiPointer::click(std::string_view path) {
@@ -134,24 +154,26 @@ void UiPointer::deliverClick(GameObject& obj) {
     });
 }
 
-void UiPointer::setHover(GameObject* obj) {
+bool UiPointer::setHover(GameObject* obj) {
     GameObject* old = hovered_.get();
-    if (old == obj) return;
+    if (old == obj) return false;
     hovered_ = obj ? obj->handle() : ObjectHandle();
-    sendHover(old, false);
+    bool heard = sendHover(old, false);
     // The exit handler may have removed the new object.
-    if (obj && hovered_.get() == obj) sendHover(obj, true);
+    if (obj && hovered_.get() == obj) heard |= sendHover(obj, true);
+    return heard;
 }
 
-void UiPointer::dragSlider(CanvasPoint p) {
+bool UiPointer::dragSlider(CanvasPoint p) {
     GameObject* obj = dragging_.get();
-    if (!obj) return;
+    if (!obj) return false;
     UiSlider* s = enabledComponent<UiSlider>(*obj);
     UiNode node = layoutOf(*obj);
-    if (!s || !node.object || node.area.w <= 0) return;
+    if (!s || !node.object || node.area.w <= 0) return false;
     float t = std::clamp((p.x - node.area.x) / node.area.w, 0.0f, 1.0f);
     if (node.flipX) t = 1 - t;
     s->set(s->minValue + t * (s->maxValue - s->minValue));
+    return true;
 }
 
 void UiPointer::focus(GameObject* obj) {

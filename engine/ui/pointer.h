@@ -58,11 +58,16 @@ public:
     void endEditing();
 
 private:
-    // A press at `p` on `hit`, what hitTest(p) answers.
+    // A press at `p` on `hit`, what hitTest(p) answers; returns whether it ran anything that
+    // could change the UI (a hover hook, a slider, the end of typing).
     bool downOn(CanvasPoint p, GameObject* hit);
-    void setHover(GameObject* obj);
+    // A release over `hit`, what hitTest answers at the release's point.
+    bool upOn(GameObject* hit);
+    // A press and release at `p`; returns what the press went to.
+    GameObject* pressAndRelease(CanvasPoint p);
+    bool setHover(GameObject* obj);  // whether a hook heard of it
     void focus(GameObject* obj);
-    void dragSlider(CanvasPoint p);
+    bool dragSlider(CanvasPoint p);  // whether a slider was set
     void deliverClick(GameObject& obj);
 
     World* world_;

@@ -1,9 +1,7 @@
-// The boss's walk and its removal with the boss chest.
+// The boss's removal with the boss chest.
 #include "game/combat/Bossmove.h"
 
 #include "engine/core/world.h"
-#include "game/combat/playerFSM.h"
-#include "game/combat/unit_machine.h"
 
 namespace leaf {
 
@@ -14,15 +12,7 @@ constexpr engine::Vec3 kChestPoint{1.5f, -2.0f, 0.0f};
 
 }  // namespace
 
-void Bossmove::start() {
-    player.get(world());
-    GameControl.get(world());
-}
-
-void Bossmove::update() {
-    walkWhileHeroRuns(gameObject(), player.get(world()), speedFactor(GameControl, world()),
-                      chaseSpeed, kWalkOffsetX);
-}
+Bossmove::Bossmove() : UnitWalker(kWalkOffsetX) {}
 
 void Bossmove::empty_Destroy(float time, engine::GameObject& /*obj*/) {
     if (removed_) return;

@@ -1,31 +1,18 @@
-// The boss's walker on the boss's own object: walks it toward the hero while the hero runs, and
-// on its death places the boss chest and removes the boss.
+// The boss's walker on the boss's own object: on its death places the boss chest and removes the
+// boss.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/object_template.h"
-#include "game/combat/hit_targets.h"
+#include "game/combat/unit_walker.h"
 
 namespace leaf {
 
-class Bossmove : public engine::Behaviour {
+class Bossmove : public UnitWalker {
 public:
-    engine::TemplateRef box;  // the boss chest
-
-private:
-    RunRecordRef GameControl;
-    HeroRef player;
-
-public:
-    bool move = true;  // cleared when the boss starts an attack; the walk does not read it
-    float chaseSpeed = 0;
-
-    void start() override;
-    void update() override;
+    Bossmove();
 
     // Places the boss chest at its fixed point and removes the boss after `time`; `obj` is not
     // used. The wave counters stay: closing the boss reward lowers them.
-    void empty_Destroy(float time, engine::GameObject& obj);
+    void empty_Destroy(float time, engine::GameObject& obj) override;
 
 private:
     // The boss chest pauses the run, so a second one would stall it: one removal only.

@@ -1,9 +1,7 @@
-// The enemy root's walk, its removal with the wave counters and the chest drops.
+// The enemy root's removal with the wave counters and the chest drops.
 #include "game/combat/emptymove.h"
 
 #include "engine/core/world.h"
-#include "game/combat/playerFSM.h"
-#include "game/combat/unit_machine.h"
 #include "game/data/run_record.h"
 
 namespace leaf {
@@ -17,15 +15,11 @@ constexpr float kExtraDropShiftX = 0.1f;
 
 }  // namespace
 
+emptymove::emptymove() : UnitWalker(kWalkOffsetX) {}
+
 void emptymove::start() {
     isdead = 0;
-    player.get(world());
-    GameControl.get(world());
-}
-
-void emptymove::update() {
-    walkWhileHeroRuns(gameObject(), player.get(world()), speedFactor(GameControl, world()),
-                      chaseSpeed, kWalkOffsetX);
+    UnitWalker::start();
 }
 
 void emptymove::onParticleCollision(engine::GameObject& /*other*/) {
@@ -35,7 +29,7 @@ void emptymove::onParticleCollision(engine::GameObject& /*other*/) {
 void emptymove::empty_Destroy(float time, engine::GameObject& obj) {
     if (isdead == 1) return;
     isdead = 1;
-    RunRecord* g = GameControl.get(world());
+    RunRecord* g = run();
     if (g) {
         g->nowempty -= 1;
         g->EmptyNum -= 1;

@@ -28,7 +28,9 @@ class HeroPanel;
 class RunSettler;
 struct RunRecord;
 class save;
-class playeriState;
+class iState;
+// The hero's states have the interface every machine's states have (game/combat/machine_state.h).
+using playeriState = iState;
 
 enum class playerStateType : int32_t {
     Idle = 0,

@@ -2,23 +2,16 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "game/combat/machine_state.h"
 #include "game/data/playerParameter.h"
 
 namespace leaf {
 
 class playerFSM;
 
-class playeriState {
-public:
-    virtual ~playeriState() = default;
-    virtual void OnEnter() = 0;
-    virtual void OnUpdate() = 0;
-    virtual void OnExit() = 0;
-};
-
 // Every state keeps the machine and the machine's own stat record, shared rather than copied,
 // so that a record restored from a save is the one the states read.
-class playerStateBase : public playeriState {
+class playerStateBase : public iState {
 public:
     explicit playerStateBase(playerFSM& machine);
     void OnExit() override {}

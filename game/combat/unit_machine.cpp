@@ -1,4 +1,5 @@
-// The per-frame reactions, skill damage, bar, tag and kill rewards shared by enemies and bosses.
+// A unit's first frame and tick, its state table, the reactions, skill damage, bar, tag, the
+// walker's part in attack and death, and the kill rewards.
 #include "game/combat/unit_machine.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_math.h"
+#include "game/combat/unit_states.h"
+#include "game/combat/unit_walker.h"
 #include "game/data/run_record.h"
 
 namespace leaf {
@@ -33,6 +36,7 @@ constexpr float kFreezeSeconds = 5.0f;
 constexpr float kArrowRise = 0.35f;
 constexpr float kArrowTurnZ = 134.12f;
 constexpr float kSkillNumberZ = -0.1f;
+constexpr float kRemovalDelay = 0.4f;
 
 // Every owned kill tool of one kind counts this kill.
 void countKill(int32_t owned, std::vector<int32_t>& counters) {
@@ -59,13 +63,6 @@ void approachHero(engine::GameObject& mover, playerFSM& hero, float xOffset, flo
     if (!root || root->destroyed()) return;
     engine::Vec3 h = root->position();
     mover.setPosition(engine::boundedStep(mover.position(), {h.x + xOffset, h.y, 0}, step));
-}
-
-void walkWhileHeroRuns(engine::GameObject& walker, playerFSM* hero, float speedFactor,
-                       float chaseSpeed, float xOffset) {
-    if (!hero || !hero->parameter.move) return;
-    float step = chaseSpeed * speedFactor * 2 * walker.world().time().deltaTime;
-    approachHero(walker, *hero, xOffset, step);
 }
 
 // Contacts and hits can reach a unit made this frame before its first frame, so the links are
@@ -102,7 +99,7 @@ void UnitMachine::log(std::string_view line) {
     world().log().line(line);
 }
 
-void UnitMachine::startUnit() {
+void UnitMachine::start() {
     Parameter& p = record();
     if (!p.animator)
         if (auto* a = gameObject().getInChildren<engine::Animator>())
@@ -114,6 +111,14 @@ void UnitMachine::startUnit() {
     p.noattacktime = 0;
     useskillend = false;
     log("health" + std::to_string(p.health));
+    walker_ = root().ref<UnitWalker>();
+    states.clear();
+    states.emplace(StateType::Idle, std::make_unique<IdleState>(*this));
+    states.emplace(StateType::Attack, std::make_unique<AttackState>(*this));
+    states.emplace(StateType::Run, std::make_unique<RunState>(*this));
+    states.emplace(StateType::Death, std::make_unique<deadthState>(*this));
+    states.emplace(StateType::Chase, std::make_unique<ChaseState>(*this));
+    TransitionState(StateType::Idle);
 }
 
 void UnitMachine::writeLevelTag() {
@@ -125,7 +130,7 @@ void UnitMachine::writeLevelTag() {
         text->text = "LV" + std::to_string(h->parameter.lv) + suffix;
 }
 
-void UnitMachine::tickUnit() {
+void UnitMachine::update() {
     engine::Vec3& euler = gameObject().transform.localEuler;
     if (euler.z != 0) euler.z = 0;
     wudi_time += world().time().deltaTime;
@@ -134,6 +139,20 @@ void UnitMachine::tickUnit() {
     if (record().noattacktime <= 0) showFrozen(false);
     time += world().time().deltaTime;
     if (time >= kSkillFlagLife) clearSkillFlags();
+    if (currentState) currentState->OnUpdate();
+}
+
+void UnitMachine::TransitionState(StateType type) {
+    if (currentState) currentState->OnExit();
+    auto it = states.find(type);
+    currentState = it == states.end() ? nullptr : it->second.get();
+    currentType_ = type;
+    if (currentState) currentState->OnEnter();
+}
+
+engine::GameObject& UnitMachine::root() {
+    engine::GameObject* parent = kind_.walkerOnParent ? gameObject().parent() : nullptr;
+    return parent ? *parent : gameObject();
 }
 
 // The skill flags are global to the run: the first unit whose own clock has passed 0.1 s clears
@@ -269,19 +288,27 @@ bool UnitMachine::targetInReach() {
                                                                 p.targetLayer);
 }
 
-void UnitMachine::chaseHero(engine::GameObject& mover, float xOffset) {
+void UnitMachine::chaseStep() {
     playerFSM* h = hero();
     if (!h) return;
     float step = record().chaseSpeed * 4 * speedFactor() * world().time().deltaTime;
-    approachHero(mover, *h, xOffset, step);
+    approachHero(root(), *h, kind_.chaseOffsetX, step);
 }
 
-void UnitMachine::grantKillRewards(bool feedsDefenceTalent) {
+void UnitMachine::holdWalker() {
+    if (UnitWalker* w = walker_.get()) w->move = false;
+}
+
+void UnitMachine::removeAfterDeath() {
+    if (UnitWalker* w = walker_.get()) w->empty_Destroy(kRemovalDelay, gameObject());
+}
+
+void UnitMachine::grantKillRewards() {
     if (RunRecord* g = run()) addTo(g->kills, 1);
     playerFSM* h = hero();
     if (!h) return;
     playerParameter& p = h->parameter;
-    if (feedsDefenceTalent) {
+    if (kind_.feedsDefenceTalent) {
         h->Tianfu_adddefT += h->Tianfu_adddef;
         if (h->Tianfu_adddefT > 1) {
             float whole = std::trunc(h->Tianfu_adddefT);

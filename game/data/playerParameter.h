@@ -4,18 +4,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/handle.h"
 #include "engine/json/fields.h"
-
-namespace engine {
-class Animator;
-}
+#include "game/data/fighter_record.h"
 
 namespace leaf {
 
 // Attack, defence and health grow without bound over a long run, so they and the bonuses
 // derived from them are 64-bit.
-struct playerParameter {
+struct HeroStats {
     int32_t attackspeedbook = 0;
     int32_t attackbook = 0;
     int32_t lifebook = 0;
@@ -58,23 +54,15 @@ struct playerParameter {
     bool move = false;
     int64_t maxhealth = 0;
     int64_t health = 0;
-    float movespeed = 0;
-    float chaseSpeed = 0;
-    float idleTime = 0;
-    std::vector<engine::ObjectHandle> patrolpoints;
-    std::vector<engine::ObjectHandle> chasePoins;
-    engine::LayerMask targetLayer = 0;
-    engine::ObjectHandle attackpoint;
-    float attackArea = 0;
-    engine::ObjectHandle target;
-    engine::Ref<engine::Animator> animator;
 
-    bool operator==(const playerParameter&) const = default;
+    bool operator==(const HeroStats&) const = default;
 };
+
+using playerParameter = FighterRecord<HeroStats>;
 
 constexpr auto jsonFields(engine::json::Tag<playerParameter>) {
     using T = playerParameter;
-    return engine::json::fields(
+    return fighterFields<T>(
         LEAFROAD_FIELD(T, attackspeedbook), LEAFROAD_FIELD(T, attackbook),
         LEAFROAD_FIELD(T, lifebook), LEAFROAD_FIELD(T, panda), LEAFROAD_FIELD(T, pandaaddnumber),
         LEAFROAD_FIELD(T, pandaaddnumberpre), LEAFROAD_FIELD(T, hema),
@@ -91,11 +79,7 @@ constexpr auto jsonFields(engine::json::Tag<playerParameter>) {
         LEAFROAD_FIELD(T, execution), LEAFROAD_FIELD(T, mokang), LEAFROAD_FIELD(T, boxnumber),
         LEAFROAD_FIELD(T, attacktemp), LEAFROAD_FIELD(T, callattackadd),
         LEAFROAD_FIELD(T, callattackspeed), LEAFROAD_FIELD(T, attacktemptime),
-        LEAFROAD_FIELD(T, move), LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, health),
-        LEAFROAD_FIELD(T, movespeed), LEAFROAD_FIELD(T, chaseSpeed), LEAFROAD_FIELD(T, idleTime),
-        LEAFROAD_FIELD(T, patrolpoints), LEAFROAD_FIELD(T, chasePoins),
-        LEAFROAD_FIELD(T, targetLayer), LEAFROAD_FIELD(T, attackpoint),
-        LEAFROAD_FIELD(T, attackArea), LEAFROAD_FIELD(T, target), LEAFROAD_FIELD(T, animator));
+        LEAFROAD_FIELD(T, move), LEAFROAD_FIELD(T, maxhealth), LEAFROAD_FIELD(T, health));
 }
 
 }  // namespace leaf

@@ -1,7 +1,8 @@
 // The runs remembered in a data folder, from the command line: a headless run is listed by
-// `leafroad history`, `--replay ID --headless` plays it again to the line the run printed, and a
-// replay file written by `history --export` plays the same from another folder; a damaged file
-// is refused with its name.
+// `leafroad history`, `--replay ID --headless` plays it again to the line the run printed (also
+// when a script presses the replay's bar to X5), and a replay file written by `history --export`
+// plays the same from another folder; a damaged file is refused with its name. A run the
+// built-in player plays in the window (--autoplay) is remembered too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,13 @@ std::string reached(const std::string& line) {
     const size_t end = line.find(" s of game time");
     const size_t cut = line.rfind(", ", end);
     return line.substr(0, cut);
+}
+
+// The frames a summary line says were ticked.
+int framesOf(const std::string& line) {
+    const size_t end = line.find(" frames at");
+    if (end == std::string::npos) return -1;
+    return std::stoi(line.substr(line.rfind(' ', end - 1) + 1));
 }
 
 TEST(HistoryCommand, AHeadlessRunIsListedReplayedAndExported) {
@@ -39,6 +47,18 @@ TEST(HistoryCommand, AHeadlessRunIsListedReplayedAndExported) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(reached(again.out), reached(run.out)) << again.out << run.out;
 
+    // One watching presses the bar's speed four times: the same run, five steps a frame.
+    const std::string watching = (dir / "x5.txt").string();
+    std::ofstream(watching) << "0 click Canvas/replaybar/speed\n"
+                               "+0.1 click Canvas/replaybar/speed\n"
+                               "+0.1 click Canvas/replaybar/speed\n"
+                               "+0.1 click Canvas/replaybar/speed\n";
+    const ProgramRun fast =
+        runGame({"--replay", "1", "--headless", "--data-dir", data, "--script", watching}, env);
+    ASSERT_EQ(fast.status, 0) << fast.err;
+    EXPECT_EQ(reached(fast.out), reached(run.out)) << fast.out << run.out;
+    EXPECT_LT(framesOf(fast.out) * 3, framesOf(again.out)) << fast.out << again.out;
+
     const std::string file = (dir / "run1.replay").string();
     const ProgramRun exported =
         runGame({"history", "--export", "1", file, "--data-dir", data}, env);
@@ -59,6 +79,19 @@ TEST(HistoryCommand, AHeadlessRunIsListedReplayedAndExported) {
     const ProgramRun missing = runGame({"--replay", "9", "--headless", "--data-dir", data}, env);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no run 9"), std::string::npos) << missing.err;
+}
+
+TEST(HistoryCommand, TheBuiltInPlayerPlaysInTheWindowWithAutoplay) {
+    TempDir dir;
+    const std::string data = (dir / "data").string();
+    // Closed after a few seconds, as its window's close button closes it.
+    runGame({"--autoplay", "--scene", "playscence", "--data-dir", data},
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", 6);
+    const ProgramRun list = runGame({"history", "--data-dir", data});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_TRUE(testing::internal::RE::PartialMatch(
+        list.out, "^1  .*  talent [A-Za-z]+  level [0-9]+  .*closed mid-run"))
+        << "the player took a talent and played: " << list.out;
 }
 
 }  // namespace

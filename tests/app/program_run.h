@@ -40,11 +40,13 @@ inline std::string slurp(const std::filesystem::path& p) {
 }
 
 // Runs the game with `args` in an environment changed by `env`, words for env(1): the "-u NAME"
-// first, then the "NAME=value". A run still going after 60 seconds is stopped.
-inline ProgramRun runGame(const std::vector<std::string>& args, const std::string& env = "") {
+// first, then the "NAME=value". A run still going after `seconds` is asked to stop (SIGTERM,
+// which closes a window as its close button does).
+inline ProgramRun runGame(const std::vector<std::string>& args, const std::string& env = "",
+                          int seconds = 60) {
     TempDir scratch;
-    std::string cmd =
-        "env " + env + " timeout 60 " + quoted(std::string(LEAFROAD_HELPER_DIR) + "/leafroad");
+    std::string cmd = "env " + env + " timeout " + std::to_string(seconds) + " " +
+                      quoted(std::string(LEAFROAD_HELPER_DIR) + "/leafroad");
     for (const std::string& a : args) cmd += " " + quoted(a);
     cmd += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
     ProgramRun run;

@@ -1,6 +1,10 @@
 // Canvas rectangles and draw order of UI trees.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/ui/layout.h"
 
@@ -134,6 +138,76 @@ TEST_F(UiLayoutTree, DrawOrderIsDepthFirstOverActiveObjects) {
     for (const auto& n : engine::layoutUi(world)) names.push_back(n.object->name());
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "b"}));
     EXPECT_EQ(engine::layoutOf(hidden).object, nullptr);
+}
+
+// The roots are kept as objects are made, moved, freed and destroyed, and the walk from the top
+// finds, node by node, what the draw order ends with.
+TEST_F(UiLayoutTree, DrawOrderFollowsTheRootsAsTheyChange) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&, std::vector<GameObject*>&)> change;
+        std::vector<std::string> order;
+    };
+    // Before each change: roots "a", "b", "c" made in that order, "c" holding "c1".
+    const Case cases[] = {
+        {"nothing changes", [](auto&, auto&) {}, {"a", "b", "c", "c1"}},
+        {"a root given a parent is drawn with it only",
+         [](auto&, auto& o) { o[0]->setParent(o[1]); },
+         {"b", "a", "c", "c1"}},
+        {"a child set free is drawn where its making puts it",
+         [](auto&, auto& o) {
+             o[3]->setParent(nullptr);
+             o[0]->setParent(o[2]);
+         },
+         {"b", "c", "a", "c1"}},
+        {"a destroyed root is gone before its removal step",
+         [](engine::World& w, auto& o) { w.destroy(*o[1]); },
+         {"a", "c", "c1"}},
+        {"an object made in a freed slot is drawn last",
+         [](engine::World& w, auto& o) {
+             w.destroy(*o[0]);
+             w.tick();
+             w.create("d").add<UiRect>();
+             o[1]->setParent(o[2]);
+         },
+         {"c", "c1", "b", "d"}},
+        {"an object put under a destroyed one is drawn as a root",
+         [](engine::World& w, auto& o) {
+             w.destroy(*o[2]);
+             o[0]->setParent(o[2]);
+         },
+         {"a", "b"}},
+        {"a hidden root is passed over",
+         [](auto&, auto& o) { o[2]->setActive(false); },
+         {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        engine::World w;
+        std::vector<GameObject*> objects;
+        for (const char* name : {"a", "b", "c"}) {
+            objects.push_back(&w.create(name));
+            objects.back()->add<UiRect>();
+        }
+        objects.push_back(&w.create("c1", objects[2]));
+        objects.back()->add<UiRect>();
+        c.change(w, objects);
+        std::vector<std::string> order;
+        for (const auto& n : engine::layoutUi(w)) order.push_back(n.object->name());
+        EXPECT_EQ(order, c.order) << c.name;
+        // From the top: the first node taken is the last drawn that matches.
+        for (size_t k = 0; k < order.size(); ++k) {
+            size_t seen = 0;
+            const engine::UiNode top = engine::topmostUiNode(w, [&](const engine::UiNode& n) {
+                EXPECT_EQ(n.object->name(), order[order.size() - 1 - seen]) << c.name;
+                return seen++ == k;
+            });
+            ASSERT_NE(top.object, nullptr) << c.name;
+            EXPECT_EQ(top.object->name(), order[order.size() - 1 - k]) << c.name;
+        }
+        EXPECT_EQ(engine::topmostUiNode(w, [](const engine::UiNode&) { return false; }).object,
+                  nullptr)
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pointer dispatch: which object a press, release or drag reaches, and what it does there.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,54 @@ TEST_F(UiPointerTest, PageHiddenByItsButtonStopsTakingClicks) {
     pointer.clickAt({50, 50});
     pointer.clickAt({50, 50});
     EXPECT_EQ(clicks, std::vector<std::string>{"close"});
+}
+
+// Runs a change of the UI when the pointer comes over its object.
+class OnEnter : public engine::Behaviour {
+public:
+    explicit OnEnter(std::function<void()> change) : change_(std::move(change)) {}
+    bool wantsPointer() const override { return true; }
+    void onPointerEnter() override { change_(); }
+
+private:
+    std::function<void()> change_;
+};
+
+// A press and a release look at what lies under the pointer each for itself: a hover hook run by
+// the press may change what the release meets, by a click at a point or on an object alike.
+TEST(UiPointer, WhatAPressChangesDecidesWhatItsReleaseMeets) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&, GameObject& button)> change;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {"the hook changes nothing", [](engine::World&, GameObject&) {}, true},
+        {"the hook hides the button", [](engine::World&, GameObject& b) { b.setActive(false); },
+         false},
+        {"the hook puts a page over the button",
+         [](engine::World& w, GameObject&) {
+             auto& page = w.create("page").add<engine::UiRect>();
+             page.width = 540, page.height = 960, page.blocksPointer = true;
+         },
+         false},
+    };
+    for (const Case& c : cases)
+        for (bool atPoint : {false, true}) {
+            engine::World world;
+            GameObject& b = world.create("button");
+            auto& r = b.add<engine::UiRect>();
+            r.width = r.height = 100;
+            r.anchorX = r.anchorY = r.pivotX = r.pivotY = 0;
+            int clicks = 0;
+            b.add<engine::UiButton>().onClick.push_back([&] { ++clicks; });
+            b.add<OnEnter>([&] { c.change(world, b); });
+            engine::UiPointer pointer{world};
+            const bool took = atPoint ? pointer.clickAt({50, 50}) : pointer.click(b);
+            const std::string name = std::string(c.name) + (atPoint ? ", at a point" : "");
+            EXPECT_TRUE(took) << name;  // the press went to the button
+            EXPECT_EQ(clicks, c.clicked ? 1 : 0) << name;
+        }
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST(DataRecords, PlayerParameterStartsAtItsDefaultsAndZeroElsewhere) {
 }
 
 // A field list names every member: counted from the record itself, so one left out of the list
-// fails here instead of vanishing from saves. Bases are base classes whose members the list names
-// inline.
+// fails here instead of vanishing from saves. Bases are the base classes, nested ones included,
+// whose members the list names inline.
 template <class T, class... Bases>
 void expectEveryMemberListed(const char* name) {
     constexpr bool complete = record_check::listsEveryMember<T, Bases...>();
@@ -79,9 +79,10 @@ void expectFieldList(const char* name) {
 }
 
 TEST(DataRecords, FieldListsHoldEveryMemberInDeclarationOrder) {
-    expectFieldList<playerParameter>("playerParameter");
-    expectFieldList<Parameter>("Parameter");
-    expectFieldList<BossParameter, Parameter>("BossParameter");
+    // The fighters' records end with the fields their shared template adds to their own stats.
+    expectFieldList<playerParameter, HeroStats>("playerParameter");
+    expectFieldList<Parameter, EnemyStats>("Parameter");
+    expectFieldList<BossParameter, Parameter, EnemyStats>("BossParameter");
     // The run save stores the talents of its base between two of its own members.
     expectEveryMemberListed<SaveData, RunTalents>("SaveData");
     expectFieldList<WeaponsItem>("WeaponsItem");

@@ -39,7 +39,7 @@ constexpr std::size_t fieldCount() {
 }
 
 // Whether T's field list names every member: its own, and the members of the base classes
-// listed in Bases, whose fields it lists inline.
+// listed in Bases (a base's own bases listed too), whose fields it lists inline.
 template <class T, class... Bases>
 constexpr bool listsEveryMember() {
     static_assert(std::is_aggregate_v<T>);

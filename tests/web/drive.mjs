@@ -1,7 +1,8 @@
 // Plays the web build in Debian's chromium, headless, in a phone's viewport with touch: the
 // title's sign-in, the hub, a talent bought with the advert's leaves that is still bought after
 // a reload, the start of a run, a nickname and a code typed and composed in Chinese through the
-// page's input, a second tab that waits for the first, and a second visit with the network off;
+// page's input, a run's replay file downloaded from the hub's page of runs, a second tab that
+// waits for the first, and a second visit with the network off;
 // and checks that the site is served compressed. Each page the desktop
 // can draw too is also replayed in the page with the desktop's input script and seed, and its
 // picture compared with the desktop's --screenshot of it.
@@ -232,6 +233,43 @@ for (const [name, scene, script, frames] of replays) {
   await page.waitForTimeout(200);  // the held frame is on screen
   compare(await shot(page, name), desktopFile, `${name} replayed in the page`);
   await context.close();
+}
+
+// 导出 on a run's card in the hub's page of runs downloads its replay file, named after the run,
+// which the desktop plays to the same end as the file its own 导出 of the same seed and script
+// writes next to its data folder.
+{
+  const script = "history_export";
+  const frames = 3600;
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "leafroad-export-"));
+  const env = {...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy"};
+  execFileSync(desktop, ["--scene", "homepage", "--seed", "1", "--headless", "--frames",
+                         String(frames), "--script", path.join(root, "assets/demo", `${script}.txt`),
+                         "--data-dir", path.join(scratch, "data")], {env});
+  const ownFile = path.join(scratch, "leafroad-run-1.replay");
+  const replayed = (file) => execFileSync(desktop, ["--replay-file", file, "--headless"], {env})
+                                 .toString().trim().replace(/ at [0-9]+ frames\/s$/, "");
+  const context = await browser.newContext({...phone, acceptDownloads: true});
+  const page = await context.newPage();
+  page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
+  const downloaded = page.waitForEvent("download", {timeout: 120000}).catch(() => null);
+  await page.goto(`${base}/?seed=1&scene=homepage&frames=${frames}&script=${script}`);
+  const download = await downloaded;
+  const name = download ? download.suggestedFilename() : "";
+  check(/^leafroad-run-[0-9]+\.replay$/.test(name), `导出 downloads the replay file (${name})`);
+  check(fs.existsSync(ownFile), `the desktop's 导出 writes ${ownFile}`);
+  if (download && fs.existsSync(ownFile)) {
+    const file = path.join(out, name);
+    await download.saveAs(file);
+    const own = replayed(ownFile), web = replayed(file);
+    check(web === own && web.startsWith("level "),
+          `the downloaded file replays on the desktop as its own export does: "${web}"` +
+          (web === own ? "" : ` against "${own}"`));
+  }
+  await page.waitForFunction(() => Module.framesDone, null, {timeout: 120000}).catch(() => {});
+  await shot(page, "history_exported");
+  await context.close();
+  fs.rmSync(scratch, {recursive: true});
 }
 
 // A page that may keep nothing (IndexedDB refused, as in some private windows) still plays,
