@@ -78,7 +78,7 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
 
 void shopcontrol::ShopBuyEnd() {
     world().log().line("leave shop");
-    if (auto* store = world().findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
+    if (auto* runSave = world().findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
     bindRun();
     setShown(shoppage, false);
     player.setWalking(world(), true);

@@ -24,7 +24,7 @@ namespace {
 
 // Writes the run save, so that the run can be continued with the advert's reward in it.
 void writeRunSave(engine::World& world) {
-    if (auto* store = world.findComponent<PlayerSave>(scenepath::kHeroBody)) store->Save();
+    if (auto* runSave = world.findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
 }
 
 }  // namespace
