@@ -17,6 +17,7 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "game/data/away_merge.h"
+#include "game/run/run_recorder.h"
 
 namespace app {
 
@@ -80,6 +81,8 @@ void openStore(engine::World& world, const std::filesystem::path& folder,
         if (e.fault() == engine::StoreFault::Other) throw;
         world.setStore(std::make_shared<engine::ReopeningStore>(open, e, leaf::awayMergeOf));
     }
+    // A run the last game was killed in is in the history from the first page on.
+    leaf::recordLeftOpenRun(world.store());
 }
 
 }  // namespace app

@@ -32,7 +32,8 @@ std::optional<std::string> folderRefusesWrites(const std::filesystem::path& fold
 
 // Opens <folder>/prefs.sqlite as the world's store. A store that opens but takes no writes, or
 // a read-only folder without one, still makes a store: the game plays from memory and the
-// store keeper shows the notice. Throws StoreError for anything else.
+// store keeper shows the notice. A run the last game left open is recorded as closed. Throws
+// StoreError for anything else.
 void openStore(engine::World& world, const std::filesystem::path& folder,
                const engine::StoreFileSystem& fileSystem = {});
 

@@ -9,8 +9,11 @@
 #                                  several stored values (settlement, the adverts, a talent, a
 #                                  pet purchase, a refine, an advance, the shard exchange, each
 #                                  redemption rule, the wheel), at a write of the action's commit
-#                                  chosen at random, then started again; prints one line per
-#                                  action: "ACTION: N rounds, 0 paid twice, 0 lost".
+#                                  chosen at random (the settlement: at each of its writes in
+#                                  turn, at least N rounds), then started again; prints one line
+#                                  per action: "ACTION: N rounds, 0 paid twice, 0 lost; history:
+#                                  0 recorded twice, 0 not recorded, 0 apart from the action"
+#                                  (each run played is in the history once, with its commit).
 #
 # Either fails unless every count is 0. SEED seeds the kill times.
 set -euo pipefail

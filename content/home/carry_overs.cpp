@@ -4,11 +4,12 @@
 #include "engine/core/world.h"
 #include "game/data/player.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 
 namespace content {
 
 void buildCarryOvers(engine::World& world) {
-    world.create("save").add<leaf::save>();
+    world.create(std::string(leaf::scenepath::kCarryOver)).add<leaf::save>();
     world.create("player").add<leaf::player>();
 }
 

@@ -140,7 +140,7 @@ void buildHubScene(engine::World& world) {
     engine::GameObject& preview =
         buildHomeBackdrop(world, *tuning, {kCameraY, 0, kHeroScale, "POBJ"});
 
-    engine::GameObject& canvas = homeCanvas(world, kHubCanvas);
+    engine::GameObject& canvas = homeCanvas(world, std::string(kHubCanvas));
     auto& hub = canvas.add<leaf::FirstPageControl>();
     hub.POBJ = preview.handle();
     hub.gold_leaf = buildBalance(world, canvas);

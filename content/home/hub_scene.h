@@ -2,7 +2,9 @@
 // difficulty buttons and the buttons that start a new run or continue the stored one.
 #pragma once
 
-#include "game/home/FirstPageControl.h"
+#include <string_view>
+
+#include "game/data/scene_paths.h"
 
 namespace engine {
 class World;
@@ -11,7 +13,7 @@ class World;
 namespace content {
 
 inline constexpr const char* kHubScene = "Firstpage";
-inline constexpr const char* kHubCanvas = leaf::kHubControllerObject;
+inline constexpr std::string_view kHubCanvas = leaf::scenepath::kHubControl;
 inline constexpr const char* kNewRunPath = "Canvas (1)/panel/startnewgame";
 inline constexpr const char* kContinuePath = "Canvas (1)/panel/nextgamebutton";
 inline constexpr const char* kHomePath = "Canvas (1)/home";

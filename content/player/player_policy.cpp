@@ -49,7 +49,7 @@ constexpr const char* kChestClosePath = "Canvas/boxpage/boxcontrol/openboxcloseB
 constexpr const char* kResultsPath = "Canvas/boxpage/openresult";
 constexpr const char* kResultsClosePath = "Canvas/boxpage/openresult/close";
 constexpr const char* kShopChestsPath = "Canvas/shoppage/boxbuttons/openboxButton";
-constexpr const char* kHubControlPath = "Canvas (1)";
+constexpr std::string_view kHubControlPath = leaf::scenepath::kHubControl;
 constexpr const char* kMenuButtonPath = "Canvas/menuButton";
 
 std::string window(const char* child) {

@@ -31,8 +31,9 @@ engine::GameObject& aura(engine::World& world, engine::GameObject& parent) {
 
 // The card's name or amount, centred beneath its picture; `x` is measured from the card's left.
 void caption(engine::World& world, engine::GameObject& card, float x) {
-    inkLabel(world, card, "info", fromTopLeft(x, kPicture + 16, kCardWidth, 44), "", 28).bold =
-        true;
+    inkLabel(world, card, std::string(leaf::scenepath::kCardInfo),
+             fromTopLeft(x, kPicture + 16, kCardWidth, 44), "", 28)
+        .bold = true;
 }
 
 // The coin card: the coin picture and its glow, and the coins the chest paid beneath.
@@ -40,8 +41,8 @@ engine::GameObject& coinCard(engine::World& world, engine::GameObject& window) {
     engine::GameObject& card =
         uiObject(world, window, "object1", fromTopLeft(40, kCardTop, kCardWidth, 200));
     const float inset = (kCardWidth - kPicture) / 2;
-    engine::GameObject& picture =
-        uiObject(world, card, "Image", fromTopLeft(inset, 0, kPicture, kPicture));
+    engine::GameObject& picture = uiObject(world, card, std::string(leaf::scenepath::kCardImage),
+                                           fromTopLeft(inset, 0, kPicture, kPicture));
     picture.add<engine::UiImage>();
     aura(world, picture);
     caption(world, card, 0);

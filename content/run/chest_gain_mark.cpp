@@ -22,7 +22,6 @@ public:
     engine::ObjectHandle mark;
 
     void update() override {
-        if (!hero_) hero_ = leaf::findHero(world());
         const leaf::playerFSM* hero = hero_.get();
         engine::GameObject* shown = mark.get();
         if (!hero || !shown) return;
@@ -46,7 +45,7 @@ public:
     }
 
 private:
-    engine::Ref<leaf::playerFSM> hero_;
+    leaf::HeroRef hero_{*this};
     bool known_ = false;
     int32_t last_ = 0, gained_ = 0;
     float left_ = 0;

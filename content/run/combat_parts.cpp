@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
+#include "game/data/scene_paths.h"
 
 namespace content {
 
@@ -73,7 +74,8 @@ Overhead addOverhead(engine::GameObject& unit, float y, const TextTuning& text,
 }
 
 engine::GameObject& addFrozenLook(engine::GameObject& unit, const EffectTuning& look) {
-    engine::GameObject& bing = addChild(unit, "bing", 0, look.raise);
+    engine::GameObject& bing =
+        addChild(unit, std::string(leaf::scenepath::kFrozenLook), 0, look.raise);
     addSprite(bing, look.sprite, look.pixelsPerUnit, look.order);
     auto& glow = bing.add<engine::ParticleEffect>();
     glow.startColor = look.color;

@@ -98,7 +98,8 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
 
     addAnimator(unitRoot, kit.controller(t.controller), t.body);
 
-    engine::GameObject& look = addChild(unitRoot, "Root", 0, 0);
+    engine::GameObject& look =
+        addChild(unitRoot, std::string(leaf::scenepath::kCharacterLook), 0, 0);
     auto& unit = look.add<engine::CharacterUnit>();
     dressDefaultHero(unit, t);
     engine::GameObject& hand = addChild(look, "Hand", t.hand.x, t.hand.y);
@@ -106,7 +107,8 @@ engine::GameObject& buildHero(engine::World& world, const RunTuning& tuning,
     addSprite(held, t.weapon.sprite, t.weapon.pixelsPerUnit, t.weapon.order);
     fsm.weapons = held.handle();
 
-    engine::GameObject& reach = addChild(unitRoot, "attackarea", t.attackPoint.x, t.attackPoint.y);
+    engine::GameObject& reach = addChild(unitRoot, std::string(leaf::scenepath::kAttackPoint),
+                                         t.attackPoint.x, t.attackPoint.y);
     auto& spark = unitRoot.add<SparkOnEvent>();
     spark.event = "jinzhan";
     spark.spark = kit.spark;

@@ -8,7 +8,7 @@ namespace content {
 void RoadDrift::update() {
     engine::GameObject& self = gameObject();
     engine::Vec3 p = self.position();
-    if (hero_.walking(world())) {
+    if (hero_.walking()) {
         p.x -= speed * world().time().deltaTime;
         self.setPosition(p);
     }

@@ -15,7 +15,7 @@ public:
     void update() override;
 
 private:
-    leaf::HeroLink hero_;
+    leaf::HeroLink hero_{*this};
 };
 
 }  // namespace content

@@ -5,13 +5,14 @@
 
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace content {
 
 RunSummary summarizeRun(engine::World& world) {
     RunSummary s;
-    auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
+    auto* run = world.findComponent<leaf::gamecontrol>(leaf::scenepath::kRunControl);
     auto* hero = world.findComponent<leaf::playerFSM>("3/UnitRoot");
     if (!run || !hero) return s;
     s.inRun = true;

@@ -14,6 +14,7 @@
 #include "engine/util/math.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 #include "game/run/settlement.h"
 #include "game/ui/multilayernumber.h"
@@ -46,9 +47,11 @@ public:
         const int32_t kept =
             std::clamp(world().store().getInt(leaf::prefkey::game_speed), kSpeedMin, kSpeedMax);
         if (engine::UiSlider* s = slider.get()) s->value = static_cast<float>(kept);
-        if (leaf::RunRecord* run = leaf::findRunRecord(world()).get())
-            leaf::setRunSpeed(*run, world(), kept);
+        if (leaf::RunRecord* run = run_.shown()) leaf::setRunSpeed(*run, world(), kept);
     }
+
+private:
+    engine::SceneLink<leaf::RunRecord> run_{*this, leaf::scenepath::kRunControl};
 };
 
 // What the end button asks: the leaves the run would settle for now.
@@ -93,7 +96,8 @@ Row settingRow(engine::World& world, engine::GameObject& panel, const std::strin
 
 // The buttons reach the run controller by its object's name, as the game's behaviours do.
 void onRunControl(engine::World& world, void (leaf::gamecontrol::*operation)()) {
-    if (auto* run = world.findComponent<leaf::gamecontrol>("Main Camera")) (run->*operation)();
+    if (auto* run = world.findComponent<leaf::gamecontrol>(leaf::scenepath::kRunControl))
+        (run->*operation)();
 }
 
 // The question the end button asks before the run is settled, over the menu.
@@ -166,7 +170,7 @@ void buildPanel(engine::World& world, engine::GameObject& menu) {
     textButton(world, panel, "endrun", {kButtonShift, kButtonTop, kButtonWidth, kButtonHeight},
                "button", "结束冒险", [&world, ask = question.handle()] {
                    engine::GameObject* shown = ask.get();
-                   auto* run = world.findComponent<leaf::gamecontrol>("Main Camera");
+                   auto* run = world.findComponent<leaf::gamecontrol>(leaf::scenepath::kRunControl);
                    if (!shown || !run) return;
                    if (engine::GameObject* t = shown->findChild("panel/text"))
                        if (auto* text = t->get<engine::UiText>())

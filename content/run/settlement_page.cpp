@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
+#include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
 
 namespace content {
@@ -25,7 +26,8 @@ constexpr float kButtonTop = 440, kButtonWidth = 240, kButtonHeight = 84;
 void leaveSettlement(engine::World& world) {
     // The end-run button settles from the paused menu; the next scene must not start frozen.
     world.setTimeScale(1);
-    if (auto* run = world.findComponent<leaf::gamecontrol>("Main Camera")) run->returnhomepage();
+    if (auto* run = world.findComponent<leaf::gamecontrol>(leaf::scenepath::kRunControl))
+        run->returnhomepage();
 }
 
 }  // namespace

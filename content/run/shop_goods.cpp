@@ -9,7 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
+#include "game/combat/hit_targets.h"
 #include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 #include "game/skills/skillManager.h"
 
 namespace content {
@@ -30,13 +32,12 @@ public:
     engine::Ref<engine::UiText> label;
 
     void update() override {
-        if (!run_) run_ = leaf::findRunRecord(world());
-        if (engine::UiText* t = label.get(); t && run_)
-            t->text = "金币：" + std::to_string(run_->coins);
+        if (engine::UiText* t = label.get(); t && run_.get())
+            t->text = "金币：" + std::to_string(run_.get()->coins);
     }
 
 private:
-    engine::Ref<leaf::RunRecord> run_;
+    leaf::RunRecordRef run_{*this};
 };
 
 void buildCoins(engine::World& world, engine::GameObject& goods,
@@ -69,12 +70,16 @@ engine::GameObject& buildCard(engine::World& world, engine::GameObject& goods, i
     frame.sprite = "frame";
     frame.sliced = true;
 
-    uiObject(world, card, "Image", {0, 10, kIconSize, kIconSize}).add<engine::UiImage>();
-    auto& name =
-        addText(uiObject(world, card, "Text (Legacy)", {0, 92, kCardWidth - 12, 28}), "", 22);
+    uiObject(world, card, std::string(leaf::scenepath::kCardImage), {0, 10, kIconSize, kIconSize})
+        .add<engine::UiImage>();
+    auto& name = addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardName),
+                                  {0, 92, kCardWidth - 12, 28}),
+                         "", 22);
     name.bold = true;
     name.color = kFrameHeading;
-    addText(uiObject(world, card, "Text (Legacy) (1)", {0, 124, kCardWidth - 20, 66}), "", 16)
+    addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardInfo),
+                     {0, 124, kCardWidth - 20, 66}),
+            "", 16)
         .color = kFrameText;
 
     engine::GameObject& price = uiObject(world, card, "price", {0, 192, kCardWidth - 12, 24});

@@ -61,8 +61,7 @@ public:
     std::vector<engine::Ref<engine::UiText>> counters;
 
     void start() override {
-        if (leaf::playerFSM* hero = leaf::findHero(world()).get();
-            hero && hero->playtools.empty()) {
+        if (leaf::playerFSM* hero = hero_.get(); hero && hero->playtools.empty()) {
             hero->playtools = slots;
             hero->toolnumber = counters;
         }
@@ -70,7 +69,6 @@ public:
     }
 
     void update() override {
-        if (!run_) run_ = leaf::findRunControl(world());
         leaf::gamecontrol* run = run_.get();
         const float factor = run ? run->stepFactor() : 1.0f;
         const float step = world().time().deltaTime * factor;
@@ -92,7 +90,6 @@ public:
 
 private:
     leaf::skillManager* manager() {
-        if (!run_) run_ = leaf::findRunControl(world());
         if (!manager_)
             if (leaf::gamecontrol* run = run_.get())
                 if (engine::GameObject* page = run->shoppage.get())
@@ -115,7 +112,8 @@ private:
     }
 
     engine::Ref<leaf::skillManager> manager_;
-    engine::Ref<leaf::gamecontrol> run_;
+    leaf::HeroRef hero_{*this};
+    leaf::RunControlRef run_{*this};
 };
 
 void buildButton(engine::World& world, engine::GameObject& bar, SkillBar& logic, size_t k) {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/hero_panel.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/toolsinfoshow.h"
 
 namespace content {
@@ -62,7 +63,8 @@ void buildToolSlot(engine::World& world, engine::GameObject& page, ToolRow& row,
     frame.sprite = "slot";
     frame.sliced = true;
     auto& info = slot.add<leaf::toolsinfoshow>();
-    engine::GameObject& icon = uiObject(world, slot, "Image", centred(0, 0, kToolSize - 4));
+    engine::GameObject& icon = uiObject(world, slot, std::string(leaf::scenepath::kCardImage),
+                                        centred(0, 0, kToolSize - 4));
     icon.add<engine::UiImage>();
     icon.setActive(false);
     engine::GameObject& counter =
@@ -73,19 +75,22 @@ void buildToolSlot(engine::World& world, engine::GameObject& page, ToolRow& row,
     counter.setActive(false);
 
     engine::GameObject& card =
-        uiObject(world, slot, "1",
+        uiObject(world, slot, std::string(leaf::scenepath::kToolCard),
                  fromTopLeft(kCardLeft - kToolsLeft - left, kCardTop - kToolRowTop, kCardWidth,
                              kCardHeight));
     auto& cardFrame = card.add<engine::UiImage>();
     cardFrame.sprite = "frame";
     cardFrame.sliced = true;
-    uiObject(world, card, "Image", fromTopLeft(14, 28, 64, 64)).add<engine::UiImage>();
-    auto& name = addText(uiObject(world, card, "Text (Legacy)", fromTopLeft(92, 12, 214, 32)), "",
-                         24, engine::UiText::Align::Left);
+    uiObject(world, card, std::string(leaf::scenepath::kCardImage), fromTopLeft(14, 28, 64, 64))
+        .add<engine::UiImage>();
+    auto& name = addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardName),
+                                  fromTopLeft(92, 12, 214, 32)),
+                         "", 24, engine::UiText::Align::Left);
     name.bold = true;
     name.color = kFrameHeading;
-    addText(uiObject(world, card, "Text (Legacy) (1)", fromTopLeft(92, 48, 214, 64)), "", 18,
-            engine::UiText::Align::Left)
+    addText(uiObject(world, card, std::string(leaf::scenepath::kToolCardInfo),
+                     fromTopLeft(92, 48, 214, 64)),
+            "", 18, engine::UiText::Align::Left)
         .color = kFrameText;
     card.setActive(false);
     info.toolinfo = card.handle();

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/iconinformation.h"
 
 namespace content {
@@ -49,7 +50,9 @@ public:
 engine::GameObject& pieceCard(engine::World& world, engine::GameObject& parent, std::string name,
                               const Place& p) {
     engine::GameObject& card = uiObject(world, parent, std::move(name), p);
-    auto& box = uiObject(world, card, "box", fromTopLeft(0, 0, p.w, p.h)).add<engine::UiImage>();
+    auto& box =
+        uiObject(world, card, std::string(leaf::scenepath::kCardFrame), fromTopLeft(0, 0, p.w, p.h))
+            .add<engine::UiImage>();
     box.sprite = "white";
     box.color = {0, 0, 0, 1};
     auto& inset = uiObject(world, card, "inset",
@@ -59,7 +62,7 @@ engine::GameObject& pieceCard(engine::World& world, engine::GameObject& parent, 
     inset.sprite = "slot";
     inset.sliced = true;
     engine::GameObject& picture =
-        uiObject(world, card, "Image",
+        uiObject(world, card, std::string(leaf::scenepath::kCardImage),
                  fromTopLeft(kPictureInset, kPictureInset, p.w - 2 * kPictureInset,
                              p.h - 2 * kPictureInset));
     picture.add<engine::UiImage>();
@@ -71,23 +74,27 @@ engine::GameObject& tooltipPanel(engine::World& world, engine::GameObject& paren
                                  const Place& p) {
     engine::GameObject& panel = framePanel(world, parent, std::move(name), p);
     const float wide = p.w - 124;
-    uiObject(world, panel, "icon", fromTopLeft(20, 20, 84, 84)).add<engine::UiImage>();
-    inkLabel(world, panel, "name(text)", fromTopLeft(116, 18, wide, 40), "", 30, Align::Left).bold =
-        true;
-    inkLabel(world, panel, "quality", fromTopLeft(116, 18, wide - 8, 40), "", 22, Align::Right)
+    uiObject(world, panel, std::string(leaf::scenepath::kPanelIcon), fromTopLeft(20, 20, 84, 84))
+        .add<engine::UiImage>();
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelName), fromTopLeft(116, 18, wide, 40),
+             "", 30, Align::Left)
         .bold = true;
-    inkLabel(world, panel, "info", fromTopLeft(116, 60, wide, 52), "", 18, Align::Left);
-    inkLabel(world, panel, "shuxin", fromTopLeft(24, 116, p.w - 48, p.h - 124), "", 22,
-             Align::Left);
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelQuality),
+             fromTopLeft(116, 18, wide - 8, 40), "", 22, Align::Right)
+        .bold = true;
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelInfo), fromTopLeft(116, 60, wide, 52),
+             "", 18, Align::Left);
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelStats),
+             fromTopLeft(24, 116, p.w - 48, p.h - 124), "", 22, Align::Left);
     panel.setActive(false);
     return panel;
 }
 
 void linkTooltip(leaf::iconinformation& card, engine::GameObject& panel) {
     card.box = panel.ref<engine::UiImage>();
-    if (engine::GameObject* name = panel.findChild("name(text)"))
+    if (engine::GameObject* name = panel.findChild(leaf::scenepath::kPanelName))
         card.textname = name->ref<engine::UiText>();
-    if (engine::GameObject* stats = panel.findChild("shuxin"))
+    if (engine::GameObject* stats = panel.findChild(leaf::scenepath::kPanelStats))
         card.textinfo = stats->ref<engine::UiText>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/result_cards.h"
 
 namespace content {
@@ -86,7 +87,7 @@ engine::GameObject& resultCard(engine::World& world, engine::GameObject& parent,
     auto& aura = world.create("aura", &card).add<engine::ParticleEffect>();
     aura.radius = kAuraReach * p.w;
     aura.count = kAuraCount;
-    uiObject(world, card, "weapon",
+    uiObject(world, card, std::string(leaf::scenepath::kResultPicture),
              fromTopLeft(kCardInset, kCardInset, p.w - 2 * kCardInset, p.h - 2 * kCardInset))
         .add<engine::UiImage>();
     card.setActive(false);
@@ -99,16 +100,20 @@ engine::GameObject& infoPanel(engine::World& world, engine::GameObject& parent, 
     engine::GameObject& panel = uiObject(world, parent, std::move(name), p);
     panel.add<engine::UiImage>().color = kPanelFill;
     const float wide = p.w - 116;
-    uiObject(world, panel, "icon", fromTopLeft(16, 16, 76, 76)).add<engine::UiImage>();
-    inkLabel(world, panel, "name(text)", fromTopLeft(108, 14, wide, 40), "", 28, Align::Left).bold =
-        true;
-    inkLabel(world, panel, "quality", fromTopLeft(108, 14, wide - 8, 40), "", 22, Align::Right)
+    uiObject(world, panel, std::string(leaf::scenepath::kPanelIcon), fromTopLeft(16, 16, 76, 76))
+        .add<engine::UiImage>();
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelName), fromTopLeft(108, 14, wide, 40),
+             "", 28, Align::Left)
         .bold = true;
-    inkLabel(world, panel, "info", fromTopLeft(108, 56, wide, 60), "", 19, Align::Left);
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelQuality),
+             fromTopLeft(108, 14, wide - 8, 40), "", 22, Align::Right)
+        .bold = true;
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelInfo), fromTopLeft(108, 56, wide, 60),
+             "", 19, Align::Left);
     // Labels centre their lines, so the stat lines get a box just tall enough for the longest
     // description (six lines) and start right below the flavour text.
-    inkLabel(world, panel, "shuxin", fromTopLeft(18, 124, p.w - 36, kStatLinesHeight), "", 24,
-             Align::Left);
+    inkLabel(world, panel, std::string(leaf::scenepath::kPanelStats),
+             fromTopLeft(18, 124, p.w - 36, kStatLinesHeight), "", 24, Align::Left);
     panel.setActive(false);
     return panel;
 }

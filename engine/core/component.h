@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class World;
 struct Contact;
+class SceneLinkBase;
 
 class Component {
 public:
@@ -57,6 +58,8 @@ public:
 
 private:
     friend class World;
+    friend class SceneLinkBase;
+    SceneLinkBase* links_ = nullptr;  // the links it asked for, latest first
     bool awoken_ = false;
     bool started_ = false;
     uint64_t createdFrame_ = 0;

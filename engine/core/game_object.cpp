@@ -157,13 +157,13 @@ uint32_t GameObject::nextComponentTypeId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void GameObject::attach(std::unique_ptr<Component> c, std::type_index type,
-                        const SystemKind* runBy) {
+void GameObject::attach(std::unique_ptr<Component> c, std::type_index type, const SystemKind* runBy,
+                        bool updates) {
     lookups_.clear();
     c->object_ = this;
     Component& ref = *c;
     components_.push_back({type, std::move(c), nullptr});
-    components_.back().system = world_->registerComponent(*this, ref, runBy);
+    components_.back().system = world_->registerComponent(*this, ref, runBy, updates);
 }
 
 bool GameObject::sendMessage(std::string_view name) {

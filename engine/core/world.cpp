@@ -68,17 +68,22 @@ GameObject& World::instantiate(const ObjectTemplate& tpl, Vec3 position, Vec3 eu
     GameObject& obj = create(tpl.name + "(Clone)", parent);
     obj.transform.localEuler = euler;
     obj.setPosition(position);  // a world position, under a parent too
-    if (tpl.build) tpl.build(obj);
+    if (tpl.build) {
+        Building building(*this);
+        tpl.build(obj);
+    }
     awakePending();
     return obj;
 }
 
-FrameSystem* World::registerComponent(GameObject& obj, Component& c, const SystemKind* runBy) {
+FrameSystem* World::registerComponent(GameObject& obj, Component& c, const SystemKind* runBy,
+                                      bool updates) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->createdFrame_ = time_.frameCount;
-        behaviours_.push_back({b, obj.handle().index()});
+        if (updates) behaviours_.push_back({b, obj.handle().index()});
         toAwake_.push_back(b);
         toStart_.push_back(b);
+        if (b->links_) toLink_.push_back(b);
         awakeDue_ = true;
     }
     if (!runBy) return nullptr;
@@ -130,6 +135,7 @@ void World::hierarchyChanged(GameObject& obj) {
 void World::awakePending() {
     // Awake may create objects that add to the list, or show an object and so call this again
     // from inside the walk: walk by index, and only the outermost call compacts the list.
+    if (buildDepth_ == 0 && !toLink_.empty()) resolveLinks();
     if (!awakeDue_ && awakeDepth_ == 0) return;
     awakeDue_ = false;
     ++awakeDepth_;
@@ -140,9 +146,64 @@ void World::awakePending() {
         if (o.destroyed_ || !o.activeInHierarchy()) continue;
         toAwake_[i] = nullptr;
         b->awoken_ = true;
+        // Woken while a build is still going on (an object shown by the builder): the links
+        // take what is there already, and the end of the build tries the rest and reports.
+        if (buildDepth_ > 0 && b->links_) linkAll(*b, false);
         b->awake();
     }
     if (--awakeDepth_ == 0) std::erase(toAwake_, nullptr);
+}
+
+void World::resolveLinks() {
+    auto owners = std::move(toLink_);
+    toLink_.clear();
+    for (Behaviour* b : owners)
+        if (!b->gameObject().destroyed_) linkAll(*b, true);
+}
+
+void World::linkAll(Behaviour& owner, bool report) {
+    // The list is latest first; resolving in the order they were declared keeps the log in the
+    // order of the behaviour's declaration.
+    std::vector<SceneLinkBase*> links;
+    for (SceneLinkBase* l = owner.links_; l; l = l->next_) links.push_back(l);
+    for (auto it = links.rbegin(); it != links.rend(); ++it)
+        if ((*it)->object_.empty()) resolve(owner, **it, report);
+}
+
+void World::resolve(Behaviour& owner, SceneLinkBase& link, bool report) {
+    GameObject* found = nullptr;
+    GameObject* parent = nullptr;
+    if (link.from_ == LinkFrom::Own) {
+        parent = &owner.gameObject();
+        found = parent->findChild(link.name_);
+    } else if (link.from_ == LinkFrom::Under) {
+        parent = link.under_->get();
+        found = parent ? parent->findChild(link.name_) : nullptr;
+    } else {
+        // A shown object first, as find answers; else the one object of that name, hidden.
+        found = find(link.name_);
+        if (!found) found = locate(link.name_).object;
+    }
+    if (found && link.take_(link, *found)) {
+        link.object_ = found->handle();
+        return;
+    }
+    if (!report) return;
+    std::string where;
+    if (link.from_ == LinkFrom::Own) where = "under it";
+    if (link.from_ == LinkFrom::Under)
+        where = parent ? "under \"" + parent->name() + "\"" : "with nothing to look under";
+    linkFailed({linkTypeName(typeid(owner)), owner.gameObject().name(), link.name_,
+                found ? link.wanted_() : std::string(), std::move(where)});
+}
+
+void World::linkFailed(LinkFailure failure) {
+    for (const LinkFailure& f : linkFailures_)
+        if (f.behaviour == failure.behaviour && f.object == failure.object &&
+            f.name == failure.name && f.where == failure.where)
+            return;
+    log_->line("link not resolved: " + describe(failure));
+    linkFailures_.push_back(std::move(failure));
 }
 
 GameObject* World::find(std::string_view path) const {
@@ -217,7 +278,10 @@ void World::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     ++sceneLoads_;
     stepsPerFrame_ = 1;
-    it->second(*this);
+    {
+        Building building(*this);
+        it->second(*this);
+    }
     awakePending();
     storeKeeper_.checkpoint(*store_, *log_);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_link.h"
 #include "engine/core/time.h"
 #include "engine/store/store_keeper.h"
 #include "engine/util/log.h"
@@ -124,8 +125,15 @@ public:
     // replays, which menus and chest animations follow.
     void setUnscaledShare(int steps) { unscaledShare_ = steps; }
     bool held() const { return held_; }
-    // Runs awake for every behaviour added since the last call whose object is active.
+    // Runs awake for every behaviour added since the last call whose object is active, after
+    // resolving the links of every behaviour added since (unless a build is still going on).
     void awakePending();
+    // Every link that found nothing, once per behaviour type, object name and link name, in the
+    // order they failed (engine/core/scene_link.h says when links resolve).
+    const std::vector<LinkFailure>& linkFailures() const { return linkFailures_; }
+    // A link that found nothing: one log line and an entry in linkFailures, unless the same
+    // behaviour type on an object of the same name already failed the same way.
+    void linkFailed(LinkFailure failure);
 
     // --- routines and messages ---
     void startRoutine(GameObject& owner, Routine r);
@@ -200,8 +208,10 @@ public:
 
     // Internal: called by GameObject when a component is attached, its name changes, or its
     // activity in the hierarchy may have changed (shown, hidden, moved to another parent).
-    // Answers the system that runs the component, if `runBy` names one.
-    FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy);
+    // Answers the system that runs the component, if `runBy` names one; `updates` says whether
+    // a behaviour has an update for the update walk to call.
+    FrameSystem* registerComponent(GameObject& obj, Component& c, const SystemKind* runBy,
+                                   bool updates);
     void renamed(GameObject& obj, const std::string& oldName);
     void reparented(GameObject& obj);
     void hierarchyChanged(GameObject& obj);
@@ -225,6 +235,19 @@ private:
     };
 
     FrameSystem& systemFor(const SystemKind& kind);
+    void resolveLinks();
+    // Resolves the owner's links not found yet; `report` says whether a failure is reported.
+    void linkAll(Behaviour& owner, bool report);
+    void resolve(Behaviour& owner, SceneLinkBase& link, bool report);
+    // Counts the builds going on (a scene's, a template's), so that links resolve after the
+    // outermost one, when every object it makes is there.
+    struct Building {
+        explicit Building(World& w) : world(w) { ++world.buildDepth_; }
+        ~Building() { --world.buildDepth_; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+        World& world;
+    };
     void runStarts();
     void runUpdates();
     void runRoutines();
@@ -262,8 +285,11 @@ private:
     }
     void keepRoot(const GameObject& obj, bool root);
 
-    std::vector<Ticked> behaviours_;  // creation order
+    std::vector<Ticked> behaviours_;  // those with an update, in creation order
     std::vector<Behaviour*> toAwake_;
+    std::vector<Behaviour*> toLink_;  // made since the last resolve, with links asked for
+    std::vector<LinkFailure> linkFailures_;
+    int buildDepth_ = 0;
     std::vector<Behaviour*> toStart_;  // creation order
     std::vector<RoutineSlot> routines_;
     std::vector<std::pair<ObjectHandle, std::string>> messages_;

@@ -77,6 +77,7 @@ void World::removeDue() {
     std::erase_if(behaviours_, [&](const Ticked& t) { return gone(t.behaviour); });
     std::erase_if(toAwake_, gone);
     std::erase_if(toStart_, gone);
+    std::erase_if(toLink_, gone);
     for (uint32_t index : due) erase(index);
 }
 

@@ -74,9 +74,12 @@ bool PhysicsWorld::takesPart(const Collider& c) {
     return c.enabled && !o.destroyed() && o.activeInHierarchy();
 }
 
-PhysicsWorld::Placed PhysicsWorld::place(Collider& c) {
+PhysicsWorld::Placed PhysicsWorld::place(Collider& c, PoseMemo& memo) {
     const GameObject& o = c.gameObject();
-    const GameObject::WorldPose pose = o.pose();
+    // An object's colliders sit side by side in the list, and nothing moves while they are
+    // placed, so the walk up the hierarchy is made once for all of them.
+    if (memo.object != &o) memo = {&o, o.pose()};
+    const GameObject::WorldPose& pose = memo.pose;
     const Vec3 s = pose.scale;
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     const Vec3 p = pose.position;
@@ -179,8 +182,9 @@ void PhysicsWorld::sweepAcross(const std::vector<SortKey>& a, const std::vector<
 
 void PhysicsWorld::findPairs() {
     placed_.clear();
+    PoseMemo memo;
     for (Collider* c : colliders_)
-        if (takesPart(*c)) placed_.push_back(place(*c));
+        if (takesPart(*c)) placed_.push_back(place(*c, memo));
     // Sorting small keys per layer and reading the records through them keeps the sweep in
     // cache, and lets layers that cannot touch skip each other entirely. A step has a few
     // colliders on a few layers, so only the layers in use are visited.
@@ -283,23 +287,25 @@ PhysicsWorld::Placed PhysicsWorld::circleProbe(Vec3 centre, float radius) {
     return probe;
 }
 
-bool PhysicsWorld::hits(const Placed& probe, Collider& c, LayerMask mask) {
+bool PhysicsWorld::hits(const Placed& probe, Collider& c, LayerMask mask, PoseMemo& memo) {
     // The layer is the cheapest test and turns most colliders away.
-    return onLayer(c.gameObject(), mask) && takesPart(c) && overlaps(probe, place(c));
+    return onLayer(c.gameObject(), mask) && takesPart(c) && overlaps(probe, place(c, memo));
 }
 
 bool PhysicsWorld::overlapCircle(Vec3 centre, float radius, LayerMask mask) const {
     Placed probe = circleProbe(centre, radius);
+    PoseMemo memo;
     return std::any_of(colliders_.begin(), colliders_.end(),
-                       [&](Collider* c) { return hits(probe, *c, mask); });
+                       [&](Collider* c) { return hits(probe, *c, mask, memo); });
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapCircleAll(Vec3 centre, float radius,
                                                         LayerMask mask) const {
     Placed probe = circleProbe(centre, radius);
+    PoseMemo memo;
     std::vector<const Collider*> found;
     for (Collider* c : colliders_)
-        if (hits(probe, *c, mask)) found.push_back(c);
+        if (hits(probe, *c, mask, memo)) found.push_back(c);
     std::sort(found.begin(), found.end(),
               [](const Collider* p, const Collider* q) { return p->id_ < q->id_; });
     std::vector<GameObject*> out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/frame_system.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/util/math.h"
 
@@ -85,11 +86,17 @@ private:
         bool trigger;
     };
 
+    // The pose of the object whose collider was placed last, within one step or one query.
+    struct PoseMemo {
+        const GameObject* object = nullptr;
+        GameObject::WorldPose pose{};
+    };
+
     static bool takesPart(const Collider& c);
-    static Placed place(Collider& c);
+    static Placed place(Collider& c, PoseMemo& memo);
     static bool overlaps(const Placed& p, const Placed& q);
     static Placed circleProbe(Vec3 centre, float radius);
-    static bool hits(const Placed& probe, Collider& c, LayerMask mask);
+    static bool hits(const Placed& probe, Collider& c, LayerMask mask, PoseMemo& memo);
     void findPairs();
     // The pairs within one layer's list, and across two layers' lists, each sorted by min x.
     void sweepWithin(const std::vector<SortKey>& list);

@@ -40,7 +40,7 @@ void BossAttack::onTriggerEnter(engine::GameObject& other) {
     world().log().line("empty" + other.tag);
     if (other.tag != kHeroTag) return;
     world().log().line("Boss hurt to player");
-    if (playerFSM* hero = hero_.get(world())) applyEnemyHit(*hero, damage, boss_);
+    if (playerFSM* hero = hero_.get()) applyEnemyHit(*hero, damage, boss_);
 }
 
 }  // namespace leaf

@@ -22,7 +22,7 @@ private:
     int32_t damage = 0;
     bool bound_ = false;
     engine::ObjectHandle boss_;  // the boss's state-machine object
-    HeroRef hero_;
+    HeroRef hero_{*this};
 };
 
 }  // namespace leaf

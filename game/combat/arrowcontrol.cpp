@@ -44,7 +44,7 @@ std::optional<std::string> arrowReflectionLine(const playerParameter& hero, int3
 }
 
 void arrowcontrol::start() {
-    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
+    if (engine::GameObject* hero = heroRoot_.shown()) player = hero->handle();
 }
 
 void arrowcontrol::update() {
@@ -64,7 +64,7 @@ void arrowcontrol::onTriggerEnter(engine::GameObject& other) {
     world().log().line("arrow" + other.tag);
     if (other.tag != kHeroTag) return;
     world().log().line("hurt to player");
-    if (playerFSM* hero = hero_.get(world())) {
+    if (playerFSM* hero = hero_.get()) {
         std::optional<std::string> line = arrowReflectionLine(hero->parameter, damage);
         applyEnemyHit(*hero, damage, father);
         if (line && father) world().log().line(*line);

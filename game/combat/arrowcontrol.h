@@ -8,8 +8,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "game/combat/hit_targets.h"
 #include "game/data/playerParameter.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -25,8 +27,9 @@ public:
     void onTriggerEnter(engine::GameObject& other) override;
 
 private:
-    HeroRef hero_;
-    RunRecordRef run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
+    engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
 };
 
 // The line the arrow writes when the hero's hit of `damage` is reflected: the reflection

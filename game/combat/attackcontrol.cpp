@@ -8,10 +8,6 @@
 
 namespace leaf {
 
-void attackcontrol::start() {
-    hero_.get(world());
-}
-
 void attackcontrol::update() {
     removedAtRightEdge(gameObject());
 }
@@ -20,7 +16,7 @@ void attackcontrol::onTriggerEnter(engine::GameObject& other) {
     if (gameObject().destroyed()) return;
     world().log().line(other.tag);
     if (other.tag != kEnemyTag) return;
-    if (playerFSM* hero = hero_.get(world())) applyHeroHit(*hero, other, HeroHitKind::Strike);
+    if (playerFSM* hero = hero_.get()) applyHeroHit(*hero, other, HeroHitKind::Strike);
 }
 
 bool attackcontrol::message(std::string_view name) {
@@ -34,11 +30,11 @@ bool attackcontrol::message(std::string_view name) {
 }
 
 void attackcontrol::jinzhan() {
-    if (playerFSM* hero = hero_.get(world())) hero->jinzhan();
+    if (playerFSM* hero = hero_.get()) hero->jinzhan();
 }
 
 void attackcontrol::jinzhanend() {
-    if (playerFSM* hero = hero_.get(world())) hero->jinzhan_end();
+    if (playerFSM* hero = hero_.get()) hero->jinzhan_end();
 }
 
 }  // namespace leaf

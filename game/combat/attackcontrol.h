@@ -11,7 +11,6 @@ namespace leaf {
 
 class attackcontrol : public engine::Behaviour {
 public:
-    void start() override;
     void update() override;
     void onTriggerEnter(engine::GameObject& other) override;
     bool message(std::string_view name) override;
@@ -20,7 +19,7 @@ public:
     void jinzhanend();
 
 private:
-    HeroRef hero_;
+    HeroRef hero_{*this};
 };
 
 }  // namespace leaf

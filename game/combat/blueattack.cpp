@@ -19,7 +19,7 @@ void blueattack::start() {
 
 void blueattack::update() {
     float factor = speedFactor(run_, world());
-    if (playerFSM* hero = hero_.get(world())) {
+    if (playerFSM* hero = hero_.get()) {
         capBirdAttackSpeed(hero->parameter);
         if (engine::Animator* a = animator_.get()) a->speed = birdHaste(hero->parameter, factor);
     }

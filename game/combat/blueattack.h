@@ -20,8 +20,8 @@ public:
     void onCollisionEnter(engine::GameObject& other) override;
 
 private:
-    HeroRef hero_;
-    RunRecordRef run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
     engine::Ref<engine::Animator> animator_;
 };
 

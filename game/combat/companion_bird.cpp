@@ -9,11 +9,11 @@ namespace leaf {
 
 void CompanionBird::start() {
     animator_ = gameObject().ref<engine::Animator>();
-    if (playerFSM* hero = hero_.get(world())) recomputeDamage(*hero);
+    if (playerFSM* hero = hero_.get()) recomputeDamage(*hero);
 }
 
 void CompanionBird::update() {
-    playerFSM* hero = hero_.get(world());
+    playerFSM* hero = hero_.get();
     if (!hero) return;
     float factor = speedFactor(run_, world());
     if (kind_.hastedByCallSpeed) capBirdAttackSpeed(hero->parameter);
@@ -32,7 +32,7 @@ void CompanionBird::attack() {
     if (!attackbox || gameObject().destroyed()) return;
     // An event in the bird's very first frame comes before its first tick has set the damage.
     if (!started())
-        if (playerFSM* hero = hero_.get(world())) recomputeDamage(*hero);
+        if (playerFSM* hero = hero_.get()) recomputeDamage(*hero);
     arm(world().instantiate(attackbox, kind_.shotFrom));
 }
 

@@ -42,8 +42,8 @@ private:
     void recomputeDamage(const playerFSM& hero);
 
     const BirdKind& kind_;
-    HeroRef hero_;
-    RunRecordRef run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
     engine::Ref<engine::Animator> animator_;
 };
 

@@ -36,7 +36,7 @@ void emptyattackcontrol::onTriggerEnter(engine::GameObject& other) {
     world().log().line("empty" + other.tag);
     if (other.tag != kHeroTag) return;
     world().log().line("hurt to player");
-    if (playerFSM* hero = hero_.get(world())) applyEnemyHit(*hero, damage, owner_);
+    if (playerFSM* hero = hero_.get()) applyEnemyHit(*hero, damage, owner_);
 }
 
 }  // namespace leaf

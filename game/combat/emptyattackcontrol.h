@@ -23,7 +23,7 @@ private:
 
     bool bound_ = false;
     engine::ObjectHandle owner_;  // the enemy's state-machine object
-    HeroRef hero_;
+    HeroRef hero_{*this};
 };
 
 }  // namespace leaf

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "game/combat/floating_number.h"
 #include "game/combat/run_hooks.h"
-#include "game/data/ref_as.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -17,15 +17,13 @@ constexpr float kAttackInterval = 2.0f;
 constexpr float kChestDrop = 1.8f;
 constexpr int32_t kFullHealth = 1000;
 
-engine::Ref<BattleArea> findArea(engine::World& world) {
-    engine::GameObject* area = world.find("inattackare");
-    return area ? refAs<BattleArea>(*area) : engine::Ref<BattleArea>();
-}
-
 }  // namespace
 
+emptycontrol::emptycontrol() : area_(*this, scenepath::kBattleArea) {}
+emptycontrol::~emptycontrol() = default;
+
 void emptycontrol::start() {
-    envcontrol = findArea(world());
+    envcontrol = area_.shown() ? area_.ref() : engine::Ref<BattleArea>();
     bloos = kFullHealth;
     if (auto* a = gameObject().getInChildren<engine::Animator>())
         anim = a->gameObject().ref<engine::Animator>();
@@ -33,9 +31,8 @@ void emptycontrol::start() {
 }
 
 void emptycontrol::update() {
-    engine::GameObject* area = world().find("inattackare");
-    inattackmode = area ? area->handle() : engine::ObjectHandle();
-    BattleArea* env = area ? refAs<BattleArea>(*area).get() : nullptr;
+    BattleArea* env = area_.shown();
+    inattackmode = env ? area_.object()->handle() : engine::ObjectHandle();
     if (env && env->Getstopenv() && attacktime <= 0) {
         if (auto* a = anim.get()) a->setTrigger("attack");
         attacktime = kAttackInterval;

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,7 @@ class BattleArea;
 class emptycontrol : public engine::Behaviour {
 private:
     engine::ObjectHandle inattackmode;
-    engine::Ref<BattleArea> envcontrol;  // the battle-mode area on "inattackare"
+    engine::Ref<BattleArea> envcontrol;  // the battle-mode area
     float attacktime = 0;
 
 public:
@@ -33,6 +34,9 @@ private:
 public:
     engine::TemplateRef floatpoint;
 
+    emptycontrol();
+    ~emptycontrol() override;
+
     void start() override;
     void update() override;
     // Reached by animation events and designer bindings: "DeadDestroy".
@@ -42,6 +46,9 @@ public:
     void DeadDestroy();
 
     int32_t health() const { return bloos; }
+
+private:
+    engine::SceneLink<BattleArea> area_;
 };
 
 }  // namespace leaf

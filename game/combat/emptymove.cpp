@@ -19,7 +19,6 @@ emptymove::emptymove() : UnitWalker(kWalkOffsetX) {}
 
 void emptymove::start() {
     isdead = 0;
-    UnitWalker::start();
 }
 
 void emptymove::onParticleCollision(engine::GameObject& /*other*/) {

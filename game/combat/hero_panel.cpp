@@ -5,11 +5,13 @@
 #include <type_traits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_link.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/assign_changed.h"
 #include "engine/util/bit_cast.h"
 #include "game/combat/playerFSM.h"
 #include "game/combat/stat_format.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -108,17 +110,16 @@ void HeroPanel::findToolSlots(const playerFSM& h) {
     for (engine::ObjectHandle handle : h.playtools) {
         ToolSlot slot{handle, {}, {}, {}, {}, {}};
         if (engine::GameObject* o = handle.get()) {
-            if (engine::GameObject* image = o->findChild("Image")) {
-                slot.image = image->handle();
-                slot.icon = image->ref<engine::UiImage>();
-            }
-            if (engine::GameObject* card = o->findChild("1")) {
-                if (engine::GameObject* i = card->findChild("Image"))
-                    slot.cardIcon = i->ref<engine::UiImage>();
-                if (engine::GameObject* t = card->findChild("Text (Legacy)"))
-                    slot.cardName = t->ref<engine::UiText>();
-                if (engine::GameObject* t = card->findChild("Text (Legacy) (1)"))
-                    slot.cardInfo = t->ref<engine::UiText>();
+            slot.icon = engine::linkChild<engine::UiImage>(*this, o, scenepath::kCardImage);
+            slot.image = slot.icon.owner();
+            if (engine::GameObject* card =
+                    engine::linkChild(*this, o, scenepath::kToolCard).get()) {
+                slot.cardIcon =
+                    engine::linkChild<engine::UiImage>(*this, card, scenepath::kCardImage);
+                slot.cardName =
+                    engine::linkChild<engine::UiText>(*this, card, scenepath::kToolCardName);
+                slot.cardInfo =
+                    engine::linkChild<engine::UiText>(*this, card, scenepath::kToolCardInfo);
             }
         }
         toolSlots_.push_back(slot);

@@ -1,11 +1,12 @@
 // Who the hit boxes, projectiles and birds act on: the state machine behind a touched collider,
-// and the hero and run record they read, each found once and kept as a guarded reference.
+// and the hero and run record they read, each a link resolved when the behaviour is made.
 #pragma once
 
 #include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/data/run_record.h"
@@ -49,33 +50,33 @@ inline engine::GameObject* ancestor(engine::GameObject& obj, int levels) {
 // The hero's machine on "3"/"UnitRoot".
 engine::Ref<playerFSM> findHero(engine::World& world);
 
-// A reference found on first use and kept: hooks that can run before the owner's first frame
-// (contacts and animation events of an object made this frame) find it then, and every later
-// use only checks that it still resolves.
-template <class T, engine::Ref<T> (*Find)(engine::World&)>
-class KeptRef {
+// The hero's machine on "3"/"UnitRoot" and the run's record on "Main Camera" as links of the
+// behaviour that keeps them (engine/core/scene_link.h): resolved when that behaviour is made, so
+// hooks that run before its first frame (contacts and animation events of an object made this
+// frame) find them too.
+class HeroRef {
 public:
-    T* get(engine::World& world) {
-        if (!looked_) {
-            looked_ = true;
-            ref_ = Find(world);
-        }
-        return ref_.get();
-    }
+    explicit HeroRef(engine::Behaviour& owner);
+    playerFSM* get() const { return link_.get(); }
 
 private:
-    engine::Ref<T> ref_;
-    bool looked_ = false;
+    engine::SceneLink<playerFSM> link_;
 };
 
-using HeroRef = KeptRef<playerFSM, findHero>;
-using RunRecordRef = KeptRef<RunRecord, findRunRecord>;
+class RunRecordRef {
+public:
+    explicit RunRecordRef(engine::Behaviour& owner);
+    RunRecord* get() const { return link_.get(); }
+
+private:
+    engine::SceneLink<RunRecord> link_;
+};
 
 // The run's speed factor as a step applies it (stepFactor), 1 while no run is there to set it.
 // `run` keeps the run's record or anything derived from it (the run controller).
-template <class T, engine::Ref<T> (*Find)(engine::World&)>
-float speedFactor(KeptRef<T, Find>& run, engine::World& world) {
-    const RunRecord* state = run.get(world);
+template <class Run>
+float speedFactor(const Run& run, const engine::World& world) {
+    const RunRecord* state = run.get();
     return state ? stepFactor(*state, world) : 1.0f;
 }
 

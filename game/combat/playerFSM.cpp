@@ -33,23 +33,18 @@ namespace {
 constexpr float kShotRise = 0.35f;
 constexpr engine::Vec3 kShotEuler{0, -180.0f, 134.12f};
 
+// Whether there is a carry-over is a question of the moment: a run scene entered without the hub
+// has none, and that is a bare new run, not a broken scene.
 engine::Ref<save> findCarryOver(engine::World& world) {
     if (save* live = save::GameManagerInstance(world)) return live->gameObject().ref<save>();
     // The copy built by this scene is not live until its own creation hook has run.
-    if (engine::GameObject* o = world.find("save")) return o->ref<save>();
+    if (engine::GameObject* o = world.find(scenepath::kCarryOver)) return o->ref<save>();
     return {};
 }
 
 engine::Ref<engine::Animator> findAnimator(const engine::GameObject& hero) {
     if (auto* a = hero.getInChildren<engine::Animator>())
         return a->gameObject().ref<engine::Animator>();
-    return {};
-}
-
-engine::ObjectHandle findAttackPoint(const engine::GameObject& hero) {
-    if (engine::GameObject* p = hero.findChild("attackarea")) return p->handle();
-    if (engine::GameObject* root = hero.parent())
-        if (engine::GameObject* p = root->findChild("attackarea")) return p->handle();
     return {};
 }
 
@@ -67,7 +62,10 @@ void divideOut(float percent, Stat& stat) {
 
 }  // namespace
 
-playerFSM::playerFSM() = default;
+playerFSM::playerFSM()
+    : look_(*this, scenepath::kCharacterLook, engine::LinkFrom::Own),
+      attackPoint_(*this, scenepath::kAttackPoint, engine::LinkFrom::Own),
+      camera_(*this, scenepath::kRunControl) {}
 playerFSM::~playerFSM() = default;
 
 void playerFSM::awake() {
@@ -80,7 +78,7 @@ void playerFSM::dress() {
     const save* c = carried_.get();
     if (!c) return;
     if (c->continuesStoredRun() && world().store().getInt(prefkey::skin) < 1) return;
-    engine::GameObject* root = gameObject().findChild("Root");
+    engine::GameObject* root = look_.get();
     auto* unit = root ? root->get<engine::CharacterUnit>() : nullptr;
     if (!unit) return;
     unit->cloth = {c->player_clothList0, c->player_clothList1, c->player_clothList2};
@@ -95,13 +93,13 @@ void playerFSM::dress() {
 }
 
 void playerFSM::start() {
-    if (engine::GameObject* cam = world().find(scenepath::kRunControl)) {
+    if (engine::GameObject* cam = camera_.shown()) {
         run_ = refAs<RunRecord>(*cam);
         settler_ = refAs<RunSettler>(*cam);
     }
 
     parameter.animator = findAnimator(gameObject());
-    parameter.attackpoint = findAttackPoint(gameObject());
+    parameter.attackpoint = attackPoint_.handle();
     replytime = 0;
 
     states.emplace(playerStateType::Idle, std::make_unique<playerIdleState>(*this));

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/SkillItem.h"
 #include "game/data/Weaponsinfo.h"
@@ -165,6 +166,9 @@ private:
     bool storedRun_ = false;  // the record and skills came from a run save
     engine::Ref<RunRecord> run_;
     engine::Ref<RunSettler> settler_;
+    engine::SceneLink<> look_;
+    engine::SceneLink<> attackPoint_;
+    engine::SceneLink<> camera_;
     engine::Ref<HeroPanel> panel_;
 };
 

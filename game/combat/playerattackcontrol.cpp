@@ -23,7 +23,7 @@ void playerattackcontrol::onTriggerEnter(engine::GameObject& other) {
     world().log().line("player arrow" + other.tag);
     if (other.tag != kEnemyTag && !other.get<BossFSM>()) return;
     if (other.destroyed()) return;
-    if (playerFSM* hero = hero_.get(world())) applyHeroHit(*hero, other, HeroHitKind::Strike);
+    if (playerFSM* hero = hero_.get()) applyHeroHit(*hero, other, HeroHitKind::Strike);
     world().destroy(gameObject());
 }
 

@@ -21,6 +21,7 @@
 #include "game/combat/unit_states.h"
 #include "game/combat/unit_walker.h"
 #include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -65,29 +66,16 @@ void approachHero(engine::GameObject& mover, playerFSM& hero, float xOffset, flo
     mover.setPosition(engine::boundedStep(mover.position(), {h.x + xOffset, h.y, 0}, step));
 }
 
-// Contacts and hits can reach a unit made this frame before its first frame, so the links are
-// made on first use rather than in start.
-void UnitMachine::link() {
-    if (linked_) return;
-    linked_ = true;
-    hero_ = findHero(world());
-    run_ = findRunRecord(world());
-    if (engine::GameObject* b = gameObject().findChild("bing")) bing_ = b->handle();
-}
+UnitMachine::UnitMachine(const UnitKind& kind)
+    : hero_(*this, scenepath::kHeroBody),
+      run_(*this, scenepath::kRunControl),
+      frozenLook_(*this, scenepath::kFrozenLook, engine::LinkFrom::Own),
+      kind_(kind) {}
+
+UnitMachine::~UnitMachine() = default;
 
 void UnitMachine::showFrozen(bool frozen) {
-    link();
-    if (engine::GameObject* b = bing_.get()) b->setActive(frozen);
-}
-
-playerFSM* UnitMachine::hero() {
-    link();
-    return hero_.get();
-}
-
-RunRecord* UnitMachine::run() {
-    link();
-    return run_.get();
+    if (engine::GameObject* b = frozenLook_.get()) b->setActive(frozen);
 }
 
 float UnitMachine::speedFactor() {

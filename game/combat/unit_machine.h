@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/util/math.h"
 #include "game/combat/machine_state.h"
 #include "game/data/Parameter.h"
@@ -53,7 +54,8 @@ struct UnitKind {
 
 class UnitMachine : public engine::Behaviour {
 public:
-    explicit UnitMachine(const UnitKind& kind) : kind_(kind) {}
+    explicit UnitMachine(const UnitKind& kind);
+    ~UnitMachine() override;
 
     float wudi_time = 0;    // game time since the first frame; the hit window reads it
     float behurt_time = 0;  // reference of the hit window, 0 from the first frame on
@@ -113,9 +115,10 @@ protected:
     bool ignoresHit() const;
     // Takes `loss` from health (saturating), floors it at 0 and rescales the bar.
     void loseFlooredHealth(int64_t loss);
-    // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", found on first use.
-    playerFSM* hero();
-    RunRecord* run();
+    // The hero on "3"/"UnitRoot" and the run controller on "Main Camera", linked when the unit is
+    // made, so contacts and hits before its first frame reach them too.
+    playerFSM* hero() const { return hero_.get(); }
+    RunRecord* run() const { return run_.get(); }
     float speedFactor();
 
 private:
@@ -130,13 +133,10 @@ private:
     float time = 0;  // seconds since the last reaction to a skill
     bool useskillend = false;
     float bloodlen = 0;
-    void link();
-    // The child "bing" is the frozen look.
     void showFrozen(bool frozen);
-    bool linked_ = false;
-    engine::Ref<playerFSM> hero_;
-    engine::Ref<RunRecord> run_;
-    engine::ObjectHandle bing_;
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<RunRecord> run_;
+    engine::SceneLink<> frozenLook_;
     UnitKind kind_;
     engine::Ref<UnitWalker> walker_;
     iState* currentState = nullptr;

@@ -7,13 +7,8 @@
 
 namespace leaf {
 
-void UnitWalker::start() {
-    player.get(world());
-    GameControl.get(world());
-}
-
 void UnitWalker::update() {
-    playerFSM* hero = player.get(world());
+    playerFSM* hero = player.get();
     if (!hero || !hero->parameter.move) return;
     float step = chaseSpeed * speedFactor(GameControl, world()) * 2 * world().time().deltaTime;
     approachHero(gameObject(), *hero, walkOffsetX_, step);

@@ -15,7 +15,6 @@ public:
     bool move = true;         // cleared when the unit starts an attack; the walk does not read it
     float chaseSpeed = 0;
 
-    void start() override;
     void update() override;
 
     // Removes the unit after `time` and leaves what its kind leaves; `obj` is the unit's machine.
@@ -23,11 +22,11 @@ public:
 
 protected:
     explicit UnitWalker(float walkOffsetX) : walkOffsetX_(walkOffsetX) {}
-    RunRecord* run() { return GameControl.get(world()); }
+    RunRecord* run() { return GameControl.get(); }
 
 private:
-    RunRecordRef GameControl;
-    HeroRef player;
+    RunRecordRef GameControl{*this};
+    HeroRef player{*this};
     float walkOffsetX_;
 };
 

@@ -1,6 +1,7 @@
 // The runs played: what each one started from, every press, and how it ended, kept in the store
 // under "history/<id>" (one key a run, in the store's table of runs) with the next id under
-// "history/next". A record names the version of its format, as the run save does.
+// "history/next" and the index of the kept runs under "history/index". A record and the index
+// name the version of their format, as the run save does.
 #pragma once
 
 #include <cstdint>
@@ -113,18 +114,58 @@ constexpr auto jsonFields(engine::json::Tag<RunHistoryRecord>) {
         LEAFROAD_FIELD(T, ending), LEAFROAD_FIELD(T, gameSeconds), LEAFROAD_FIELD(T, steps));
 }
 
+// What the bound needs of a kept run: its id and the level it reached.
+struct KeptRun {
+    int64_t id = 0;
+    int32_t level = 0;
+
+    bool operator==(const KeptRun&) const = default;
+};
+
+// The version of the index of kept runs this build writes.
+inline constexpr int32_t kRunIndexVersion = 1;
+
+// The runs the store keeps, newest first, beside them in the store, so that storing a run bounds
+// the history without reading every record. `upTo` is the highest id it has taken in: a record of
+// a higher id (stored by a build before the index) is taken in when the next run is stored.
+struct RunIndex {
+    int32_t version = kRunIndexVersion;
+    int64_t upTo = 0;
+    std::vector<KeptRun> runs;
+
+    bool operator==(const RunIndex&) const = default;
+};
+
+constexpr auto jsonFields(engine::json::Tag<KeptRun>) {
+    using T = KeptRun;
+    return engine::json::fields(LEAFROAD_FIELD(T, id), LEAFROAD_FIELD(T, level));
+}
+constexpr auto jsonFields(engine::json::Tag<RunIndex>) {
+    using T = RunIndex;
+    return engine::json::fields(LEAFROAD_FIELD(T, version), LEAFROAD_FIELD(T, upTo),
+                                LEAFROAD_FIELD(T, runs));
+}
+
 // The key of run `id`, the key of the run save it continued, and the key of the next id to give.
 std::string historyKey(int64_t id);
 std::string runSaveKey(int64_t id);
 inline constexpr std::string_view kHistoryNextKey = "history/next";
-// The key under which the run being played is kept from its start, so a run the game was closed
-// in is still recorded (at the next start) from what was committed.
+inline constexpr std::string_view kHistoryIndexKey = "history/index";
+// The key under which the run being played is kept from its start (game/data/open_run.h), so a
+// run the game was killed in is still recorded (at the next start) from what was committed.
 inline constexpr std::string_view kHistoryOpenKey = "history/open";
 
+// Throws engine::DataError naming `source` and "/version" unless `version` is 1 to `newest`; `what`
+// names the stored form ("a run record").
+void checkStoredVersion(int32_t version, int32_t newest, std::string_view source,
+                        std::string_view what);
+
 // The text of a record, and a record read back from one; reading throws engine::DataError with
-// `source` and the field named.
+// `source` and the field named. The same for the index.
 std::string runRecordText(const RunHistoryRecord& record);
 RunHistoryRecord readRunRecord(std::string_view text, std::string_view source);
+std::string runIndexText(const RunIndex& index);
+RunIndex readRunIndex(std::string_view text, std::string_view source);
 
 // The records the store keeps, newest first; a record that cannot be read is kept aside by the
 // store and left out.
@@ -135,14 +176,16 @@ std::optional<RunHistoryRecord> storedRun(engine::PreferenceStore& store, int64_
 // The id of a run that begins now; its run save, if any, is stored by the caller under it.
 int64_t takeRunId(engine::PreferenceStore& store);
 // Stores `record` under its id (given one by takeRunId when it has none) and drops the runs
-// neither among the last kKeptRecent nor the kKeptBest best by level; returns the id. Writes
-// within the caller's store action.
+// neither among the last kKeptRecent nor the kKeptBest best by level, reading the index and no
+// other record (but those stored without it); returns the id. Writes within the caller's store
+// action.
 int64_t addRun(engine::PreferenceStore& store, RunHistoryRecord record);
 // The run save run `id` continued from; empty for a new run.
 std::string storedRunSave(const engine::PreferenceStore& store, int64_t id);
 
-// The ids of the kKeptBest best runs by level (the earlier of two equal ones first), of records
+// The ids of the kKeptBest best runs by level (the earlier of two equal ones first), of runs
 // given newest first.
+std::vector<int64_t> bestRuns(const std::vector<KeptRun>& newestFirst);
 std::vector<int64_t> bestRuns(const std::vector<RunHistoryRecord>& newestFirst);
 
 }  // namespace leaf

@@ -1,5 +1,6 @@
-// The hub controller on "Canvas (1)": the gold-leaf balance shown, the difficulty chosen for the
-// next run, the continue button, and the two ways into a run, which fill the carry-over "save".
+// The hub controller on the hub's canvas (scenepath::kHubControl): the gold-leaf balance shown, the
+// difficulty chosen for the next run, the continue button, and the two ways into a run, which fill
+// the carry-over "save".
 #pragma once
 
 #include <array>
@@ -11,9 +12,6 @@
 #include "game/data/pref_keys.h"
 
 namespace leaf {
-
-// The scene object the hub controller sits on; the hub's pages find it there.
-inline constexpr const char* kHubControllerObject = "Canvas (1)";
 
 class FirstPageControl : public engine::Behaviour {
 public:

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -29,7 +30,7 @@ constexpr OutfitCopy kSkinCopies[] = {
 const engine::CharacterUnit* outfitOf(const engine::GameObject* character) {
     if (!character) return nullptr;
     if (auto* unit = character->get<engine::CharacterUnit>()) return unit;
-    const engine::GameObject* root = character->findChild("Root");
+    const engine::GameObject* root = character->findChild(scenepath::kCharacterLook);
     return root ? root->get<engine::CharacterUnit>() : nullptr;
 }
 

@@ -17,11 +17,11 @@ constexpr float kDriftReach = 10;
 }  // namespace
 
 void BossBox::start() {
-    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
+    if (engine::GameObject* hero = heroRoot_.shown()) player = hero->handle();
 }
 
 void BossBox::update() {
-    playerFSM* hero = hero_.get(world());
+    playerFSM* hero = hero_.get();
     if (!hero || !hero->parameter.move) return;
     engine::GameObject& self = gameObject();
     const engine::Vec3 at = self.position();
@@ -33,8 +33,8 @@ void BossBox::update() {
 // the first.
 void BossBox::touch(engine::GameObject& other) {
     if (other.tag != kHeroTag || gameObject().destroyed()) return;
-    if (playerFSM* hero = hero_.get(world())) hero->parameter.move = false;
-    if (gamecontrol* run = run_.get(world())) {
+    if (playerFSM* hero = hero_.get()) hero->parameter.move = false;
+    if (gamecontrol* run = run_.get()) {
         run->pausegame = true;
         if (engine::GameObject* page = run->Bossresult.get()) page->setActive(true);
     }

@@ -4,6 +4,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
+#include "game/data/scene_paths.h"
 #include "game/run/run_control_ref.h"
 
 namespace leaf {
@@ -21,8 +23,9 @@ public:
 private:
     void touch(engine::GameObject& other);
 
-    HeroRef hero_;
-    RunControlRef run_;
+    HeroRef hero_{*this};
+    RunControlRef run_{*this};
+    engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
 };
 
 }  // namespace leaf

@@ -29,11 +29,6 @@ void setShown(engine::ObjectHandle h, bool shown) {
     if (engine::GameObject* o = h.get()) o->setActive(shown);
 }
 
-engine::UiText* infoOf(engine::GameObject* card) {
-    engine::GameObject* info = card ? card->findChild("info") : nullptr;
-    return info ? info->get<engine::UiText>() : nullptr;
-}
-
 void pay(int32_t& coins, int32_t amount) {
     coins = engine::clamp32(int64_t{coins} + amount);
 }
@@ -67,7 +62,7 @@ void Bossresult::dressCard(engine::GameObject* card, engine::UiImage* image, int
 }
 
 void Bossresult::OpenBossBox() {
-    RunRecord* run = run_.get(world());
+    RunRecord* run = run_.get();
     if (!run) return;
     loadTable();
     // The chest gives way to the result page and its two cards.
@@ -76,14 +71,13 @@ void Bossresult::OpenBossBox() {
     setShown(fulltip.owner(), false);
     // The first card always pays the chest's coins.
     engine::GameObject* coinCard = object1.get();
-    engine::GameObject* coinImage = coinCard ? coinCard->findChild("Image") : nullptr;
-    dressCard(coinCard, coinImage ? coinImage->get<engine::UiImage>() : nullptr, kCoinRow);
+    dressCard(coinCard, coinImage_.get(), kCoinRow);
     const int32_t chestCoins = kChestCoins + (run->richT == 1 ? kRichChestCoins : 0);
     pay(run->coins, chestCoins);
-    if (engine::UiText* info = infoOf(coinCard)) info->text = std::to_string(chestCoins) + "金币";
+    if (engine::UiText* info = coinInfo_.get()) info->text = std::to_string(chestCoins) + "金币";
     // The second card is a coin prize or a boss piece.
     engine::GameObject* rewardCard = object2.get();
-    engine::UiText* info = infoOf(rewardCard);
+    engine::UiText* info = rewardInfo_.get();
     engine::UiImage* picture = rewardCard ? rewardCard->get<engine::UiImage>() : nullptr;
     const int32_t r = world().random().range(0, 100);
     if (r <= kCoinPrizeDraws) {
@@ -109,8 +103,8 @@ void Bossresult::gonext() {
     for (engine::ObjectHandle h : {Bosstext, boxpage, openButton}) setShown(h, true);
     for (engine::ObjectHandle h : {resulttext, object1, object2, gobutton}) setShown(h, false);
     setShown(fulltip.owner(), false);
-    if (playerFSM* hero = hero_.get(world())) hero->parameter.move = true;
-    if (RunRecord* run = run_.get(world())) {
+    if (playerFSM* hero = hero_.get()) hero->parameter.move = true;
+    if (RunRecord* run = run_.get()) {
         run->pausegame = false;
         --run->nowempty;
         --run->EmptyNum;

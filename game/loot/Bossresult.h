@@ -7,9 +7,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/combat/hit_targets.h"
 #include "game/data/WeaponsItem.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -20,8 +22,8 @@ public:
     engine::ObjectHandle boxpage;
     engine::ObjectHandle openButton;
     engine::ObjectHandle resulttext;
-    engine::ObjectHandle object1;  // the coin card: "Image", an aura, and "info" for the coins
-    engine::ObjectHandle object2;  // the reward card: its image, "info" and an aura
+    engine::ObjectHandle object1;  // the coin card: a picture, an aura, and a line for the coins
+    engine::ObjectHandle object2;  // the reward card: its picture, a line and an aura
     engine::ObjectHandle gobutton;
     // Shown when a boss piece found the inventory full and was turned into coins.
     engine::Ref<engine::UiText> fulltip;
@@ -39,8 +41,11 @@ private:
     // A row of the equipment table, or null when the table is missing or short.
     const WeaponsItem* row(int32_t index) const;
 
-    HeroRef hero_;
-    RunRecordRef run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
+    engine::SceneLink<engine::UiImage> coinImage_{*this, object1, scenepath::kCardImage};
+    engine::SceneLink<engine::UiText> coinInfo_{*this, object1, scenepath::kCardInfo};
+    engine::SceneLink<engine::UiText> rewardInfo_{*this, object2, scenepath::kCardInfo};
 };
 
 }  // namespace leaf

@@ -36,9 +36,9 @@ void addTo(int32_t& counter, int64_t amount) {
 }  // namespace
 
 void boxcontrol::start() {
-    if (engine::GameObject* hero = world().find(scenepath::kHeroRoot)) player = hero->handle();
+    if (engine::GameObject* hero = heroRoot_.shown()) player = hero->handle();
     weapitem.assign(kLargeBatch, Weaponsinfo{});
-    if (engine::GameObject* camera = world().find(scenepath::kRunControl)) game = camera->handle();
+    if (engine::GameObject* camera = camera_.shown()) game = camera->handle();
     if (RunRecord* r = run()) r->weaponsNumber = 0;
     try {
         weap = loadWeaponsItems(world().resources());
@@ -89,10 +89,12 @@ RunRecord* boxcontrol::run() const {
     return run_.get();
 }
 
+boxcontrol::boxcontrol() : hero_(*this, scenepath::kHeroBody) {}
+boxcontrol::~boxcontrol() = default;
+
 playerFSM* boxcontrol::hero() const {
-    engine::GameObject* hero = player.get();
-    engine::GameObject* root = hero ? hero->findChild(scenepath::kUnitBody) : nullptr;
-    return root ? root->get<playerFSM>() : nullptr;
+    // The hero counts from the first frame of the page, when `player` is set.
+    return player.get() ? hero_.get() : nullptr;
 }
 
 void boxcontrol::openboxpage() {

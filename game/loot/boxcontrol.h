@@ -10,10 +10,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "engine/util/math.h"
 #include "game/data/WeaponsItem.h"
 #include "game/data/Weaponsinfo.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -48,6 +50,8 @@ public:
     // Where the page tells the player that a full inventory turned a piece into coins.
     engine::Ref<engine::UiText> tip;
 
+    boxcontrol();
+    ~boxcontrol() override;
     void start() override;
     void update() override;
     bool message(std::string_view name) override;
@@ -81,6 +85,9 @@ private:
 
     int32_t batchSize_ = 0;
     mutable engine::Ref<RunRecord> run_;
+    engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<> camera_{*this, scenepath::kRunControl};
 };
 
 }  // namespace leaf

@@ -29,13 +29,6 @@ void setShown(engine::ObjectHandle h, bool shown) {
     if (engine::GameObject* o = h.get(); o && o->activeSelf() != shown) o->setActive(shown);
 }
 
-template <class T>
-engine::Ref<T> childRef(engine::ObjectHandle parent, std::string_view name) {
-    engine::GameObject* p = parent.get();
-    engine::GameObject* c = p ? p->findChild(name) : nullptr;
-    return c ? c->ref<T>() : engine::Ref<T>();
-}
-
 // A card with a piece shows its picture in white and its frame in the piece's colour, and its
 // panel the piece's texts. An empty card hides its picture, blackens its frame and blanks its
 // panel, so that its tooltip has nothing stale to show.
@@ -58,25 +51,34 @@ void fill(const auto& card, const auto& panel, const Weaponsinfo* piece) {
 
 }  // namespace
 
+equipmentcontrol::equipmentcontrol()
+    : camera_(*this, scenepath::kRunControl), heroLink_(*this, scenepath::kHeroBody) {}
+
+equipmentcontrol::~equipmentcontrol() = default;
+
 void equipmentcontrol::start() {
     hoursnumber = 1;
     page = 1;
-    if (engine::GameObject* cam = world().find(scenepath::kRunControl)) {
+    if (engine::GameObject* cam = camera_.shown()) {
         game = cam->handle();
         run_ = refAs<RunRecord>(*cam);
     }
-    if (engine::GameObject* hero = world().find(scenepath::kHeroBody))
-        hero_ = hero->ref<playerFSM>();
+    if (heroLink_.shown()) hero_ = heroLink_.ref();
 
-    const auto resolveCard = [](engine::ObjectHandle card) {
-        engine::Ref<engine::UiImage> picture = childRef<engine::UiImage>(card, "Image");
-        return CardParts{picture.owner(), picture, childRef<engine::UiImage>(card, "box")};
+    const auto resolveCard = [this](engine::ObjectHandle card) {
+        engine::Ref<engine::UiImage> picture =
+            engine::linkChild<engine::UiImage>(*this, card.get(), scenepath::kCardImage);
+        return CardParts{
+            picture.owner(), picture,
+            engine::linkChild<engine::UiImage>(*this, card.get(), scenepath::kCardFrame)};
     };
-    const auto resolvePanel = [](engine::ObjectHandle panel) {
+    const auto resolvePanel = [this](engine::ObjectHandle panel) {
         return PanelParts{
-            childRef<engine::UiImage>(panel, "icon"), childRef<engine::UiText>(panel, "name(text)"),
-            childRef<engine::UiText>(panel, "info"), childRef<engine::UiText>(panel, "shuxin"),
-            childRef<engine::UiText>(panel, "quality")};
+            engine::linkChild<engine::UiImage>(*this, panel.get(), scenepath::kPanelIcon),
+            engine::linkChild<engine::UiText>(*this, panel.get(), scenepath::kPanelName),
+            engine::linkChild<engine::UiText>(*this, panel.get(), scenepath::kPanelInfo),
+            engine::linkChild<engine::UiText>(*this, panel.get(), scenepath::kPanelStats),
+            engine::linkChild<engine::UiText>(*this, panel.get(), scenepath::kPanelQuality)};
     };
     for (int32_t s = 0; s < kSlots; ++s) {
         slotCards_[s] = resolveCard(playerequipment[s]);

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/Weaponsinfo.h"
 #include "game/loot/warehouse_sort.h"
@@ -50,6 +51,8 @@ public:
     int32_t maxhoursnumber = 1;
     int32_t pageitemnumber = 0;
 
+    equipmentcontrol();
+    ~equipmentcontrol() override;
     void start() override;
     void update() override;
 
@@ -88,6 +91,8 @@ private:
 
     engine::Ref<RunRecord> run_;
     engine::Ref<playerFSM> hero_;
+    engine::SceneLink<> camera_;
+    engine::SceneLink<playerFSM> heroLink_;
     std::array<CardParts, kSlots> slotCards_;
     std::array<PanelParts, kSlots> slotPanels_;
     std::array<CardParts, kPageCards> cards_;

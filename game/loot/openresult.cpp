@@ -12,11 +12,6 @@
 
 namespace leaf {
 
-RunRecord* openresult::run() {
-    if (!run_) run_ = findRunRecord(world());
-    return run_.get();
-}
-
 void openresult::start() {
     countPages();
 }

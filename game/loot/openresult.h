@@ -7,7 +7,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
+#include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -32,11 +35,10 @@ public:
     void redraw();
 
 private:
-    // The run's record, found at the first frame that needs it and kept.
-    RunRecord* run();
+    RunRecord* run() { return run_.get(); }
     void countPages();
 
-    engine::Ref<RunRecord> run_;
+    engine::SceneLink<RunRecord> run_{*this, scenepath::kRunControl};
 };
 
 }  // namespace leaf

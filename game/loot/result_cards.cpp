@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/elements.h"
 #include "engine/util/assign_changed.h"
+#include "game/data/scene_paths.h"
 #include "game/loot/quality.h"
 #include "game/loot/quality_line.h"
 
@@ -31,16 +32,16 @@ void fillCard(engine::GameObject& card, const Weaponsinfo& result) {
     // The card's own frame wears the result's colour, as the bag's cards do; coins wear their own.
     if (auto* frame = card.get<engine::UiImage>())
         frame->color = result.type == Weaponstype::Coin ? kCoinFrameColor : result.color;
-    setSprite(card, "weapon", result.icon);
+    setSprite(card, scenepath::kResultPicture, result.icon);
     if (auto* aura = card.getInChildren<engine::ParticleEffect>()) aura->startColor = result.color;
 }
 
 void fillInfoPanel(engine::GameObject& panel, const Weaponsinfo& result) {
-    setSprite(panel, "icon", result.icon);
-    setText(panel, "name(text)", result.itemName);
-    setText(panel, "info", result.iteminfo);
-    engine::GameObject* stats = panel.findChild("shuxin");
-    engine::GameObject* quality = panel.findChild("quality");
+    setSprite(panel, scenepath::kPanelIcon, result.icon);
+    setText(panel, scenepath::kPanelName, result.itemName);
+    setText(panel, scenepath::kPanelInfo, result.iteminfo);
+    engine::GameObject* stats = panel.findChild(scenepath::kPanelStats);
+    engine::GameObject* quality = panel.findChild(scenepath::kPanelQuality);
     showStats(result.iteminfos, stats ? stats->get<engine::UiText>() : nullptr,
               quality ? quality->get<engine::UiText>() : nullptr);
 }

@@ -13,13 +13,9 @@ constexpr float kPassedX = -3;
 
 }  // namespace
 
-void ScarecrowMove::start() {
-    player.find(world());
-}
-
 void ScarecrowMove::update() {
     engine::GameObject& self = gameObject();
-    if (player.walking(world())) {
+    if (player.walking()) {
         const engine::Vec3 p = self.position();
         const float step = chaseSpeed * 2 * speedFactor(run_, world()) * world().time().deltaTime;
         self.setPosition(engine::boundedStep(p, {p.x - kWalkAhead, p.y, 0}, step));
@@ -33,7 +29,7 @@ void ScarecrowMove::onTriggerEnter(engine::GameObject& other) {
 
 void ScarecrowMove::deliver() {
     if (gameObject().destroyed()) return;
-    if (playerFSM* hero = player.machine(world())) hero->add_box();
+    if (playerFSM* hero = player.machine()) hero->add_box();
     world().destroy(gameObject());
 }
 

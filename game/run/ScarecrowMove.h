@@ -10,12 +10,11 @@ namespace leaf {
 
 class ScarecrowMove : public engine::Behaviour {
 private:
-    HeroLink player;
+    HeroLink player{*this};
 
 public:
     float chaseSpeed = 0;
 
-    void start() override;
     void update() override;
     void onTriggerEnter(engine::GameObject& other) override;
 
@@ -23,7 +22,7 @@ private:
     // One chest for the hero and the carrier goes; a carrier gives only once.
     void deliver();
 
-    RunRecordRef run_;
+    RunRecordRef run_{*this};
 };
 
 }  // namespace leaf

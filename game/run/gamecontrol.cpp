@@ -277,6 +277,8 @@ void gamecontrol::settle() {
     settleRun(*this);
 }
 
+RunControlRef::RunControlRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
+
 engine::Ref<gamecontrol> findRunControl(engine::World& world) {
     engine::GameObject* camera = world.find(scenepath::kRunControl);
     return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();

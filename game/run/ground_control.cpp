@@ -19,7 +19,6 @@ void ground_control::getcomponent() {
 }
 
 void ground_control::start() {
-    hero_.find(world());
     const int32_t trouble = world().store().getInt(prefkey::trouble);
     const size_t index = trouble == 1 ? 0 : trouble == 2 ? 1 : 2;
     engine::SpriteRenderer* r = render.get();
@@ -32,7 +31,7 @@ void ground_control::update() {
 
 void ground_control::roll() {
     engine::SpriteRenderer* r = render.get();
-    if (!r || !hero_.walking(world())) return;
+    if (!r || !hero_.walking()) return;
     // The picture repeats every texture width, so wrapping changes nothing on screen; it keeps
     // the offset small, where a float still has the precision a smooth scroll needs after hours.
     r->uvOffsetX = std::fmod(r->uvOffsetX + speed * world().time().deltaTime, 1.0f);

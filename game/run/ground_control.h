@@ -37,7 +37,7 @@ public:
     engine::SpriteRenderer* renderer() const { return render.get(); }
 
 private:
-    HeroLink hero_;
+    HeroLink hero_{*this};
 };
 
 }  // namespace leaf

@@ -1,37 +1,30 @@
 // The hero as the roadside things see it: the object "3", where it stands, and the machine on
-// its "UnitRoot" whose move flag says whether the world is moving.
+// its body whose move flag says whether the world is moving.
 #pragma once
 
-#include "engine/core/handle.h"
-#include "engine/util/math.h"
-
-namespace engine {
-class World;
-class GameObject;
-}  // namespace engine
+#include "engine/core/scene_link.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
 class playerFSM;
 
-// Found at the first-frame hook, or on first use when a contact comes before it (an object made
-// this frame can touch the hero before its own first frame); later uses only check the handles.
+// Linked when its owner is made (the roadside things are made after the hero), so a contact that
+// comes before the owner's first frame already finds the hero.
 class HeroLink {
 public:
-    void find(engine::World& world);
+    explicit HeroLink(engine::Behaviour& owner);
+    ~HeroLink();
 
-    engine::GameObject* object(engine::World& world);
-    playerFSM* machine(engine::World& world);
+    engine::GameObject* object() const { return object_.get(); }
+    playerFSM* machine() const;
     // The hero's move flag; false while there is no hero.
-    bool walking(engine::World& world);
-    void setWalking(engine::World& world, bool move);
+    bool walking() const;
+    void setWalking(bool move);
 
 private:
-    void findOnce(engine::World& world);
-
-    engine::ObjectHandle object_;
-    engine::Ref<playerFSM> machine_;
-    bool looked_ = false;
+    engine::SceneLink<> object_;
+    engine::SceneLink<playerFSM> machine_;
 };
 
 }  // namespace leaf

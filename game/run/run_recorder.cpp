@@ -11,6 +11,7 @@
 #include "engine/json/data_error.h"
 #include "engine/store/cached_store.h"
 #include "game/combat/playerFSM.h"
+#include "game/data/open_run.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
@@ -111,11 +112,20 @@ void RunRecorder::awake() {
     w.setClickWatch([&w](float x, float y) {
         if (RunRecorder* r = runRecorder(w)) r->press(x, y);
     });
-    keepOpen();
+    // The head is written once; each keep after it writes only what is new.
+    store.setString(kHistoryOpenKey, runRecordText(record));
 }
 
 void RunRecorder::keepOpen() {
-    world().store().setString(kHistoryOpenKey, runRecordText(record));
+    const engine::Time& t = world().time();
+    record.steps = t.frameCount - firstStep_;
+    record.gameSeconds = t.time - startTime_;
+    const OpenRunPiece piece = openPieceOf(record, kept_.presses, kept_.speeds);
+    world().store().setString(openPieceKey(++kept_.pieces), openPieceText(piece));
+    kept_.presses = record.presses.size();
+    kept_.speeds = record.speeds.size();
+    kept_.level = record.level;
+    kept_.at = t.frameCount;
 }
 
 void RunRecorder::press(float x, float y) {
@@ -127,13 +137,12 @@ void RunRecorder::update() {
     noteSpeed();
     // Kept up to date, since a run left for the title loses its hero before its recorder.
     if (const gamecontrol* run = run_.get(); run && !finished_) takeResult(*run);
-    // The presses reach the store a second of game apart at most, so a long run does not
-    // rewrite its record at every click.
-    const uint64_t now = world().time().frameCount;
-    if (finished_ || keptPresses_ == record.presses.size() || now < keptAt_ + kKeepEvery) return;
-    keptPresses_ = record.presses.size();
-    keptAt_ = now;
-    keepOpen();
+    // What changed reaches the store a second of game later at most, in one piece for all the
+    // clicks of that second.
+    if (finished_ || world().time().frameCount < kept_.at + kKeepEvery) return;
+    if (kept_.presses != record.presses.size() || kept_.speeds != record.speeds.size() ||
+        kept_.level != record.level)
+        keepOpen();
 }
 
 void RunRecorder::noteSpeed() {
@@ -150,13 +159,18 @@ void RunRecorder::finish(RunEnding how) {
     record.steps = world().time().frameCount - firstStep_;
     record.gameSeconds = world().time().time - startTime_;
     engine::PreferenceStore& store = world().store();
-    store.deleteKey(kHistoryOpenKey);
+    dropOpenRun(store);
     addRun(store, record);
 }
 
+RunRecorder::RunRecorder()
+    : runLink_(*this, scenepath::kRunControl), heroLink_(*this, scenepath::kHeroBody) {}
+
+RunRecorder::~RunRecorder() = default;
+
 void RunRecorder::start() {
-    if (engine::GameObject* o = world().find(scenepath::kRunControl)) run_ = o->ref<gamecontrol>();
-    if (engine::GameObject* o = world().find(scenepath::kHeroBody)) hero_ = o->ref<playerFSM>();
+    if (runLink_.shown()) run_ = runLink_.ref();
+    if (heroLink_.shown()) hero_ = heroLink_.ref();
 }
 
 void RunRecorder::takeResult(const gamecontrol& run) {
@@ -187,17 +201,13 @@ void RunRecorder::onDestroy() {
 }
 
 void recordLeftOpenRun(engine::PreferenceStore& store) {
-    std::optional<std::string> text = store.getString(kHistoryOpenKey);
-    if (!text) return;
+    if (!store.hasKey(kHistoryOpenKey) && !store.hasKey(openPieceKey(1))) return;
     store.beginAction();
-    try {
-        RunHistoryRecord record = readRunRecord(*text, kHistoryOpenKey);
-        record.ending = RunEnding::Closed;
-        store.deleteKey(kHistoryOpenKey);
-        addRun(store, std::move(record));
-    } catch (const engine::DataError& e) {
-        store.keepAside(kHistoryOpenKey, e.what());
+    if (std::optional<RunHistoryRecord> record = readOpenRun(store)) {
+        record->ending = RunEnding::Closed;
+        addRun(store, std::move(*record));
     }
+    dropOpenRun(store);
     store.endAction();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/scene_link.h"
 #include "game/data/run_history.h"
 
 namespace leaf {
@@ -25,6 +26,8 @@ class RunRecorder : public engine::Behaviour {
 public:
     RunHistoryRecord record;
 
+    RunRecorder();
+    ~RunRecorder() override;
     // Takes what the run starts from; built first in the run scene, so the generator's position
     // is the one before any of the scene's draws.
     void awake() override;
@@ -51,16 +54,26 @@ private:
     static constexpr uint64_t kKeepEvery = 60;
     engine::Ref<gamecontrol> run_;
     engine::Ref<playerFSM> hero_;
+    engine::SceneLink<gamecontrol> runLink_;
+    engine::SceneLink<playerFSM> heroLink_;
     uint64_t firstStep_ = 0;
-    uint64_t keptAt_ = 0;
-    size_t keptPresses_ = 0;
     double startTime_ = 0;
+    // What the open run's pieces in the store hold so far.
+    struct Kept {
+        int64_t pieces = 0;
+        size_t presses = 0;
+        size_t speeds = 0;
+        int32_t level = 0;
+        uint64_t at = 0;  // the frame of the last keep
+    } kept_;
     bool finished_ = false;
     bool replaying_ = false;
 };
 
 // Records a run left open by a game that ended without closing it (a kill, a crash): it is
-// stored as closed, from what was committed of it. Nothing when no run was left open.
+// stored as closed, from what was committed of it, in one action with the removal of its
+// pieces. Nothing when no run was left open. Called as the game's store opens and as a run
+// begins.
 void recordLeftOpenRun(engine::PreferenceStore& store);
 
 // The recorder of the run being played, or null.

@@ -22,15 +22,17 @@ void setShown(engine::ObjectHandle h, bool shown) {
 
 }  // namespace
 
+shopcontrol::shopcontrol() : runSave_(*this, scenepath::kHeroBody) {}
+shopcontrol::~shopcontrol() = default;
+
 void shopcontrol::start() {
-    player.find(world());
     bindRun();
 }
 
 void shopcontrol::bindRun() {
     if (bound_) return;
     bound_ = true;
-    gamecontrol* run = run_.get(world());
+    gamecontrol* run = run_.get();
     if (!run) return;
     shoppage = run->shoppage;
     boxpage = run->boxpage;
@@ -40,8 +42,8 @@ void shopcontrol::bindRun() {
 
 void shopcontrol::update() {
     engine::GameObject& self = gameObject();
-    engine::GameObject* hero = player.object(world());
-    if (hero && player.walking(world())) {
+    engine::GameObject* hero = player.object();
+    if (hero && player.walking()) {
         const engine::Vec3 h = hero->position();
         const float step = Speed * speedFactor(run_, world()) * world().time().deltaTime;
         self.setPosition(engine::boundedStep(self.position(), {h.x - kWalkPastHero, h.y, 0}, step));
@@ -53,8 +55,8 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
     world().log().line(other.tag);
     if (other.tag != kHeroTag) return;
     bindRun();
-    playerFSM* hero = player.machine(world());
-    gamecontrol* run = run_.get(world());
+    playerFSM* hero = player.machine();
+    gamecontrol* run = run_.get();
     if (!hero || !run) return;
     // A continued run offers an advert that opens the shop, instead of opening it.
     const save* carried = save::GameManagerInstance(world());
@@ -78,11 +80,11 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
 
 void shopcontrol::ShopBuyEnd() {
     world().log().line("leave shop");
-    if (auto* runSave = world().findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
+    if (PlayerSave* store = runSave_.shown()) store->Save();
     bindRun();
     setShown(shoppage, false);
-    player.setWalking(world(), true);
-    if (gamecontrol* run = run_.get(world())) run->pausegame = false;
+    player.setWalking(true);
+    if (gamecontrol* run = run_.get()) run->pausegame = false;
 }
 
 }  // namespace leaf

@@ -5,14 +5,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "game/run/hero_link.h"
 #include "game/run/run_control_ref.h"
 
 namespace leaf {
 
+class PlayerSave;
+
 class shopcontrol : public engine::Behaviour {
 private:
-    HeroLink player;
+    HeroLink player{*this};
 
 public:
     engine::ObjectHandle shoppage;
@@ -25,6 +28,8 @@ private:
 public:
     float Speed = 0;
 
+    shopcontrol();
+    ~shopcontrol() override;
     void start() override;
     void update() override;
     void onTriggerEnter(engine::GameObject& other) override;
@@ -36,8 +41,9 @@ private:
     // Copies the pages and buttons from the run controller, once.
     void bindRun();
 
-    RunControlRef run_;
+    RunControlRef run_{*this};
     bool bound_ = false;
+    engine::SceneLink<PlayerSave> runSave_;
 };
 
 }  // namespace leaf

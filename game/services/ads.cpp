@@ -10,18 +10,14 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 
 namespace leaf {
 
-namespace {
-
-FirstPageControl* hub(engine::World& world) {
-    return world.findComponent<FirstPageControl>("Canvas (1)");
-}
-
-}  // namespace
+ads::ads() : hub_(*this, scenepath::kHubControl) {}
+ads::~ads() = default;
 
 void ads::update() {
     if (world().store().getInt(prefkey::gg_leaf) == 1)
@@ -51,7 +47,7 @@ bool ads::message(std::string_view name) {
 void ads::watch() {
     if (!ao) return;
     ao->Show(config.placementId);
-    if (FirstPageControl* h = hub(world())) h->gg = 1;
+    if (FirstPageControl* h = hub_.shown()) h->gg = 1;
 }
 
 std::string ads::rewardText() const {
@@ -59,7 +55,7 @@ std::string ads::rewardText() const {
 }
 
 void ads::OnReward() {
-    FirstPageControl* h = hub(world());
+    FirstPageControl* h = hub_.shown();
     if (!h || h->gg != 1) return;
     h->gg = 0;
     engine::PreferenceStore& store = world().store();

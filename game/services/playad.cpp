@@ -20,15 +20,6 @@
 
 namespace leaf {
 
-namespace {
-
-// Writes the run save, so that the run can be continued with the advert's reward in it.
-void writeRunSave(engine::World& world) {
-    if (auto* runSave = world.findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
-}
-
-}  // namespace
-
 bool playad::mayInit() {
     return !save::GameManagerInstance(world()) || RunAdOffer::mayInit();
 }
@@ -91,7 +82,7 @@ void playad::OnReward() {
         case Reward::ContinueCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + shopAdCoins(game->LvNumber));
             game->showshop = 1;
-            writeRunSave(world());
+            if (PlayerSave* store = runSave()) store->Save();
             return;
         case Reward::DeathLeaves: {
             // The run is over and not saved; the settlement page says what the view paid, and
@@ -108,7 +99,7 @@ void playad::OnReward() {
         }
         case Reward::ShortCoins:
             game->coins = engine::clamp32(int64_t{game->coins} + coinAdCoins(game->LvNumber));
-            writeRunSave(world());
+            if (PlayerSave* store = runSave()) store->Save();
             return;
     }
 }

@@ -8,6 +8,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/data/save.h"
 #include "game/data/scene_paths.h"
+#include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
 #include "game/services/playad.h"
 
@@ -51,12 +52,22 @@ void RunAdOffer::bind(engine::ObjectHandle button, std::function<void()> action)
     b->onClick.push_back(std::move(action));
 }
 
+RunAdOffer::RunAdOffer()
+    : heroLink_(*this, scenepath::kHeroBody),
+      runSaveLink_(*this, scenepath::kHeroBody),
+      runLink_(*this, scenepath::kRunControl) {}
+RunAdOffer::~RunAdOffer() = default;
+
 playerFSM* RunAdOffer::hero() const {
-    return world().findComponent<playerFSM>(scenepath::kHeroBody);
+    return heroLink_.shown();
 }
 
 gamecontrol* RunAdOffer::run() const {
-    return world().findComponent<gamecontrol>(scenepath::kRunControl);
+    return runLink_.shown();
+}
+
+PlayerSave* RunAdOffer::runSave() const {
+    return runSaveLink_.shown();
 }
 
 }  // namespace leaf

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/platform/ad_bridge.h"
 #include "game/services/platform_config.h"
 
@@ -16,6 +17,7 @@ namespace leaf {
 
 class gamecontrol;
 class playerFSM;
+class PlayerSave;
 
 // The object carrying the run's offers and `playad`, the one payer of every run reward.
 inline constexpr const char* kRunAdsObject = "RunAds";
@@ -27,6 +29,8 @@ public:
     int32_t sureinit = 0;                  // 1 once the bridge is set up
     AdConfig config;                       // the bridge's three strings
 
+    RunAdOffer();
+    ~RunAdOffer() override;
     void update() override;
 
 protected:
@@ -43,6 +47,13 @@ protected:
 
     playerFSM* hero() const;
     gamecontrol* run() const;
+    // The run save on the hero, which writes the run down.
+    PlayerSave* runSave() const;
+
+private:
+    engine::SceneLink<playerFSM> heroLink_;
+    engine::SceneLink<PlayerSave> runSaveLink_;
+    engine::SceneLink<gamecontrol> runLink_;
 };
 
 }  // namespace leaf

@@ -56,6 +56,10 @@ std::string rooltianfu::iconOf(int32_t n) {
     return "DataAssets/skillicon/" + std::to_string(n);
 }
 
+rooltianfu::rooltianfu()
+    : hero_(*this, scenepath::kHeroBody), run_(*this, scenepath::kRunControl) {}
+rooltianfu::~rooltianfu() = default;
+
 void rooltianfu::start() {
     try {
         man = loadTalents(world().resources());
@@ -88,9 +92,8 @@ void rooltianfu::ChooseTalent(int32_t number) {
     if (n < 1 || n > kRunTalentCount) return;
     // One talent is a stat of the hero; the others are flags of the run.
     if (n == kDamageFreeTalent) {
-        if (auto* hero = world().findComponent<playerFSM>(scenepath::kHeroBody))
-            hero->parameter.damageFree += kTalent11DamageFree;
-    } else if (RunRecord* run = findRunRecord(world()).get()) {
+        if (playerFSM* hero = hero_.shown()) hero->parameter.damageFree += kTalent11DamageFree;
+    } else if (RunRecord* run = run_.shown()) {
         run->*kTalentFlags[n - 1] = 1;
     }
     // Choosing starts the run, shows the choice in the HUD and closes the offer.

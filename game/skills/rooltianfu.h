@@ -9,10 +9,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/data/Item.h"
+#include "game/data/run_record.h"
 
 namespace leaf {
+
+class playerFSM;
 
 class rooltianfu : public engine::Behaviour {
 public:
@@ -27,6 +31,8 @@ public:
     std::array<int32_t, 3> arrays{};  // the offered talent numbers, 1 to 13
     std::shared_ptr<const ItemManager> man;
 
+    rooltianfu();
+    ~rooltianfu() override;
     void start() override;
 
     // Draws three different talents from the run's generator and shows them.
@@ -36,6 +42,10 @@ public:
 
     // The icon sprite of talent n.
     static std::string iconOf(int32_t n);
+
+private:
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<RunRecord> run_;
 };
 
 }  // namespace leaf

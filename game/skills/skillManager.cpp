@@ -77,12 +77,10 @@ int32_t skillPrice(const SkillsBalance& skills, int32_t nextLevel) {
 }
 
 playerFSM* skillManager::hero() {
-    if (!hero_) hero_ = findHero(world());
     return hero_.get();
 }
 
 RunRecord* skillManager::run() {
-    if (!run_) run_ = findRunRecord(world());
     return run_.get();
 }
 
@@ -96,9 +94,12 @@ int32_t skillManager::offerPrice() {
     return skillPrice(prices(), gc ? gc->LvNumber : 0);
 }
 
+skillManager::skillManager() : runSave_(*this, scenepath::kHeroBody) {}
+skillManager::~skillManager() = default;
+
 void skillManager::start() {
     UpdateTianFu();
-    if (engine::GameObject* h = world().find(scenepath::kHeroRoot)) player = h->handle();
+    if (engine::GameObject* h = heroRoot_.shown()) player = h->handle();
 }
 
 void skillManager::update() {
@@ -141,9 +142,9 @@ void skillManager::showOffer(size_t k) {
         card->setActive(false);
         return;
     }
-    setChildSprite(*card, "Image", s->itempicture);
-    setChildText(*card, "Text (Legacy)", s->itemName);
-    setChildText(*card, "Text (Legacy) (1)", s->iteminfo);
+    setChildSprite(*card, scenepath::kCardImage, s->itempicture);
+    setChildText(*card, scenepath::kToolCardName, s->itemName);
+    setChildText(*card, scenepath::kToolCardInfo, s->iteminfo);
 }
 
 SkillItem* skillManager::offered(int32_t number) {
@@ -242,7 +243,7 @@ void skillManager::nextgame() {
 
 void skillManager::gonext() {
     gameObject().setActive(false);
-    if (auto* runSave = world().findComponent<PlayerSave>(scenepath::kHeroBody)) runSave->Save();
+    if (PlayerSave* store = runSave_.shown()) store->Save();
     nextgame();
 }
 

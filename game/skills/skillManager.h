@@ -12,13 +12,17 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "engine/util/math.h"
+#include "game/combat/hit_targets.h"
 #include "game/data/balance.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
 class playerFSM;
+class PlayerSave;
 struct RunRecord;
 struct SkillItem;
 
@@ -41,6 +45,8 @@ public:
     std::array<int32_t, 3> arrays{};  // the offered positions in the skill list, from 1
     engine::ObjectHandle player;      // the hero, "3"
 
+    skillManager();
+    ~skillManager() override;
     void start() override;
     void update() override;
     // The shop and the run controller refresh the goods by the name "UpdateTianFu".
@@ -72,9 +78,11 @@ private:
     void takeBird(uint32_t itemId);
     void spawnEffect(const engine::TemplateRef& effect, engine::Vec3 at);
 
-    engine::Ref<playerFSM> hero_;
-    engine::Ref<RunRecord> run_;
+    HeroRef hero_{*this};
+    RunRecordRef run_{*this};
     std::shared_ptr<const Balance> balance_;
+    engine::SceneLink<PlayerSave> runSave_;
+    engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
 };
 
 }  // namespace leaf

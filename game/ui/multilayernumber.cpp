@@ -13,7 +13,6 @@ void multilayernumber::update() {
     engine::UiSlider* slider = mulSlider.get();
     if (!slider) return;
     const int32_t factor = engine::toInt(slider->value);
-    if (!run_) run_ = findRunRecord(world());
     if (RunRecord* run = run_.get()) setRunSpeed(*run, world(), factor);
     if (engine::UiText* label = beishu.get()) label->text = "X" + std::to_string(factor);
 }

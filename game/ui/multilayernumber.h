@@ -4,11 +4,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
+#include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
-
-struct RunRecord;
 
 class multilayernumber : public engine::Behaviour {
 public:
@@ -18,7 +19,7 @@ public:
     void update() override;
 
 private:
-    engine::Ref<RunRecord> run_;  // found at the first frame with a run and kept
+    engine::SceneLink<RunRecord> run_{*this, scenepath::kRunControl};
 };
 
 }  // namespace leaf

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/util/math.h"
+#include "game/data/scene_paths.h"
 
 namespace leaf {
 
@@ -15,11 +16,13 @@ constexpr float kFullSetting = 100;
 
 }  // namespace
 
+musiccontrol::musiccontrol() : music_(*this, scenepath::kMusic) {}
+musiccontrol::~musiccontrol() = default;
+
 void musiccontrol::update() {
     engine::UiSlider* slider = mulSlider.get();
     if (!slider) return;
-    if (auto* music = world().findComponent<engine::AudioSource>("music"))
-        music->volume = slider->value / kFullSetting;
+    if (engine::AudioSource* music = music_.shown()) music->volume = slider->value / kFullSetting;
     if (engine::UiText* label = beishu.get())
         label->text = std::to_string(engine::toInt(slider->value));
 }

@@ -7,39 +7,31 @@
 #include <string>
 
 #include "content/home/history_page.h"
-#include "content/home/hub_scene.h"
 #include "content/home/run_replay.h"
-#include "content/home/title_scene.h"
-#include "content/run/settings_panel.h"
 #include "content/run/talent_page.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/pointer.h"
 #include "game/data/replay_file.h"
 #include "game/data/run_history.h"
-#include "tests/content/run_scene_world.h"
 #include "tests/content/store_values.h"
 #include "tests/content/ui_rects.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
 constexpr float kCardMargin = 8;  // canvas units between a card's edge and its text
 
-class HistoryPage : public ::testing::Test {
+class HistoryPage : public ::testing::Test, public PointerPlay {
 protected:
     HistoryPage() {
         platform.keepFile = [this](const std::string& name, const std::string& text) {
             kept[name] = text;
             return "已导出到 " + name;
         };
+        scene.world.setPlatform(&platform);
     }
-
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
+    ~HistoryPage() override { scene.world.setPlatform(nullptr); }
 
     std::string text(const std::string& path) {
         engine::GameObject* o = scene.world.find(path);
@@ -48,20 +40,13 @@ protected:
 
     engine::Platform platform;
     std::map<std::string, std::string> kept;
-    RunSceneWorld scene{&platform};
-    engine::UiPointer pointer{scene.world};
 };
 
 TEST_F(HistoryPage, ASettledRunIsACardWhoseReplayAndExportLeaveProgressAlone) {
-    scene.world.loadSceneNow(content::kTitleScene);
-    scene.world.tick();
-    press(content::kStartButtonPath);
-    press(content::kNewRunPath);
+    startRun();
     press(content::kFirstOfferPath);
     for (int i = 0; i < 40 * 60; ++i) scene.world.tick();
-    press("Canvas/menuButton");
-    press(content::kEndRunPath);
-    press(content::kEndConfirmPath);
+    endRunFromMenu();
     const leaf::RunHistoryRecord run = leaf::storedRuns(*scene.store).at(0);
     scene.world.loadSceneNow(content::kTitleScene);
     scene.world.tick();

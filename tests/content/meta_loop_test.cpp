@@ -5,48 +5,25 @@
 
 #include <string>
 
-#include "content/home/hub_scene.h"
 #include "content/home/talent_upgrade_page.h"
-#include "content/home/title_scene.h"
 #include "content/run/settlement_page.h"
 #include "content/run/talent_page.h"
-#include "engine/ui/pointer.h"
 #include "game/data/pref_keys.h"
-#include "tests/content/run_scene_world.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
-class MetaLoop : public ::testing::Test {
+class MetaLoop : public ::testing::Test, public PointerPlay {
 protected:
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
-
-    // From the title through the hub into a new run, whose hero has composed its stats.
-    void startRun() {
-        scene.world.loadSceneNow(content::kTitleScene);
-        scene.world.tick();
-        press(content::kStartButtonPath);
-        press(content::kNewRunPath);
-        ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
-    }
-
     // Takes the first run talent, lets the run reach `LvNumber` and ends it from the menu.
     void endRunAt(int32_t LvNumber) {
         press(content::kFirstOfferPath);
         scene.run().LvNumber = LvNumber;
-        press("Canvas/menuButton");
-        press("Canvas/menu/settings/endrun");
-        press("Canvas/menu/endconfirm/panel/yes");
+        endRunFromMenu();
     }
 
     leaf::playerParameter heroStats() { return scene.hero().parameter; }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
 };
 
 TEST_F(MetaLoop, ARunEndedAndThenLostPaysItsLeavesOnce) {

@@ -4,42 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
-#include "content/home/hub_scene.h"
-#include "content/home/title_scene.h"
-#include "content/run/settings_panel.h"
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
 #include "engine/json/data_error.h"
-#include "engine/ui/pointer.h"
+#include "game/data/open_run.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_history.h"
 #include "game/run/run_recorder.h"
-#include "tests/content/run_scene_world.h"
+#include "tests/helpers/commit_log_store.h"
+#include "tests/helpers/pointer_play.h"
 
 namespace leafroad_test {
 namespace {
 
-class RunHistory : public ::testing::Test {
-protected:
-    void press(const std::string& path) {
-        ASSERT_TRUE(pointer.click(path)) << path;
-        scene.world.tick();
-        scene.world.tick();
-    }
-
-    void startRun() {
-        scene.world.loadSceneNow(content::kTitleScene);
-        scene.world.tick();
-        press(content::kStartButtonPath);
-        press(content::kNewRunPath);
-        ASSERT_EQ(scene.world.sceneName(), content::kRunScene);
-    }
-
-    RunSceneWorld scene;
-    engine::UiPointer pointer{scene.world};
-};
+class RunHistory : public ::testing::Test, public PointerPlay {};
 
 TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     scene.store->setInt(leaf::prefkey::tianfuLv(1), 3);
@@ -85,6 +68,7 @@ TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     EXPECT_EQ(stored(leaf::prefkey::attackPush(4))->f, 12.5f);
     EXPECT_EQ(stored(leaf::prefkey::gold_leaf), r.stored.end()) << "no leaves before the run";
     EXPECT_FALSE(scene.store->hasKey(leaf::kHistoryOpenKey));
+    EXPECT_FALSE(scene.store->hasKey(leaf::openPieceKey(1)));
 }
 
 TEST_F(RunHistory, ARunLeftForTheTitleIsStoredAsClosedAndContinuingStartsAnother) {
@@ -114,7 +98,147 @@ TEST_F(RunHistory, ARunLeftForTheTitleIsStoredAsClosedAndContinuingStartsAnother
     EXPECT_TRUE(leaf::storedRunSave(*scene.store, runs[1].id).empty());
 }
 
-TEST(RunHistoryStore, ARunLeftOpenByAKillIsStoredAsClosedAtTheNextStart) {
+bool isOpenRunKey(const std::string& key) {
+    return key.starts_with(leaf::kHistoryOpenKey);
+}
+
+// The menu opened and closed again: two presses.
+void pauseAndGoOn(PointerPlay& p) {
+    p.press("Canvas/menuButton");
+    p.press("Canvas/menu/settings/continue");
+}
+
+TEST(RunHistoryKeeps, ALongRunKeepsOnlyWhatIsNewAndItsSettlementDropsThePiecesInItsCommit) {
+    PointerPlay p;
+    auto store = std::make_shared<CommitLogStore>();
+    p.scene.world.setStore(store);
+    p.startRun();
+    p.press(content::kFirstOfferPath);
+    // About two and a half minutes, the menu opened every second of play.
+    for (int n = 0; n < 120; ++n) {
+        for (int i = 0; i < 60; ++i) {
+            if (p.scene.shopShown()) p.press(content::kShopLeavePath);
+            p.scene.world.tick();
+        }
+        pauseAndGoOn(p);
+    }
+    ASSERT_GT(p.scene.hero().parameter.health, 0);
+    for (int i = 0; i < 61; ++i) p.scene.world.tick();
+    const leaf::RunRecorder* recorder = leaf::runRecorder(p.scene.world);
+    ASSERT_NE(recorder, nullptr);
+    const leaf::RunHistoryRecord played = recorder->record;
+    ASSERT_GT(played.presses.size(), 240u);
+
+    // The head once, then pieces 1, 2, 3... each written once and small, whatever the run's length.
+    std::vector<std::string> written;
+    for (const CommitLogStore::Change& c : store->changes)
+        if (isOpenRunKey(c.key) && !c.deleted) {
+            written.push_back(c.key);
+            EXPECT_LT(c.size, 1024u) << c.key;
+        }
+    ASSERT_GT(written.size(), 100u);
+    EXPECT_EQ(written[0], leaf::kHistoryOpenKey);
+    for (size_t n = 1; n < written.size(); ++n)
+        EXPECT_EQ(written[n], leaf::openPieceKey(static_cast<int64_t>(n)));
+    EXPECT_GT(leaf::runRecordText(played).size(), 4u * 1024) << "a whole rewrite would show";
+    // Read back, the pieces are the run as played.
+    const std::optional<leaf::RunHistoryRecord> kept = leaf::readOpenRun(*store);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->presses, played.presses);
+    EXPECT_EQ(kept->speeds, played.speeds);
+    EXPECT_EQ(kept->level, played.level);
+
+    const size_t before = store->changes.size();
+    p.endRunFromMenu();
+    const std::vector<leaf::RunHistoryRecord> runs = leaf::storedRuns(*store);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].presses.size(), played.presses.size() + 3) << "and the menu, end and yes";
+    // The finished record and the removal of the head and every piece land in one commit.
+    int recordCommit = 0;
+    size_t dropped = 0;
+    std::set<int> dropCommits;
+    for (size_t i = before; i < store->changes.size(); ++i) {
+        const CommitLogStore::Change& c = store->changes[i];
+        if (c.key == leaf::historyKey(runs[0].id)) recordCommit = c.commit;
+        if (isOpenRunKey(c.key) && c.deleted) {
+            ++dropped;
+            dropCommits.insert(c.commit);
+        }
+    }
+    EXPECT_NE(recordCommit, 0);
+    EXPECT_EQ(dropped, written.size());
+    EXPECT_EQ(dropCommits, std::set<int>{recordCommit});
+    store->forEachValue([](const std::string& key, const engine::PrefValue&) {
+        EXPECT_FALSE(isOpenRunKey(key)) << key;
+    });
+}
+
+// A kill before any commit of a run leaves on disk what the commit before it did; the game
+// started again on it records the run once: as closed with what its pieces held, or, once the
+// settlement's commit landed, as settled.
+TEST(RunHistoryKeeps, AKillBeforeAnyCommitOfTheRunLeavesItRecordedOnce) {
+    PointerPlay p;
+    auto store = std::make_shared<CommitLogStore>(true);
+    p.scene.world.setStore(store);
+    p.startRun();
+    for (int i = 0; i < 90; ++i) p.scene.world.tick();
+    p.press(content::kFirstOfferPath);
+    for (int i = 0; i < 90; ++i) p.scene.world.tick();
+    pauseAndGoOn(p);
+    for (int i = 0; i < 90; ++i) p.scene.world.tick();
+    p.endRunFromMenu();
+    const std::vector<leaf::RunHistoryRecord> settled = leaf::storedRuns(*store);
+    ASSERT_EQ(settled.size(), 1u);
+    const leaf::RunHistoryRecord& run = settled[0];
+    ASSERT_EQ(run.presses.size(), 6u);
+
+    // What a kill after each commit leaves recorded: the run's ending and its presses, if any;
+    // never fewer presses than a kill after an earlier commit.
+    std::set<std::pair<leaf::RunEnding, size_t>> seen;
+    bool runBegan = false;
+    size_t kept = 0;
+    for (size_t c = 0; c < store->snapshots.size(); ++c) {
+        SCOPED_TRACE("killed after commit " + std::to_string(c + 1));
+        const std::shared_ptr<engine::MemoryStore> next = storeOf(store->snapshots[c]);
+        runBegan = runBegan || next->hasKey(leaf::kHistoryOpenKey);
+        leaf::recordLeftOpenRun(*next);
+        const std::vector<leaf::RunHistoryRecord> runs = leaf::storedRuns(*next);
+        next->forEachValue([](const std::string& key, const engine::PrefValue&) {
+            EXPECT_FALSE(isOpenRunKey(key)) << key;
+        });
+        ASSERT_EQ(runs.size(), runBegan ? 1u : 0u);
+        if (runs.empty()) continue;
+        const leaf::RunHistoryRecord& r = runs[0];
+        seen.insert({r.ending, r.presses.size()});
+        EXPECT_TRUE(next->keptAside().empty());
+        EXPECT_GE(r.presses.size(), kept);
+        kept = r.presses.size();
+        if (r.ending != leaf::RunEnding::Closed) {
+            EXPECT_EQ(r, run);
+            continue;
+        }
+        ASSERT_LE(r.presses.size(), run.presses.size());
+        EXPECT_TRUE(std::equal(r.presses.begin(), r.presses.end(), run.presses.begin()));
+        EXPECT_LE(r.steps, run.steps);
+        EXPECT_EQ(r.seed, run.seed);
+        EXPECT_EQ(r.stored, run.stored);
+    }
+    struct KillPoint {
+        const char* after;  // what the last commit before the kill held
+        leaf::RunEnding ending;
+        size_t presses;
+    };
+    const KillPoint points[] = {
+        {"the run's head", leaf::RunEnding::Closed, 0},
+        {"the talent's piece", leaf::RunEnding::Closed, 1},
+        {"the piece of the menu and its continue", leaf::RunEnding::Closed, 3},
+        {"the settlement", leaf::RunEnding::EndButton, 6},
+    };
+    for (const KillPoint& k : points)
+        EXPECT_TRUE(seen.count({k.ending, k.presses})) << "no kill point after " << k.after;
+}
+
+TEST(RunHistoryStore, ARunLeftOpenInTheWholeFormOfAnEarlierBuildIsStoredAsClosed) {
     engine::MemoryStore store;
     leaf::RunHistoryRecord open;
     open.presses = {{5, 10, 20}};

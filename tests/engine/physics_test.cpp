@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "tests/engine/event_recorder.h"
 
@@ -300,6 +303,38 @@ TEST_F(PhysicsTest, TheCircleQueryFindsTakingPartCollidersOnTheMask) {
         EXPECT_EQ(world.system<PhysicsWorld>().overlapCircle({0, 0, 0}, 0.5f, c.mask),
                   !c.found.empty())
             << c.mask;
+    }
+}
+
+// Colliders of one object are placed from its pose and colliders of others from theirs, however
+// the objects' colliders interleave in the list, again at every step and every query after the
+// objects move.
+TEST_F(PhysicsTest, EveryColliderIsPlacedFromItsOwnObjectAtEveryStep) {
+    GameObject& a = make(world, "A", {});
+    GameObject& b = make(world, "B", {});
+    // Second colliders, three to the right of their objects, added after both first ones.
+    for (GameObject* o : {&a, &b}) o->add<Collider>().offset = {3, 0, 0};
+    make(world, "probe", {.radius = 0.1f, .position = {3, 0, 0}}).layer = 5;
+    struct Step {
+        Vec3 a, b;
+        std::vector<float> taken;  // of the points x = 0, 3, 6, 9, those a collider covers
+        size_t contacts;           // the probe's, at x = 3
+    };
+    const Step steps[] = {
+        {{0, 0, 0}, {0, 10, 0}, {0, 3}, 1}, {{3, 0, 0}, {0, 10, 0}, {3, 6}, 1},
+        {{0, 5, 0}, {6, 0, 0}, {6, 9}, 0},  {{6, 0, 0}, {0, 0, 0}, {0, 3, 6, 9}, 1},
+        {{0, 9, 0}, {0, -9, 0}, {}, 0},
+    };
+    for (const Step& s : steps) {
+        a.transform.localPosition = s.a;
+        b.transform.localPosition = s.b;
+        world.tick();
+        const std::string at = "A at " + std::to_string(s.a.x) + "," + std::to_string(s.a.y);
+        EXPECT_EQ(world.system<PhysicsWorld>().contactCount(), s.contacts) << at;
+        std::vector<float> taken;
+        for (float x : {0.0f, 3.0f, 6.0f, 9.0f})
+            if (world.system<PhysicsWorld>().overlapCircle({x, 0, 0}, 0.1f, 1u)) taken.push_back(x);
+        EXPECT_EQ(taken, s.taken) << at;
     }
 }
 

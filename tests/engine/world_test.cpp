@@ -39,6 +39,47 @@ TEST_F(WorldTest, StartRunsBeforeUpdateInCreationOrderAndLateObjectsWaitAFrame) 
     EXPECT_EQ(events, (EventList{"C.start", "A.update", "B.update", "C.update"}));
 }
 
+// Behaviours counting their updates: one with an update of its own, one taking it from its
+// base, one overriding it again, and one with none (the walk leaves it out), side by side.
+struct Counts {
+    int direct = 0, inherited = 0, again = 0;
+};
+class Direct : public Behaviour {
+public:
+    explicit Direct(int& count) : count_(count) {}
+    void update() override { ++count_; }
+
+private:
+    int& count_;
+};
+class Inherited : public Direct {
+public:
+    using Direct::Direct;
+};
+class Again : public Direct {
+public:
+    explicit Again(int& count) : Direct(count), mine_(count) {}
+    void update() override { mine_ += 10; }
+
+private:
+    int& mine_;
+};
+class Idle : public Behaviour {};
+
+TEST_F(WorldTest, EveryBehaviourWithAnUpdateOfItsOwnOrFromItsBaseRunsItEachFrame) {
+    Counts c;
+    GameObject& o = world.create("o");
+    o.add<Idle>();
+    o.add<Inherited>(c.inherited);
+    o.add<Direct>(c.direct);
+    world.create("p").add<Again>(c.again);
+    o.add<Idle>();
+    for (int frame = 0; frame < 3; ++frame) world.tick();
+    EXPECT_EQ(c.direct, 3);
+    EXPECT_EQ(c.inherited, 3);
+    EXPECT_EQ(c.again, 30);  // its own update, not its base's
+}
+
 TEST_F(WorldTest, DestroyedObjectsLeaveWithTheirChildrenAndHandlesEmpty) {
     Recorder& parent = spawn("P");
     Recorder& child = spawn("C", &parent.gameObject());

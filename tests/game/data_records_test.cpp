@@ -18,7 +18,10 @@
 #include "game/data/WeaponsItem.h"
 #include "game/data/Weaponsinfo.h"
 #include "game/data/balance.h"
+#include "game/data/open_run.h"
 #include "game/data/playerParameter.h"
+#include "game/data/replay_file.h"
+#include "game/data/run_history.h"
 #include "game/home/CpetInfo.h"
 #include "game/home/redemption.h"
 #include "game/services/platform_config.h"
@@ -105,6 +108,17 @@ TEST(DataRecords, FieldListsHoldEveryMemberInDeclarationOrder) {
     expectFieldList<ShareConfig>("ShareConfig");
     expectFieldList<PlayTimeConfig>("PlayTimeConfig");
     expectFieldList<PlatformConfig>("PlatformConfig");
+}
+
+TEST(DataRecords, HistoryFieldListsHoldEveryMember) {
+    expectFieldList<StoredValue>("StoredValue");
+    expectFieldList<RecordedPress>("RecordedPress");
+    expectFieldList<SpeedChange>("SpeedChange");
+    expectFieldList<RunHistoryRecord>("RunHistoryRecord");
+    expectFieldList<OpenRunPiece>("OpenRunPiece");
+    expectFieldList<KeptRun>("KeptRun");
+    expectFieldList<RunIndex>("RunIndex");
+    expectFieldList<ReplayFile>("ReplayFile");
 }
 
 TEST(DataRecords, BalanceFieldListsHoldEveryMember) {

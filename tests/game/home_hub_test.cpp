@@ -13,6 +13,7 @@
 #include "engine/store/memory_store.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/petscontrol.h"
@@ -116,7 +117,7 @@ protected:
     }
 
     leaf::FirstPageControl& buildHub() {
-        engine::GameObject& canvas = world.create("Canvas (1)");
+        engine::GameObject& canvas = world.create(std::string(leaf::scenepath::kHubControl));
         auto& hub = canvas.add<leaf::FirstPageControl>();
         engine::GameObject& button = world.create("nextgamebutton", &canvas);
         button.setActive(false);

@@ -18,6 +18,7 @@
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
 #include "game/data/save.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/redemption.h"
@@ -46,7 +47,7 @@ class Skins : public ::testing::Test, public SmallWorld {
 public:
     Skins() {
         carried = &world.create("save").add<leaf::save>();
-        engine::GameObject& canvas = world.create("Canvas (1)");
+        engine::GameObject& canvas = world.create(std::string(leaf::scenepath::kHubControl));
         hub = &canvas.add<leaf::FirstPageControl>();
         hub->nextgamebutton = world.create("nextgamebutton", &canvas).handle();
 

@@ -12,6 +12,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/tianfu.h"
@@ -32,7 +33,7 @@ protected:
         engine::World& world = *worldHolder;
         world.setStore(store);
         world.log().setCapture(true);
-        engine::GameObject& canvas = world.create("Canvas (1)");
+        engine::GameObject& canvas = world.create(std::string(leaf::scenepath::kHubControl));
         hub = &canvas.add<leaf::FirstPageControl>();
         engine::GameObject& pageObject = world.create("tianfu", &canvas);
         page = &pageObject.add<leaf::tianfu>();

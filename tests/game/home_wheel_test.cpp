@@ -17,6 +17,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/elements.h"
 #include "game/data/pref_keys.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/home/RotaryTablePanel.h"
@@ -35,7 +36,7 @@ protected:
     void open(uint64_t seed = 11) {
         fresh(seed);
         engine::World& w = *worldHolder;
-        engine::GameObject& canvas = w.create("Canvas (1)");
+        engine::GameObject& canvas = w.create(std::string(leaf::scenepath::kHubControl));
         hub = &canvas.add<leaf::FirstPageControl>();
         engine::GameObject& page = w.create("wheel", &canvas);
         panel = &page.add<leaf::RotaryTablePanel>();

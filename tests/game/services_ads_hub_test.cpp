@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/pref_keys.h"
+#include "game/data/scene_paths.h"
 #include "game/data/wallet.h"
 #include "game/home/FirstPageControl.h"
 #include "game/services/ads.h"
@@ -17,7 +18,8 @@ public:
         world.setStore(store);
         bridge.attach(platform);
         world.setPlatform(&platform);
-        hub = &world.create("Canvas (1)").add<leaf::FirstPageControl>();
+        hub =
+            &world.create(std::string(leaf::scenepath::kHubControl)).add<leaf::FirstPageControl>();
         hub->enabled = false;
         offer = &world.create("adsbutton").add<leaf::ads>();
         offer->config = testAdConfig();

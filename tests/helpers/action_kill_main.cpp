@@ -5,6 +5,10 @@
 // a player would, and what the store holds is compared with the store before the action and
 // after it: anything else is a store that paid twice (a balance went up while the action is not
 // all there, so it could be done again) or lost progress (something was paid for and not had).
+// The history is compared as the runs it records: every run played is recorded exactly once,
+// none is left open, and a run whose action landed has the ending that action gave it (a
+// settled run's record is in the settlement's commit). The settlement is killed at each of its
+// writes in turn, the others at writes chosen at random.
 // Prints one line per action; exits 1 unless every count is 0.
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,9 +34,11 @@
 #include "content/home/skin_page.h"
 #include "content/home/talent_upgrade_page.h"
 #include "content/run/ad_pages.h"
+#include "engine/json/data_error.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
 #include "game/data/pref_keys.h"
+#include "game/data/run_history.h"
 #include "game/data/wallet.h"
 #include "game/home/redemption.h"
 
@@ -42,23 +49,59 @@ namespace {
 namespace fs = std::filesystem;
 namespace key = leaf::prefkey;
 
-// Every value of a store, as text, without the desktop services' own keys (the play time
-// changes with the clock).
-using State = std::map<std::string, std::string>;
+// What a store holds: every value of progress, as text, without the desktop services' own keys
+// (the play time changes with the clock); and the history as the runs it records (a record holds
+// the clock's date) and the keys of a run still open.
+struct State {
+    std::map<std::string, std::string> progress;
+    std::map<int64_t, int> runs;  // how each recorded run ended, by id; -1 when unreadable
+    int open = 0;
+};
+
+// The id of the run whose record `key` is, or 0.
+int64_t recordId(const std::string& key) {
+    const std::string head = "history/";
+    if (!key.starts_with(head) || key.size() == head.size() ||
+        key.find_first_not_of("0123456789", head.size()) != std::string::npos)
+        return 0;
+    return std::atoll(key.c_str() + head.size());
+}
 
 State stateOf(const fs::path& file) {
     State s;
     auto store = engine::SqliteStore::open(file);
     store->forEachValue([&](const std::string& k, const engine::PrefValue& v) {
         if (k.starts_with("desktop_")) return;
+        if (k.starts_with(leaf::kHistoryOpenKey)) {
+            ++s.open;
+            return;
+        }
+        if (const int64_t id = recordId(k)) {
+            const std::string* text = std::get_if<std::string>(&v);
+            try {
+                s.runs[id] = text ? static_cast<int>(leaf::readRunRecord(*text, k).ending) : -1;
+            } catch (const engine::DataError&) {
+                s.runs[id] = -1;
+            }
+            return;
+        }
+        // The next id, the index and the run saves follow the records.
+        if (k.starts_with("history/")) return;
         if (const int32_t* i = std::get_if<int32_t>(&v))
-            s[k] = std::to_string(*i);
+            s.progress[k] = std::to_string(*i);
         else if (const float* f = std::get_if<float>(&v))
-            s[k] = std::to_string(*f);
+            s.progress[k] = std::to_string(*f);
         else
-            s[k] = std::get<std::string>(v);
+            s.progress[k] = std::get<std::string>(v);
     });
     return s;
+}
+
+std::string runsOf(const State& s) {
+    std::string out;
+    for (const auto& [id, ending] : s.runs)
+        out += " " + std::to_string(id) + ":" + std::to_string(ending);
+    return (out.empty() ? " none" : out) + (s.open ? ", and an open run" : "");
 }
 
 struct Action {
@@ -67,6 +110,10 @@ struct Action {
     // Script steps that lead up to the action, and those that make it.
     std::vector<std::string> reach, act;
     int frames;  // how long the game plays
+    // Kills at every write of the action in turn, not at writes chosen at random.
+    bool everyWrite = false;
+    // How the runs the history records have ended before the action and after it, by id.
+    std::map<int64_t, int> runsBefore = {}, runsAfter = {};
 };
 
 std::string quoted(const std::string& path) {
@@ -100,12 +147,18 @@ std::vector<Action> actions(const std::string& runSave) {
     std::vector<Action> rows;
     std::vector<std::string> settle = toRun;
     settle.insert(settle.end(), endRun.begin(), endRun.end());
+    const int closed = static_cast<int>(leaf::RunEnding::Closed);
+    const int ended = static_cast<int>(leaf::RunEnding::EndButton);
     rows.push_back({"settlement", runAt, toRun, endRun, 120});
+    rows.back().everyWrite = true;
+    rows.back().runsBefore = {{1, closed}};  // the run closed with the game
+    rows.back().runsAfter = {{1, ended}};
     rows.push_back({"death advert",
                     runAt,
                     settle,
                     {"+0.3 click " + std::string(content::kDeathWatchPath)},
                     60 * 8});
+    rows.back().runsBefore = rows.back().runsAfter = {{1, ended}};
     rows.push_back(
         {"hub advert", leaves(5), {}, {"0.2 click " + quoted(content::kHubAdvertPath)}, 60 * 7});
     rows.push_back({"talent",
@@ -253,8 +306,8 @@ bool anyBalanceAbove(const State& s, const State& than) {
                              leaf::Currency::RefineStones, leaf::Currency::SkinShards}) {
         const std::string k(leaf::currencyKey(c));
         auto value = [&](const State& st) {
-            auto it = st.find(k);
-            return it == st.end() ? 0L : std::atol(it->second.c_str());
+            auto it = st.progress.find(k);
+            return it == st.progress.end() ? 0L : std::atol(it->second.c_str());
         };
         if (value(s) > value(than)) return true;
     }
@@ -265,10 +318,10 @@ std::string differences(const State& s, const State& before, const State& after)
     std::string out;
     std::map<std::string, int> keys;
     for (const auto* m : {&s, &before, &after})
-        for (const auto& [k, v] : *m) keys[k];
+        for (const auto& [k, v] : m->progress) keys[k];
     auto show = [](const State& m, const std::string& k) {
-        auto it = m.find(k);
-        if (it == m.end()) return std::string("(none)");
+        auto it = m.progress.find(k);
+        if (it == m.progress.end()) return std::string("(none)");
         return k == key::PlayData ? std::string("(a run save)") : it->second;
     };
     for (const auto& [k, unused] : keys) {
@@ -312,33 +365,68 @@ int main(int argc, char** argv) {
             State before, after;
             const long first = writesWith(game, root, a, scriptOf(a.reach), &before);
             const long last = writesWith(game, root, a, scriptOf(a.reach, a.act), &after);
-            if (before == after || last <= first) {
+            if (before.progress == after.progress || last <= first) {
                 std::fprintf(stderr, "%s: the action changed nothing (%ld to %ld writes)\n",
                              a.name.c_str(), first, last);
                 clean = false;
                 continue;
             }
+            if (before.runs != a.runsBefore || after.runs != a.runsAfter) {
+                std::fprintf(stderr,
+                             "%s: the history holds runs%s before the action and%s after it\n",
+                             a.name.c_str(), runsOf(before).c_str(), runsOf(after).c_str());
+                clean = false;
+                continue;
+            }
             std::uniform_int_distribution<long> aim(first + 1, last);
+            const int played = a.everyWrite ? std::max<int>(rounds, last - first) : rounds;
             int paidTwice = 0, lost = 0, killed = 0;
-            for (int round = 0; round < rounds; ++round) {
+            int recordedTwice = 0, unrecorded = 0, apart = 0;
+            for (int round = 0; round < played; ++round) {
                 const Round r = prepare(root, a, scriptOf(a.reach, a.act));
-                const long killAt = aim(rng);
+                const long killAt = a.everyWrite ? first + 1 + round % (last - first) : aim(rng);
                 writeText(r.control, "kill " + std::to_string(killAt));
                 killed += play(game, r.dir, actionArgs(a, r), r.control);
                 const State s = afterRestart(game, r);
-                if (s == before || s == after) continue;
-                const bool twice = anyBalanceAbove(s, before);
-                (twice ? paidTwice : lost) += 1;
-                std::fprintf(stderr, "%s: killed killAt write %ld: %s:%s\n", a.name.c_str(), killAt,
-                             twice ? "paid twice" : "lost", differences(s, before, after).c_str());
+                const bool asBefore = s.progress == before.progress;
+                const bool asAfter = s.progress == after.progress;
+                if (!asBefore && !asAfter) {
+                    const bool twice = anyBalanceAbove(s, before);
+                    (twice ? paidTwice : lost) += 1;
+                    std::fprintf(stderr, "%s: killed at write %ld: %s:%s\n", a.name.c_str(), killAt,
+                                 twice ? "paid twice" : "lost",
+                                 differences(s, before, after).c_str());
+                }
+                // The history holds the runs played, each once and none still open; once the
+                // action's progress is there, with the ending the action gave its run.
+                const State& like = asAfter ? after : before;
+                const char* fault = nullptr;
+                if (s.open > 0 || s.runs.size() < like.runs.size()) {
+                    ++unrecorded;
+                    fault = "a run not recorded";
+                } else if (s.runs.size() > like.runs.size()) {
+                    ++recordedTwice;
+                    fault = "a run recorded twice";
+                } else if ((asBefore || asAfter) && s.runs != like.runs) {
+                    ++apart;
+                    fault = "a run recorded apart from the action";
+                }
+                if (fault)
+                    std::fprintf(stderr,
+                                 "%s: killed at write %ld: %s: runs%s (before%s, after%s)\n",
+                                 a.name.c_str(), killAt, fault, runsOf(s).c_str(),
+                                 runsOf(before).c_str(), runsOf(after).c_str());
             }
-            std::printf("%s: %d rounds, %d paid twice, %d lost\n", a.name.c_str(), rounds,
-                        paidTwice, lost);
+            std::printf(
+                "%s: %d rounds, %d paid twice, %d lost; history: %d recorded twice, %d not "
+                "recorded, %d apart from the action\n",
+                a.name.c_str(), played, paidTwice, lost, recordedTwice, unrecorded, apart);
             std::fflush(stdout);
-            if (killed < rounds)
+            if (killed < played)
                 std::fprintf(stderr, "%s: %d of %d rounds ended before their kill\n",
-                             a.name.c_str(), rounds - killed, rounds);
-            clean = clean && paidTwice == 0 && lost == 0;
+                             a.name.c_str(), played - killed, played);
+            clean = clean && paidTwice == 0 && lost == 0 && recordedTwice == 0 && unrecorded == 0 &&
+                    apart == 0;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "action kill campaign: %s\n", e.what());
