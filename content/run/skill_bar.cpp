@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/shortcut.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/hit_targets.h"
 #include "game/combat/playerFSM.h"
 #include "game/loot/toolsinfoshow.h"
@@ -106,7 +107,8 @@ private:
         }
         if (engine::UiText* t = b.time.get()) {
             t->gameObject().setActive(resting);
-            t->text = std::to_string(static_cast<int>(std::ceil(b.left)));
+            engine::assignChanged(t->text,
+                                  engine::WholeNumberText(static_cast<int>(std::ceil(b.left))));
         }
         if (engine::UiButton* button = b.button.get()) button->interactable = !resting;
     }

@@ -7,6 +7,7 @@
 #include "content/widgets/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/util/assign_changed.h"
 #include "game/combat/hero_panel.h"
 #include "game/data/scene_paths.h"
 #include "game/loot/toolsinfoshow.h"
@@ -41,8 +42,15 @@ public:
         for (size_t k = 0; k < pages.size(); ++k)
             if (engine::GameObject* p = pages[k].get()) p->setActive(static_cast<int>(k) == shown_);
         if (engine::GameObject* more = pager.get()) more->setActive(used > 1);
-        if (engine::UiText* t = label.get())
-            t->text = std::to_string(shown_ + 1) + "/" + std::to_string(used);
+        if (engine::UiText* t = label.get()) {
+            // The text is made again only when the page or the count moved.
+            if (labelPage_ != shown_ || labelPages_ != used) {
+                labelPage_ = shown_;
+                labelPages_ = used;
+                labelText_ = std::to_string(shown_ + 1) + "/" + std::to_string(used);
+            }
+            engine::assignChanged(t->text, labelText_);
+        }
         used_ = used;
     }
 
@@ -51,6 +59,8 @@ public:
 private:
     int shown_ = 0;
     int used_ = 1;
+    int labelPage_ = -1, labelPages_ = -1;  // what labelText_ reads
+    std::string labelText_;
 };
 
 // One slot: its icon "Image", its counter and its card "1" with the icon, name and description

@@ -38,9 +38,14 @@ std::string firstSkillName(const std::vector<SkillItem>& skills) {
 
 }  // namespace
 
+PlayerSave::PlayerSave()
+    : hero_(*this, scenepath::kHeroBody), run_(*this, scenepath::kRunControl) {}
+
+PlayerSave::~PlayerSave() = default;
+
 bool PlayerSave::Save() {
-    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
-    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
+    playerFSM* hero = hero_.shown();
+    gamecontrol* run = run_.shown();
     if (!hero || !run) return false;
     engine::Log& log = world().log();
     // The hero's record, the run's counters and filled inventory, then the skills.
@@ -68,8 +73,8 @@ bool PlayerSave::Save() {
 }
 
 bool PlayerSave::Load() {
-    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
-    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
+    playerFSM* hero = hero_.shown();
+    gamecontrol* run = run_.shown();
     if (!hero || !run) return false;
     std::optional<SaveData> data = readRunSave(world().store(), world().log());
     if (!data) return false;

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "game/data/SaveData.h"
 #include "game/data/Weaponsinfo.h"
 
@@ -15,6 +16,9 @@ class PreferenceStore;
 
 namespace leaf {
 
+class gamecontrol;
+class playerFSM;
+
 class PlayerSave : public engine::Behaviour {
 public:
     engine::ObjectHandle equipment;  // the warehouse page
@@ -24,6 +28,9 @@ public:
     // Companion bird templates; while unset, a restore spawns no bird.
     engine::TemplateRef birde_red;
     engine::TemplateRef birde_blue;
+
+    PlayerSave();
+    ~PlayerSave() override;
 
     // Stores the run under "PlayData" and flushes; false (with a log line) when the store or the
     // record's text refused, in which case the previous save is what a continue would find.
@@ -41,6 +48,10 @@ public:
     // Whether the hub may offer to continue: a readable run save whose hero passed level 1.
     // A save that cannot be read is set aside here, so the hub never offers it.
     static bool continuable(engine::PreferenceStore& store, engine::Log& log);
+
+private:
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<gamecontrol> run_;
 };
 
 }  // namespace leaf

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/combat/run_hooks.h"
 #include "game/data/EmptyItem.h"
@@ -82,13 +83,16 @@ public:
     // Settles the run once (settleRun); the hero's death and the end-run button both come here.
     void settle() override;
 
+    gamecontrol();
+    ~gamecontrol() override;
+
 private:
-    playerFSM* hero();
+    playerFSM* hero() const { return hero_.get(); }
     void startLevel(int32_t L);
     void spawnBoss(int32_t nextLevel, int32_t D);
     void spawnWave(int32_t nextLevel, int32_t D);
 
-    engine::Ref<playerFSM> hero_;
+    engine::SceneLink<playerFSM> hero_;
 };
 
 }  // namespace leaf

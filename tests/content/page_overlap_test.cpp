@@ -251,6 +251,9 @@ TEST_F(FightLayout, TheBoughtSkillsStayInOneRowOffTheFieldAtLevel90) {
         for (const engine::UiNode& n : engine::layoutUi(scene.world))
             if (n.object->name().rfind("tool", 0) == 0 && n.object->name() != "tools")
                 shown.push_back(n.area);
+        const auto* label = scene.world.findComponent<engine::UiText>(content::kToolPagerPath);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, std::to_string(page + 1) + "/3");  // the page shown, of three
         ASSERT_TRUE(pointer.click(content::kToolPagerPath)) << "more skills than a page";
         scene.world.tick();
     }

@@ -164,8 +164,15 @@ TEST_F(ShopPage, AnActiveSkillRestsAfterUse) {
     // A resting button takes the press but starts nothing.
     EXPECT_TRUE(pointer.click(content::kFirstSkillButtonPath));
     EXPECT_EQ(countNamed(scene.world, look), 1);
+    // The seconds left count down on the button, whole seconds rounded up.
+    const std::string time = std::string(content::kFirstSkillButtonPath) + "/time";
+    int ticked = 0;
+    for (const auto& [at, shows] : {std::pair{90, "7"}, {150, "6"}, {330, "3"}}) {
+        for (; ticked < at; ++ticked) scene.world.tick();
+        EXPECT_EQ(textOf(time), shows) << at << " steps in";
+    }
 
-    for (int i = 0; i < 8 * 60 + 1; ++i) scene.world.tick();
+    for (; ticked < 8 * 60 + 1; ++ticked) scene.world.tick();
     EXPECT_EQ(scene.world.find(std::string(content::kFirstSkillButtonPath) + "/shade"), nullptr);
     ASSERT_TRUE(pointer.click(content::kFirstSkillButtonPath));
     EXPECT_EQ(countNamed(scene.world, look), 1);  // the first look has faded away

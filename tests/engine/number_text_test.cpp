@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/assign_changed.h"
 #include "engine/util/number_text.h"
 
 namespace {
@@ -146,6 +147,16 @@ TEST(NumberText, ReadsAsTheStandardLibraryReads) {
         if (c.status == S::kTooSmall) {
             EXPECT_EQ(v, 0.0);
         }
+    }
+}
+
+// A label's whole number reads as std::to_string writes it, at both ends of the range too.
+TEST(WholeNumberText, ReadsAsToStringWrites) {
+    for (long long v : {0LL, 7LL, -1LL, 86400LL, std::numeric_limits<long long>::max(),
+                        std::numeric_limits<long long>::min()}) {
+        std::string label = "X";
+        engine::assignChanged(label, engine::WholeNumberText(v));
+        EXPECT_EQ(label, std::to_string(v));
     }
 }
 
