@@ -14,6 +14,7 @@
 #include "game/data/data_assets.h"
 #include "game/data/replay_file.h"
 #include "game/data/run_history.h"
+#include "game/data/run_talents.h"
 
 namespace content {
 
@@ -23,10 +24,6 @@ constexpr float kCardLeft = 14, kCardTop = 20, kCardWidth = 496, kCardHeight = 8
                 kCardText = 22;
 // The text keeps off the card's frame: the slot's border and a little more on every side.
 constexpr float kCardMarginX = 18, kCardMarginY = 12;
-const char* const kTalentMembers[] = {"boxGod",    "Guarantee",      "drop",    "tennext", "richT",
-                                      "Invisible", "Thorns",         "Bats",    "Robust",  "cool",
-                                      "",          "shoperaddblood", "addmaxhp"};
-
 const char* endingText(leaf::RunEnding e) {
     switch (e) {
         case leaf::RunEnding::Died:
@@ -107,9 +104,8 @@ private:
                 names_ = leaf::loadTalents(world().resources());
             } catch (...) {
             }
-        for (size_t n = 0; n < std::size(kTalentMembers); ++n)
-            if (!r.talent.empty() && r.talent == kTalentMembers[n] && names_ &&
-                n < names_->dataArray.size())
+        for (size_t n = 0; n < std::size(leaf::kRunTalentNames); ++n)
+            if (r.talent == leaf::kRunTalentNames[n] && names_ && n < names_->dataArray.size())
                 return names_->dataArray[n].itemName;
         return "—";
     }

@@ -26,4 +26,13 @@ struct RunTalents {
     bool operator==(const RunTalents&) const = default;
 };
 
+// The talent that makes the hero harder to hurt: it changes the hero and sets no flag above.
+inline constexpr int32_t kDamageFreeTalent = 11;
+
+// The names a run's history gives the talents, in talent number order from 1: the flag each sets,
+// and "damageFree" for the one that sets none.
+inline constexpr const char* kRunTalentNames[] = {
+    "boxGod", "Guarantee", "drop", "tennext",    "richT",          "Invisible", "Thorns",
+    "Bats",   "Robust",    "cool", "damageFree", "shoperaddblood", "addmaxhp"};
+
 }  // namespace leaf

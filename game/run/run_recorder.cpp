@@ -178,6 +178,10 @@ void RunRecorder::takeResult(const gamecontrol& run) {
     record.kills = run.kills;
     record.coins = run.coins;
     record.talent = talentOf(run);
+    // The damage talent makes the hero harder to hurt and sets no flag of the run: a run under
+    // way with no flag set took it.
+    if (record.talent.empty() && run.LvNumber > 0)
+        record.talent = kRunTalentNames[kDamageFreeTalent - 1];
 }
 
 void RunRecorder::settle(gamecontrol& run, int32_t leaves) {

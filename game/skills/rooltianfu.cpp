@@ -17,7 +17,6 @@ namespace leaf {
 namespace {
 
 constexpr float kTalent11DamageFree = 0.1f;
-constexpr int32_t kDamageFreeTalent = 11;
 
 // The run controller's flag each talent sets; talent 11 changes the hero instead.
 constexpr int32_t RunRecord::*kTalentFlags[kRunTalentCount] = {

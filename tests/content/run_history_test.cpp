@@ -12,10 +12,13 @@
 #include "content/run/shop_page.h"
 #include "content/run/talent_page.h"
 #include "engine/json/data_error.h"
+#include "game/data/data_assets.h"
 #include "game/data/open_run.h"
 #include "game/data/pref_keys.h"
 #include "game/data/run_history.h"
+#include "game/data/run_talents.h"
 #include "game/run/run_recorder.h"
+#include "game/skills/rooltianfu.h"
 #include "tests/helpers/commit_log_store.h"
 #include "tests/helpers/pointer_play.h"
 
@@ -69,6 +72,23 @@ TEST_F(RunHistory, ARunEndedFromTheMenuIsStoredOnceWithItsStartAndItsClicks) {
     EXPECT_EQ(stored(leaf::prefkey::gold_leaf), r.stored.end()) << "no leaves before the run";
     EXPECT_FALSE(scene.store->hasKey(leaf::kHistoryOpenKey));
     EXPECT_FALSE(scene.store->hasKey(leaf::openPieceKey(1)));
+}
+
+// Each run talent is remembered by a name of its own, the one the hub's page of runs turns into
+// the talent's name; the one that sets no flag of the run too.
+TEST_F(RunHistory, EveryRunTalentIsRememberedByItsOwnName) {
+    for (int32_t talent = 1; talent <= leaf::kRunTalentCount; ++talent) {
+        SCOPED_TRACE("talent " + std::to_string(talent));
+        startRun();
+        auto* draw = scene.world.findComponent<leaf::rooltianfu>("Canvas/tianfu");
+        ASSERT_NE(draw, nullptr);
+        draw->arrays[0] = talent;
+        press(content::kFirstOfferPath);
+        endRunFromMenu();
+        const std::vector<leaf::RunHistoryRecord> runs = leaf::storedRuns(*scene.store);
+        ASSERT_EQ(runs.size(), static_cast<size_t>(talent));
+        EXPECT_EQ(runs[0].talent, leaf::kRunTalentNames[talent - 1]);
+    }
 }
 
 TEST_F(RunHistory, ARunLeftForTheTitleIsStoredAsClosedAndContinuingStartsAnother) {
