@@ -1,4 +1,4 @@
-// Linking and finding the hero and the run's record for the weapons of both sides.
+// Linking the hero and the run's record for the weapons of both sides.
 #include "game/combat/hit_targets.h"
 
 #include "engine/core/world.h"
@@ -7,13 +7,7 @@
 
 namespace leaf {
 
-HeroRef::HeroRef(engine::Behaviour& owner) : link_(owner, scenepath::kHeroBody) {}
-
-RunRecordRef::RunRecordRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
-
-engine::Ref<playerFSM> findHero(engine::World& world) {
-    engine::GameObject* unit = world.find(scenepath::kHeroBody);
-    return unit ? unit->ref<playerFSM>() : engine::Ref<playerFSM>();
-}
+template class KeptLink<playerFSM, scenepath::kHeroBody>;
+template class KeptLink<RunRecord, scenepath::kRunControl>;
 
 }  // namespace leaf

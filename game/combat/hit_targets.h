@@ -10,6 +10,7 @@
 #include "game/combat/BossFSM.h"
 #include "game/combat/FSM.h"
 #include "game/data/run_record.h"
+#include "game/data/scene_paths.h"
 
 namespace engine {
 class World;
@@ -47,30 +48,29 @@ inline engine::GameObject* ancestor(engine::GameObject& obj, int levels) {
     return o;
 }
 
-// The hero's machine on "3"/"UnitRoot".
-engine::Ref<playerFSM> findHero(engine::World& world);
-
-// The hero's machine on "3"/"UnitRoot" and the run's record on "Main Camera" as links of the
-// behaviour that keeps them (engine/core/scene_link.h): resolved when that behaviour is made, so
-// hooks that run before its first frame (contacts and animation events of an object made this
-// frame) find them too.
-class HeroRef {
+// A link to the T on the object at `Path`, kept by the behaviour that owns it
+// (engine/core/scene_link.h): resolved when that behaviour is made, so hooks that run before its
+// first frame (contacts and animation events of an object made this frame) find it too. Its
+// constructor is made once, in a source file where T is complete (an explicit instantiation), so
+// a header that only declares T can hold one.
+template <class T, const std::string_view& Path>
+class KeptLink {
 public:
-    explicit HeroRef(engine::Behaviour& owner);
-    playerFSM* get() const { return link_.get(); }
+    explicit KeptLink(engine::Behaviour& owner);
+    T* get() const { return link_.get(); }
 
 private:
-    engine::SceneLink<playerFSM> link_;
+    engine::SceneLink<T> link_;
 };
 
-class RunRecordRef {
-public:
-    explicit RunRecordRef(engine::Behaviour& owner);
-    RunRecord* get() const { return link_.get(); }
+template <class T, const std::string_view& Path>
+KeptLink<T, Path>::KeptLink(engine::Behaviour& owner) : link_(owner, Path) {}
 
-private:
-    engine::SceneLink<RunRecord> link_;
-};
+// The hero's machine on "3"/"UnitRoot" and the run's record on "Main Camera".
+using HeroRef = KeptLink<playerFSM, scenepath::kHeroBody>;
+using RunRecordRef = KeptLink<RunRecord, scenepath::kRunControl>;
+extern template class KeptLink<playerFSM, scenepath::kHeroBody>;
+extern template class KeptLink<RunRecord, scenepath::kRunControl>;
 
 // The run's speed factor as a step applies it (stepFactor), 1 while no run is there to set it.
 // `run` keeps the run's record or anything derived from it (the run controller).

@@ -50,8 +50,13 @@ void setShown(engine::ObjectHandle h, bool shown) {
 
 }  // namespace
 
+PlayerSave::PlayerSave()
+    : hero_(*this, scenepath::kHeroBody), run_(*this, scenepath::kRunControl) {}
+
+PlayerSave::~PlayerSave() = default;
+
 void PlayerSave::awake() {
-    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
+    gamecontrol* run = run_.shown();
     save* carried = save::GameManagerInstance(world());
     // The run scene entered without the hub: a bare new run.
     if (!carried) {
@@ -87,8 +92,8 @@ void PlayerSave::awake() {
 }
 
 bool PlayerSave::Save() {
-    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
-    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
+    playerFSM* hero = hero_.shown();
+    gamecontrol* run = run_.shown();
     if (!hero || !run) return false;
     engine::Log& log = world().log();
     // The hero's record, the run's counters and filled inventory, then the skills.
@@ -116,8 +121,8 @@ bool PlayerSave::Save() {
 }
 
 bool PlayerSave::Load() {
-    playerFSM* hero = world().findComponent<playerFSM>(scenepath::kHeroBody);
-    gamecontrol* run = world().findComponent<gamecontrol>(scenepath::kRunControl);
+    playerFSM* hero = hero_.shown();
+    gamecontrol* run = run_.shown();
     if (!hero || !run) return false;
     std::optional<SaveData> data = readRunSave(world().store(), world().log());
     if (!data) return false;

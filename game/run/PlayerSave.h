@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "game/data/SaveData.h"
 #include "game/data/Weaponsinfo.h"
 
@@ -15,6 +16,9 @@ class PreferenceStore;
 }  // namespace engine
 
 namespace leaf {
+
+class gamecontrol;
+class playerFSM;
 
 class PlayerSave : public engine::Behaviour {
 public:
@@ -26,6 +30,8 @@ public:
     engine::TemplateRef birde_red;
     engine::TemplateRef birde_blue;
 
+    PlayerSave();
+    ~PlayerSave() override;
     void awake() override;
 
     // Stores the run under "PlayData" and flushes; false (with a log line) when the store or the
@@ -41,6 +47,10 @@ public:
     // Whether the hub may offer to continue: a readable run save whose hero passed level 1.
     // A save that cannot be read is set aside here, so the hub never offers it.
     static bool continuable(engine::PreferenceStore& store, engine::Log& log);
+
+private:
+    engine::SceneLink<playerFSM> hero_;
+    engine::SceneLink<gamecontrol> run_;
 };
 
 }  // namespace leaf

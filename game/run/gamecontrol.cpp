@@ -69,13 +69,18 @@ void gamecontrol::allocateInventory() {
     windsshowinfos.assign(kShowInfosCapacity, Weaponsinfo{});
 }
 
+gamecontrol::gamecontrol()
+    : hero_(*this, scenepath::kHeroBody), restore_(*this, scenepath::kHeroBody) {}
+
+gamecontrol::~gamecontrol() = default;
+
 void gamecontrol::start() {
     skill3use = false;
     skill5use = false;
     CequipData.playerWea = playerweapons{};
     const save* carried = save::GameManagerInstance(world());
     if (carried && carried->number == 1) {
-        if (auto* restore = world().findComponent<PlayerSave>(scenepath::kHeroBody))
+        if (PlayerSave* restore = restore_.shown())
             CequipData.playerWea = restore->LoadCequipData(CequipData.playerWea);
         dropUnnamedSlots(CequipData.playerWea);
     }
@@ -88,14 +93,6 @@ void gamecontrol::loadEmptyItems() {
     } catch (const engine::DataError& e) {
         world().log().line(e.what());
     }
-}
-
-playerFSM* gamecontrol::hero() {
-    if (!hero_) {
-        if (engine::GameObject* root = world().find(scenepath::kHeroBody))
-            hero_ = root->ref<playerFSM>();
-    }
-    return hero_.get();
 }
 
 void gamecontrol::update() {
@@ -287,11 +284,6 @@ void gamecontrol::settle() {
     settleRun(*this);
 }
 
-RunControlRef::RunControlRef(engine::Behaviour& owner) : link_(owner, scenepath::kRunControl) {}
-
-engine::Ref<gamecontrol> findRunControl(engine::World& world) {
-    engine::GameObject* camera = world.find(scenepath::kRunControl);
-    return camera ? camera->ref<gamecontrol>() : engine::Ref<gamecontrol>();
-}
+template class KeptLink<gamecontrol, scenepath::kRunControl>;
 
 }  // namespace leaf

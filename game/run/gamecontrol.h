@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene_link.h"
 #include "engine/ui/elements.h"
 #include "game/combat/run_hooks.h"
 #include "game/data/EmptyItem.h"
@@ -20,6 +21,7 @@
 namespace leaf {
 
 class playerFSM;
+class PlayerSave;
 
 class gamecontrol : public engine::Behaviour, public RunRecord, public RunSettler {
 public:
@@ -82,13 +84,18 @@ public:
     // Settles the run once (settleRun); the hero's death and the end-run button both come here.
     void settle() override;
 
+    gamecontrol();
+    ~gamecontrol() override;
+
 private:
-    playerFSM* hero();
+    playerFSM* hero() const { return hero_.get(); }
     void startLevel(int32_t L);
     void spawnBoss(int32_t nextLevel, int32_t D);
     void spawnWave(int32_t nextLevel, int32_t D);
 
-    engine::Ref<playerFSM> hero_;
+    engine::SceneLink<playerFSM> hero_;
+    // The run save on the hero, which the start asks for the worn set of a continued run.
+    engine::SceneLink<PlayerSave> restore_;
 };
 
 }  // namespace leaf

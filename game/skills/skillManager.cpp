@@ -59,16 +59,6 @@ void setShown(engine::ObjectHandle h, bool shown) {
     if (engine::GameObject* o = h.get()) o->setActive(shown);
 }
 
-void setChildSprite(engine::GameObject& card, std::string_view child, const std::string& sprite) {
-    if (engine::GameObject* o = card.findChild(child))
-        if (auto* image = o->get<engine::UiImage>()) image->sprite = sprite;
-}
-
-void setChildText(engine::GameObject& card, std::string_view child, const std::string& text) {
-    if (engine::GameObject* o = card.findChild(child))
-        if (auto* label = o->get<engine::UiText>()) label->text = text;
-}
-
 }  // namespace
 
 int32_t skillPrice(const SkillsBalance& skills, int32_t nextLevel) {
@@ -142,9 +132,10 @@ void skillManager::showOffer(size_t k) {
         card->setActive(false);
         return;
     }
-    setChildSprite(*card, scenepath::kCardImage, s->itempicture);
-    setChildText(*card, scenepath::kToolCardName, s->itemName);
-    setChildText(*card, scenepath::kToolCardInfo, s->iteminfo);
+    const OfferCard& parts = offerCards_[k];
+    if (engine::UiImage* picture = parts.picture.get()) picture->sprite = s->itempicture;
+    if (engine::UiText* name = parts.name.get()) name->text = s->itemName;
+    if (engine::UiText* info = parts.info.get()) info->text = s->iteminfo;
 }
 
 SkillItem* skillManager::offered(int32_t number) {

@@ -38,7 +38,7 @@ public:
     engine::ObjectHandle birde_red_t, birde_blue_t;  // the birds this shop created
     int32_t birde_redNumber = 0, birde_blueNumber = 0;
     engine::TemplateRef skill1, skill2, skill4, skill5;  // looks of the active skills
-    // The offer cards, with the children "Image", "Text (Legacy)" and "Text (Legacy) (1)".
+    // The offer cards, each with a picture, a name line and a description line.
     std::array<engine::ObjectHandle, 3> skillbox;
     // For each active-skill button, counted from 1, the active skill 1 to 5 it starts.
     std::vector<int32_t> playerskills;
@@ -83,6 +83,17 @@ private:
     std::shared_ptr<const Balance> balance_;
     engine::SceneLink<PlayerSave> runSave_;
     engine::SceneLink<> heroRoot_{*this, scenepath::kHeroRoot};
+    // The parts of one offer card, linked under the card the page hands over.
+    struct OfferCard {
+        OfferCard(engine::Behaviour& owner, const engine::ObjectHandle& card)
+            : picture(owner, card, scenepath::kCardImage),
+              name(owner, card, scenepath::kToolCardName),
+              info(owner, card, scenepath::kToolCardInfo) {}
+        engine::SceneLink<engine::UiImage> picture;
+        engine::SceneLink<engine::UiText> name, info;
+    };
+    std::array<OfferCard, 3> offerCards_{
+        {{*this, skillbox[0]}, {*this, skillbox[1]}, {*this, skillbox[2]}}};
 };
 
 }  // namespace leaf

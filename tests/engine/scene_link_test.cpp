@@ -193,6 +193,30 @@ TEST(SceneLink, ATemplateCopyResolvesAfterItsRecipeEvenInsideASceneBuild) {
     EXPECT_TRUE(world.linkFailures().empty());
 }
 
+TEST(SceneLink, APartOfAHandedObjectIsLinkedOnAskingAndReportedWhenMissing) {
+    World world;
+    world.log().setCapture(true);
+    GameObject& slot = world.create("slot");
+    world.create("target", &slot).add<Target>();
+    Other& asker = world.create("panel").add<Other>();
+    EXPECT_NE(linkChild<Target>(asker, &slot, "target").get(), nullptr);
+    EXPECT_NE(linkChild(asker, &slot, "target").get(), nullptr);
+    EXPECT_TRUE(world.linkFailures().empty());
+    EXPECT_EQ(linkChild<Other>(asker, &slot, "target").get(), nullptr);
+    EXPECT_EQ(linkChild(asker, &slot, "icon").get(), nullptr);
+    EXPECT_EQ(linkChild(asker, nullptr, "icon").get(), nullptr);
+    ASSERT_EQ(world.linkFailures().size(), 3u);
+    EXPECT_EQ(describe(world.linkFailures()[0]),
+              "engine::test::(anonymous namespace)::Other on \"panel\" finds \"target\" without "
+              "engine::test::(anonymous namespace)::Other");
+    EXPECT_EQ(describe(world.linkFailures()[1]),
+              "engine::test::(anonymous namespace)::Other on \"panel\" finds no \"icon\" under "
+              "\"slot\"");
+    EXPECT_EQ(describe(world.linkFailures()[2]),
+              "engine::test::(anonymous namespace)::Other on \"panel\" finds no \"icon\" with "
+              "nothing to look under");
+}
+
 TEST(SceneLink, ABehaviourDestroyedBeforeItsLinksResolveIsLeftOut) {
     World world;
     world.log().setCapture(true);
