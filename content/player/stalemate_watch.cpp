@@ -12,11 +12,16 @@ constexpr double kLookSeconds = 1;
 
 }  // namespace
 
+// A unit's machine updates, so the walk over the updating behaviours meets every unit's first
+// machine, which is the one an object answers for its units.
+static_assert(engine::hasUpdate<leaf::UnitMachine>());
+
 bool StalemateWatch::enemiesLost(const engine::World& world) {
     std::unordered_map<uint32_t, std::pair<engine::ObjectHandle, int64_t>> now;
-    world.forEachObject([&](engine::GameObject& o) {
-        if (auto* unit = o.get<leaf::UnitMachine>())
-            now[o.handle().index()] = {o.handle(), unit->record().health};
+    world.forEachUpdatingBehaviour([&](engine::Behaviour& b) {
+        engine::GameObject& o = b.gameObject();
+        auto* unit = o.destroyed() ? nullptr : o.get<leaf::UnitMachine>();
+        if (unit && unit == &b) now[o.handle().index()] = {o.handle(), unit->record().health};
     });
     bool lost = false;
     for (const auto& [slot, before] : enemies_) {

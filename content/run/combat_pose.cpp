@@ -93,8 +93,8 @@ UnitPose::Offset UnitPose::offsetAt(float t) const {
 void UnitPose::update() {
     engine::Animator* a = animator_.get();
     if (!a) return;
-    engine::Animator::StateInfo info = a->currentState();
-    if (info.name != clip_) enterClip(*a, info.name);
+    const engine::Animator::StateView info = a->currentStateView();
+    if (info.name != clip_) enterClip(*a, std::string(info.name));
     Offset o = offsetAt(info.normalizedTime);
     if (engine::GameObject* b = body.get()) {
         b->transform.localPosition = {bodyBase_.x + o.x, bodyBase_.y + o.y, bodyBase_.z};

@@ -81,7 +81,12 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 Animator::StateInfo Animator::currentState() const {
-    StateInfo info;
+    const StateView v = currentStateView();
+    return {std::string(v.name), v.normalizedTime, v.length};
+}
+
+Animator::StateView Animator::currentStateView() const {
+    StateView info;
     const auto* s = state();
     if (!s) return info;
     info.name = s->first;

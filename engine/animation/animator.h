@@ -72,6 +72,14 @@ public:
     void setInteger(std::string_view name, int value);
     int getInteger(std::string_view name) const;
     StateInfo currentState() const;
+    // The same with the name kept where the controller holds it (valid while the controller
+    // lives), for rules that ask every frame.
+    struct StateView {
+        std::string_view name;
+        float normalizedTime = 0;
+        float length = 0;
+    };
+    StateView currentStateView() const;
 
     // Called once a frame at the animation step: take a transition if one holds, advance the clip,
     // fire the events whose time was crossed and show the current frame.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/handle.h"
 
@@ -64,5 +65,15 @@ private:
     bool started_ = false;
     uint64_t createdFrame_ = 0;
 };
+
+// Whether T is a behaviour with an update of its own (or of a base between it and Behaviour):
+// the others would do nothing there, so the world's update walk leaves them out.
+template <class T>
+constexpr bool hasUpdate() {
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        return !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+    else
+        return false;
+}
 
 }  // namespace engine

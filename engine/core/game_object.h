@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -64,7 +63,7 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c), typeid(T), runBy<T>(), updates<T>());
+        attach(std::move(c), typeid(T), runBy<T>(), hasUpdate<T>());
         return ref;
     }
     // The first component of type T (or derived from it), or nullptr. The answer for each asked
@@ -127,15 +126,6 @@ private:
             return &T::RunBy::kKind;
         else
             return nullptr;
-    }
-    // Whether T is a behaviour with an update of its own (or of a base between it and
-    // Behaviour): the others would do nothing there, so the update walk leaves them out.
-    template <class T>
-    static constexpr bool updates() {
-        if constexpr (std::is_base_of_v<Behaviour, T>)
-            return !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
-        else
-            return false;
     }
 
     // A small number for each type asked for; only the key of the lookup cache, so the order in

@@ -80,6 +80,14 @@ public:
             if (s.obj && !s.obj->destroyed_) fn(*s.obj);
     }
     size_t objectCount() const { return liveCount_; }
+    // Every behaviour the update walk calls (those for which hasUpdate holds), in creation order,
+    // shown or hidden, and also those of objects destroyed but not yet removed: a rule that looks
+    // for the behaviours of a kind that updates walks these, not every object. `fn` may not add
+    // components.
+    template <class Fn>
+    void forEachUpdatingBehaviour(Fn&& fn) const {
+        for (const Ticked& t : behaviours_) fn(*t.behaviour);
+    }
     // Every live object without a parent, in creation order, as the UI trees are drawn; then the
     // same from the last created back, until `fn` answers true (the pointer's walk from the top
     // of the draw order). Neither walk may create, reparent or destroy objects.

@@ -204,6 +204,7 @@ struct StandOff {
     int lossEverySeconds;  // 0: nothing is ever lost
     bool heroLoses;
     bool stalemate;
+    bool spareLoses = false;  // an enemy made after the wave, not the wave's own
 };
 
 TEST(PlayerPolicyStandOff, EndsAFightInWhichNothingLosesHealthForAMinute) {
@@ -211,6 +212,7 @@ TEST(PlayerPolicyStandOff, EndsAFightInWhichNothingLosesHealthForAMinute) {
         {"nothing is lost", 0, false, true},
         {"an enemy loses a point every 50 s", 50, false, false},
         {"the hero loses a point every 50 s", 50, true, false},
+        {"an enemy made after the wave loses a point every 50 s", 50, false, false, true},
     };
     for (const StandOff& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,6 +227,14 @@ TEST(PlayerPolicyStandOff, EndsAFightInWhichNothingLosesHealthForAMinute) {
             });
             return out;
         };
+        leaf::UnitMachine* spare = nullptr;
+        if (c.spareLoses) {
+            ASSERT_FALSE(scene.run().emptyobjects.empty());
+            engine::GameObject& unit =
+                scene.world.instantiate(scene.run().emptyobjects.begin()->second, {4.7f, -2.0f, 0});
+            spare = unit.getInChildren<leaf::UnitMachine>();
+            ASSERT_NE(spare, nullptr);
+        }
         constexpr int kLimit = 60 * 150;
         int ticks = 0;
         for (; ticks < kLimit && !policy.stalemated(); ++ticks) {
@@ -233,6 +243,8 @@ TEST(PlayerPolicyStandOff, EndsAFightInWhichNothingLosesHealthForAMinute) {
             if (c.lossEverySeconds > 0 && ticks > 0 && ticks % (60 * c.lossEverySeconds) == 0) {
                 if (c.heroLoses)
                     --scene.hero().parameter.health;
+                else if (spare)
+                    --spare->record().health;
                 else if (auto all = enemies(); !all.empty())
                     --all.front()->record().health;
             }
