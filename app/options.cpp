@@ -143,7 +143,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv, const SceneList& 
                "game speed and on in the pause menu, from the start, or \"+S\" after the "
                "previous step; a "
                "click waits for its object to show; \"#\" starts a comment). With the same "
-               "--seed the same script plays the same run. With --replay or --replay-file it "
+               "--seed the same script plays the same run at the same game speed (menus and chest "
+               "animations follow real time, so at another speed they last other numbers of "
+               "steps and the run may differ). With --replay or --replay-file it "
                "presses the replay's bar as one watching would (Canvas/replaybar/speed, "
                "pause, quit). The format is described at the top of content/input_script.h")
             ->type_name("FILE");

@@ -14,11 +14,17 @@
 //                       into the redemption dialog: type "Canvas (1)/skinpage/redemptionbox/
 //                       panel/field" LEAF1000).
 //
-// TIME is in seconds of steps of the world, 60 a second whatever the game speed, so that the
-// same script plays the same run at X1 and at X5; the pause menu does not stop it. It is counted
-// from the first step after the script starts ("12.5") or, with a leading '+', from the moment
-// the previous step was pressed ("+0.2"; two clicks 0.2 s apart make a double click). Absolute
-// times may not go backwards. Steps are pressed one after another, in the file's order.
+// TIME is in seconds of steps of the world, 60 a second whatever the game speed; the pause menu
+// does not stop it. With the same seed the same script plays the same run at the same game speed
+// (the stored speed a run starts at, and whatever the script picks in the menu). At another
+// speed the rules take the same steps, but menus, adverts and chest animations follow the
+// unscaled clock, which gives each step a fifth of a frame at X5: they last five times as many
+// steps, the presses that wait for them land on other steps, and the run can go otherwise. (A
+// replay of a recorded run keeps the recorded run's unscaled clock, so it plays the same run at
+// every speed.) TIME is counted from the first step after the script starts ("12.5") or, with a
+// leading '+', from the moment the previous step was pressed ("+0.2"; two clicks 0.2 s apart make
+// a double click). Absolute times may not go backwards. Steps are pressed one after another, in the
+// file's order.
 #pragma once
 
 #include <filesystem>

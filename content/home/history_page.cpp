@@ -24,6 +24,11 @@ constexpr float kCardLeft = 14, kCardTop = 20, kCardWidth = 496, kCardHeight = 8
                 kCardText = 22;
 // The text keeps off the card's frame: the slot's border and a little more on every side.
 constexpr float kCardMarginX = 18, kCardMarginY = 12;
+// The page buttons and the page number, under the last card.
+constexpr float kPagerTop = 786, kPagerButtonWidth = 150, kPagerHeight = 56, kPagerText = 24;
+constexpr const char* kPagerOn = "button_green";
+constexpr const char* kPagerOff = "button_grey";
+constexpr engine::Color kPagerOffLabel{0.85f, 0.85f, 0.85f, 1};
 const char* endingText(leaf::RunEnding e) {
     switch (e) {
         case leaf::RunEnding::Died:
@@ -39,18 +44,47 @@ const char* endingText(leaf::RunEnding e) {
 class HistoryPage : public engine::Behaviour {
 public:
     std::vector<engine::ObjectHandle> cards, cardTexts;
-    engine::ObjectHandle detail, detailText, note;
+    engine::ObjectHandle detail, detailText, note, prev, next, pageLabel;
 
+    // Reads the kept runs again and shows the first page.
     void refill() {
         runs_ = leaf::storedRuns(world().store());
         const std::vector<int64_t> best = leaf::bestRuns(runs_);
         best_ = best.empty() ? 0 : best.front();
+        page_ = 0;
+        showPage();
+        if (engine::GameObject* d = world().get(detail)) d->setActive(false);
+    }
+
+    // Moves `by` pages; past either end it stays.
+    void turn(int by) {
+        const int to = static_cast<int>(page_) + by;
+        if (to < 0 || static_cast<size_t>(to) >= pages()) return;
+        page_ = static_cast<size_t>(to);
+        showPage();
+    }
+
+    // Card `i` of the page shown.
+    void openCard(size_t i) { open(page_ * cards.size() + i); }
+
+private:
+    size_t pages() const {
+        return std::max<size_t>(1, (runs_.size() + cards.size() - 1) / cards.size());
+    }
+
+    void showPage() {
+        setPager(prev, page_ > 0);
+        setPager(next, page_ + 1 < pages());
+        if (engine::GameObject* l = world().get(pageLabel))
+            textOf(*l) =
+                "第 " + std::to_string(page_ + 1) + " / " + std::to_string(pages()) + " 页";
         for (size_t i = 0; i < cards.size(); ++i) {
             engine::GameObject* card = world().get(cards[i]);
             if (!card) continue;
-            card->setActive(i < runs_.size());
-            if (i >= runs_.size()) continue;
-            const leaf::RunHistoryRecord& r = runs_[i];
+            const size_t at = page_ * cards.size() + i;
+            card->setActive(at < runs_.size());
+            if (at >= runs_.size()) continue;
+            const leaf::RunHistoryRecord& r = runs_[at];
             engine::GameObject* text = world().get(cardTexts[i]);
             if (!text) continue;
             text->get<engine::UiText>()->color = r.id == best_ ? kGold : kPaper;
@@ -59,9 +93,18 @@ public:
                             std::to_string(r.level) + "关  击杀" + std::to_string(r.kills) +
                             "  金叶子" + std::to_string(r.leaves);
         }
-        if (engine::GameObject* d = world().get(detail)) d->setActive(false);
     }
 
+    // A page button that leads nowhere is grey and does nothing.
+    void setPager(engine::ObjectHandle h, bool on) {
+        engine::GameObject* b = world().get(h);
+        if (!b) return;
+        if (auto* button = b->get<engine::UiButton>()) button->interactable = on;
+        if (auto* image = b->get<engine::UiImage>()) image->sprite = on ? kPagerOn : kPagerOff;
+        if (auto* label = b->get<engine::UiText>()) label->color = on ? kPaper : kPagerOffLabel;
+    }
+
+public:
     void open(size_t i) {
         if (i >= runs_.size()) return;
         shown_ = i;
@@ -112,7 +155,8 @@ private:
 
     std::vector<leaf::RunHistoryRecord> runs_;
     int64_t best_ = 0;
-    size_t shown_ = 0;
+    size_t page_ = 0;   // from 0
+    size_t shown_ = 0;  // the run of the detail, in runs_
     std::shared_ptr<const leaf::ItemManager> names_;
 };
 
@@ -140,7 +184,7 @@ void buildHistoryPage(engine::World& world, engine::GameObject& canvas) {
         back.sprite = "slot";
         back.sliced = true;
         card.add<engine::UiButton>().onClick.push_back([pageOf, i] {
-            if (HistoryPage* p = pageOf()) p->open(static_cast<size_t>(i));
+            if (HistoryPage* p = pageOf()) p->openCard(static_cast<size_t>(i));
         });
         engine::GameObject& text =
             uiObject(world, card, "text",
@@ -150,6 +194,27 @@ void buildHistoryPage(engine::World& world, engine::GameObject& canvas) {
         page.cards.push_back(card.handle());
         page.cardTexts.push_back(text.handle());
     }
+    page.prev = textButton(world, *parts.window, "prev",
+                           fromTopLeft(kCardLeft, kPagerTop, kPagerButtonWidth, kPagerHeight),
+                           kPagerOff, "上一页",
+                           [pageOf] {
+                               if (HistoryPage* p = pageOf()) p->turn(-1);
+                           })
+                    .handle();
+    page.next = textButton(world, *parts.window, "next",
+                           fromTopLeft(kCardLeft + kCardWidth - kPagerButtonWidth, kPagerTop,
+                                       kPagerButtonWidth, kPagerHeight),
+                           kPagerOff, "下一页",
+                           [pageOf] {
+                               if (HistoryPage* p = pageOf()) p->turn(1);
+                           })
+                    .handle();
+    engine::GameObject& pageLabel =
+        uiObject(world, *parts.window, "pageno",
+                 fromTopLeft(kCardLeft + kPagerButtonWidth, kPagerTop,
+                             kCardWidth - 2 * kPagerButtonWidth, kPagerHeight));
+    addText(pageLabel, "", kPagerText).color = kFrameText;
+    page.pageLabel = pageLabel.handle();
     engine::GameObject& detail =
         uiObject(world, *parts.window, "detail",
                  fromTopLeft(0, 0, kHubPageWindowWidth, kHubPageWindowHeight));

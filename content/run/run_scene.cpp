@@ -16,6 +16,7 @@
 #include "game/data/data_assets.h"
 #include "game/data/scene_paths.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_entry.h"
 #include "game/run/run_recorder.h"
 
 namespace content {
@@ -50,8 +51,6 @@ void buildRunScene(engine::World& world) {
     auto tuning = loadTuning(world.resources());
     auto skills = leaf::loadSkills(world.resources());
 
-    // The run controller comes first: its creation hook allocates the inventory that the
-    // hero's run save may then replace with a stored one.
     for (const auto& pair : tuning->combat.layersApart)
         if (pair.size() == 2)
             world.system<engine::PhysicsWorld>().setLayersCollide(pair[0], pair[1], false);
@@ -70,6 +69,8 @@ void buildRunScene(engine::World& world) {
     buildHero(world, *tuning, *skills, ui);
     buildChestPage(world, ui);
     buildAdPages(world, ui);
+    // With everything made: a bare run, a new run, or the stored run continued.
+    leaf::enterRunScene(world);
 }
 
 }  // namespace content

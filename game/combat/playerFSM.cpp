@@ -35,7 +35,7 @@ constexpr engine::Vec3 kShotEuler{0, -180.0f, 134.12f};
 
 // Whether there is a carry-over is a question of the moment: a run scene entered without the hub
 // has none, and that is a bare new run, not a broken scene.
-engine::Ref<save> findCarriedSave(engine::World& world) {
+engine::Ref<save> findCarryOver(engine::World& world) {
     if (save* live = save::GameManagerInstance(world)) return live->gameObject().ref<save>();
     // The copy built by this scene is not live until its own creation hook has run.
     if (engine::GameObject* o = world.find(scenepath::kCarryOver)) return o->ref<save>();
@@ -69,7 +69,7 @@ playerFSM::playerFSM()
 playerFSM::~playerFSM() = default;
 
 void playerFSM::awake() {
-    carried_ = findCarriedSave(world());
+    carried_ = findCarryOver(world());
     parameter.animator = findAnimator(gameObject());
     dress();
 }
@@ -77,7 +77,7 @@ void playerFSM::awake() {
 void playerFSM::dress() {
     const save* c = carried_.get();
     if (!c) return;
-    if (c->number == 1 && world().store().getInt(prefkey::skin) < 1) return;
+    if (c->continuesStoredRun() && world().store().getInt(prefkey::skin) < 1) return;
     engine::GameObject* root = look_.get();
     auto* unit = root ? root->get<engine::CharacterUnit>() : nullptr;
     if (!unit) return;
@@ -116,7 +116,7 @@ void playerFSM::start() {
 
     // A scene started without a carried choice plays as a new run without skin or pet.
     const save* c = carried_.get();
-    bool newRun = !c || c->number == 0;
+    const bool newRun = !storedRun_;
     if (newRun) {
         if (c) {
             addTo(parameter.attack, c->addattack);
@@ -135,6 +135,12 @@ void playerFSM::start() {
         divideOut(bloodPushI, parameter.maxhealth);
         divideOut(attackspeedPushI, parameter.attackspeed);
     }
+}
+
+void playerFSM::takeStoredRun(playerParameter stored, std::vector<SkillItem> storedSkills) {
+    parameter = std::move(stored);
+    skills = std::move(storedSkills);
+    storedRun_ = true;
 }
 
 void playerFSM::addTalents() {

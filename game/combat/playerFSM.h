@@ -103,6 +103,11 @@ public:
     void onTriggerExit(engine::GameObject& other) override;
     bool message(std::string_view name) override;
 
+    // Takes a stored run's record and skills in place of its own, before its first frame, which
+    // then keeps the stored stats: no skin or talents are added again, and the pet's share,
+    // already inside them, is divided out to be added back.
+    void takeStoredRun(playerParameter stored, std::vector<SkillItem> storedSkills);
+
     void TransitionState(playerStateType type);
     void FlipTo(engine::ObjectHandle target);
     void behurt(int32_t hit);
@@ -158,6 +163,7 @@ private:
     HeroPanel* panel();
 
     engine::Ref<save> carried_;
+    bool storedRun_ = false;  // the record and skills came from a run save
     engine::Ref<RunRecord> run_;
     engine::Ref<RunSettler> settler_;
     engine::SceneLink<> look_;

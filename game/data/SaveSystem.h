@@ -16,14 +16,14 @@ public:
     // engine::DataError when a text field is not valid UTF-8 and engine::StoreError when the
     // disk refuses; the value stays in the store's memory then, and the next commit retries.
     template <class T>
-    static void save(engine::PreferenceStore& store, std::string_view key, const T& record) {
+    static void storeRecord(engine::PreferenceStore& store, std::string_view key, const T& record) {
         store.moveString(key, engine::json::toJson(record));
         store.flush();
     }
 
     // The text under `key`, or no value when the key is absent.
-    static std::optional<std::string> load(const engine::PreferenceStore& store,
-                                           std::string_view key) {
+    static std::optional<std::string> storedText(const engine::PreferenceStore& store,
+                                                 std::string_view key) {
         return store.getString(key);
     }
 };

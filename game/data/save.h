@@ -12,8 +12,11 @@ namespace leaf {
 
 class save : public CarryOver<save> {
 public:
-    // 1 from choosing to continue a stored run until its continue offer is answered; else 0.
-    int32_t number = 0;
+    // What `number` holds: kContinuesStoredRun from choosing to continue a stored run until its
+    // continue offer is answered at the first shop; kNewRun otherwise.
+    static constexpr int32_t kNewRun = 0;
+    static constexpr int32_t kContinuesStoredRun = 1;
+    int32_t number = kNewRun;
     // 1 once the player has started from the title or the hub; the ad behaviours wait for it.
     int32_t startgame = 0;
     std::string player_clothList0, player_clothList1, player_clothList2;
@@ -27,6 +30,8 @@ public:
     // The pet taken into runs, 1 to 12; 0 for none.
     int32_t petsnumber = 0;
     std::string petsSprite;
+
+    bool continuesStoredRun() const { return number == kContinuesStoredRun; }
 };
 
 }  // namespace leaf

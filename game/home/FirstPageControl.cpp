@@ -67,7 +67,7 @@ void FirstPageControl::startnewgame() {
     engine::PreferenceStore& store = world().store();
     if (save* carried = save::GameManagerInstance(world())) {
         // The carry-over starts a new run dressed as the hub's preview.
-        carried->number = 0;
+        carried->number = save::kNewRun;
         carried->startgame = 1;
         if (const engine::CharacterUnit* shown = outfitOf(POBJ.get()))
             copyOutfit(*shown, *carried, {kWholeOutfit, 0});
@@ -85,7 +85,7 @@ void FirstPageControl::nextgame() {
     world().log().line("SKINS:" + std::to_string(s));
     // The carry-over continues the stored run with its pet and skin.
     if (save* carried = save::GameManagerInstance(world())) {
-        carried->number = 1;
+        carried->number = save::kContinuesStoredRun;
         carried->startgame = 1;
         // A stored number that names no pet would hand the run a pet of no keys, whose missing
         // grade takes a point off every bonus.

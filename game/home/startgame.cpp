@@ -32,7 +32,7 @@ void startgame::update() {
 
 void startgame::StartGame() {
     if (save* carried = save::GameManagerInstance(world())) {
-        carried->number = 0;
+        carried->number = save::kNewRun;
         carried->startgame = 1;
     }
     world().loadScene(kHubScene);

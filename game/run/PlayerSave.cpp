@@ -1,4 +1,4 @@
-// Saving and restoring a run, and the run scene's entry: bare scene, continued run or new run.
+// Saving and restoring a run.
 #include "game/run/PlayerSave.h"
 
 #include <optional>
@@ -11,25 +11,17 @@
 #include "engine/json/data_error.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/store_error.h"
-#include "engine/ui/elements.h"
+#include "game/combat/birds.h"
 #include "game/combat/playerFSM.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/pref_keys.h"
-#include "game/data/ref_as.h"
 #include "game/data/run_save.h"
-#include "game/data/save.h"
 #include "game/data/scene_paths.h"
-#include "game/run/fresh_run_page.h"
 #include "game/run/gamecontrol.h"
 
 namespace leaf {
 
 namespace {
-
-constexpr size_t kRedBirdSkill = 33;
-constexpr size_t kBlueBirdSkill = 34;
-constexpr engine::Vec3 kRedBirdAt{-2.05f, -0.44f, 0};
-constexpr engine::Vec3 kBlueBirdAt{-2.05f, 0.1303836f, 0};
 
 // The run's fields that travel with the save, under the same names on both sides.
 // One way saves (RunRecord to SaveData), the other restores.
@@ -44,52 +36,12 @@ std::string firstSkillName(const std::vector<SkillItem>& skills) {
     return skills.empty() ? std::string() : skills.front().itemName;
 }
 
-void setShown(engine::ObjectHandle h, bool shown) {
-    if (engine::GameObject* o = h.get()) o->setActive(shown);
-}
-
 }  // namespace
 
 PlayerSave::PlayerSave()
     : hero_(*this, scenepath::kHeroBody), run_(*this, scenepath::kRunControl) {}
 
 PlayerSave::~PlayerSave() = default;
-
-void PlayerSave::awake() {
-    gamecontrol* run = run_.shown();
-    save* carried = save::GameManagerInstance(world());
-    // The run scene entered without the hub: a bare new run.
-    if (!carried) {
-        if (!run) return;
-        run->loadEmptyItems();
-        run->CequipData.playerWea = playerweapons{};
-        run->coins = 0;
-        run->nextgame();
-        if (engine::GameObject* page = equipment.get())
-            if (FreshRunPage* warehouse = refAs<FreshRunPage>(*page).get())
-                warehouse->clearForFreshRun();
-        run->allocateInventory();
-        return;
-    }
-    // A continued run.
-    if (carried->number == 1) {
-        world().log().line("load success");
-        if (!Load()) {
-            // Nothing readable to continue: the run starts clean, with the talent draw, and the
-            // hero composes its stats as for a new run.
-            carried->number = 0;
-            return;
-        }
-        if (run) run->loadEmptyItems();
-        setShown(tianfu, false);
-        setShown(next, true);
-        if (engine::GameObject* label = Lv.get()) {
-            if (auto* text = label->get<engine::UiText>()) text->text = "中转关卡";
-            label->setActive(true);
-        }
-    }
-    // A new run: nothing to do here.
-}
 
 bool PlayerSave::Save() {
     playerFSM* hero = hero_.shown();
@@ -109,7 +61,7 @@ bool PlayerSave::Save() {
              std::to_string(data.CequipData.itemsNumber));
     // A save the writer or the store refuses is logged; the run goes on unsaved.
     try {
-        SaveSystem::save(world().store(), prefkey::PlayData, data);
+        SaveSystem::storeRecord(world().store(), prefkey::PlayData, data);
     } catch (const engine::DataError& e) {
         log.line(std::string("save failed: ") + e.what());
         return false;
@@ -126,18 +78,13 @@ bool PlayerSave::Load() {
     if (!hero || !run) return false;
     std::optional<SaveData> data = readRunSave(world().store(), world().log());
     if (!data) return false;
-    // The stored engine handles are empty; the hero binds its own at its first frame.
-    hero->parameter = std::move(data->player);
     carry(*data, *run);
     run->CequipData = std::move(data->CequipData);
     run->test = 1;
     world().log().line("test:" + std::to_string(run->test));
-    hero->skills = std::move(data->skills);
-    // Each bird takes its damage from its own skill's level.
-    if (hero->skills[kRedBirdSkill].skillLV > 0 && birde_red)
-        world().instantiate(birde_red, kRedBirdAt);
-    if (hero->skills[kBlueBirdSkill].skillLV > 0 && birde_blue)
-        world().instantiate(birde_blue, kBlueBirdAt);
+    // The stored engine handles are empty; the hero binds its own at its first frame.
+    hero->takeStoredRun(std::move(data->player), std::move(data->skills));
+    spawnCompanionBirds(world(), hero->skills, birde_red, birde_blue);
     world().log().line("LOAD success! coins:" + std::to_string(run->coins) + "skills" +
                        firstSkillName(hero->skills));
     world().log().line("CequipData: allnumber" + std::to_string(run->CequipData.itemsNumber));

@@ -1,6 +1,5 @@
-// The run save behaviour on the hero's "UnitRoot": the stored record of a run, saving it,
-// restoring it, and the choice at scene entry between a bare scene, a continued run and a new
-// run.
+// The run save behaviour on the hero's "UnitRoot": the stored record of a run, saving it and
+// restoring it. The run scene's entry (run_entry.h) decides when a run is restored.
 #pragma once
 
 #include "engine/core/component.h"
@@ -32,14 +31,16 @@ public:
 
     PlayerSave();
     ~PlayerSave() override;
-    void awake() override;
 
     // Stores the run under "PlayData" and flushes; false (with a log line) when the store or the
     // record's text refused, in which case the previous save is what a continue would find.
     bool Save();
-    // Restores the run from "PlayData"; false when there is none or it was refused.
+    // Restores the run from "PlayData", read once: the run controller's counters and inventory,
+    // the hero's record and skills, and the companion birds. False when there is none or it was
+    // refused, and then nothing changed.
     bool Load();
-    // The stored equipped set with unnamed slots empty, or `temp` when no save can be read.
+    // The stored equipped set with unnamed slots empty, or `temp` when no save can be read. The
+    // run's own restore does not need it: Load restores the worn set with the rest.
     playerweapons LoadCequipData(const playerweapons& temp);
     // Clears the whole preference store.
     void DeleteAll();

@@ -15,10 +15,7 @@
 #include "game/data/balance.h"
 #include "game/data/data_assets.h"
 #include "game/data/pref_keys.h"
-#include "game/data/run_save.h"
-#include "game/data/save.h"
 #include "game/data/scene_paths.h"
-#include "game/run/PlayerSave.h"
 #include "game/run/run_control_ref.h"
 #include "game/run/settlement.h"
 
@@ -69,21 +66,13 @@ void gamecontrol::allocateInventory() {
     windsshowinfos.assign(kShowInfosCapacity, Weaponsinfo{});
 }
 
-gamecontrol::gamecontrol()
-    : hero_(*this, scenepath::kHeroBody), restore_(*this, scenepath::kHeroBody) {}
+gamecontrol::gamecontrol() : hero_(*this, scenepath::kHeroBody) {}
 
 gamecontrol::~gamecontrol() = default;
 
 void gamecontrol::start() {
     skill3use = false;
     skill5use = false;
-    CequipData.playerWea = playerweapons{};
-    const save* carried = save::GameManagerInstance(world());
-    if (carried && carried->number == 1) {
-        if (PlayerSave* restore = restore_.shown())
-            CequipData.playerWea = restore->LoadCequipData(CequipData.playerWea);
-        dropUnnamedSlots(CequipData.playerWea);
-    }
     loadEmptyItems();
 }
 

@@ -21,7 +21,6 @@
 namespace leaf {
 
 class playerFSM;
-class PlayerSave;
 
 class gamecontrol : public engine::Behaviour, public RunRecord, public RunSettler {
 public:
@@ -94,8 +93,6 @@ private:
     void spawnWave(int32_t nextLevel, int32_t D);
 
     engine::SceneLink<playerFSM> hero_;
-    // The run save on the hero, which the start asks for the worn set of a continued run.
-    engine::SceneLink<PlayerSave> restore_;
 };
 
 }  // namespace leaf

@@ -105,7 +105,7 @@ void RunRecorder::awake() {
     record.timeScale = w.time().timeScale;
     record.stored = progressOf(store);
     const save* carried = save::GameManagerInstance(w);
-    record.continued = carried && carried->number == 1;
+    record.continued = carried && carried->continuesStoredRun();
     record.id = takeRunId(store);
     if (record.continued)
         store.setString(runSaveKey(record.id), store.getString(prefkey::PlayData).value_or(""));

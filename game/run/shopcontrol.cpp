@@ -60,7 +60,7 @@ void shopcontrol::onTriggerEnter(engine::GameObject& other) {
     if (!hero || !run) return;
     // A continued run offers an advert that opens the shop, instead of opening it.
     const save* carried = save::GameManagerInstance(world());
-    if (carried && carried->number == 1) {
+    if (carried && carried->continuesStoredRun()) {
         hero->parameter.move = false;
         setShown(hero->adv, true);
         return;

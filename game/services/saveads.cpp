@@ -11,7 +11,7 @@ namespace leaf {
 namespace {
 
 void endContinuedRun(engine::World& world) {
-    if (save* carried = save::GameManagerInstance(world)) carried->number = 0;
+    if (save* carried = save::GameManagerInstance(world)) carried->number = save::kNewRun;
 }
 
 void hide(engine::ObjectHandle h) {

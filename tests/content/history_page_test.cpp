@@ -1,6 +1,7 @@
 // The hub's page of runs, through the real scenes by pointer: a settled run shows as a card, its
 // detail's 回放 plays it again in the run scene (its bar's 退出 brings the hub back) without
-// changing the stored progress, and 导出 keeps a replay file that reads back as the run.
+// changing the stored progress, and 导出 keeps a replay file that reads back as the run; the page
+// buttons reach every kept run, a page of cards at a time.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,6 +86,52 @@ TEST_F(HistoryPage, ASettledRunIsACardWhoseReplayAndExportLeaveProgressAlone) {
     EXPECT_EQ(&scene.world.store(), scene.store.get());
     const auto after = valuesOf(*scene.store);
     EXPECT_EQ(after, before) << "a replay pays nothing and records nothing";
+}
+
+TEST_F(HistoryPage, ThePageButtonsReachTheBestRunOnALaterPage) {
+    // The oldest run is the best; the newer ones fill two pages and a little of a third.
+    constexpr int kRuns = 2 * content::kHistoryCards + 3;
+    for (int n = 0; n < kRuns; ++n) {
+        leaf::RunHistoryRecord r;
+        r.started = "2027-01-02 10:" + std::to_string(10 + n);
+        r.level = n == 0 ? 77 : 3;
+        leaf::addRun(*scene.store, r);
+    }
+    openHub();
+    press(content::kHistoryEntryPath);
+    EXPECT_EQ(text(content::kHistoryPageLabelPath), "第 1 / 3 页");
+    const std::string newest = text(content::historyCardPath(0) + "/text");
+
+    // Forward page by page; the button past either end leaves the page as it was.
+    const struct {
+        const char* path;
+        const char* label;
+    } ends[] = {{content::kHistoryPrevPath, "第 1 / 3 页"},
+                {content::kHistoryNextPath, "第 2 / 3 页"},
+                {content::kHistoryNextPath, "第 3 / 3 页"},
+                {content::kHistoryNextPath, "第 3 / 3 页"}};
+    for (const auto& e : ends) {
+        press(e.path);
+        EXPECT_EQ(text(content::kHistoryPageLabelPath), e.label) << e.path;
+    }
+    // The last page holds the three oldest runs, the best the last of them.
+    for (int i = 0; i < content::kHistoryCards; ++i) {
+        const engine::GameObject* card = scene.world.find(content::historyCardPath(i));
+        EXPECT_EQ(card && card->activeInHierarchy(), i < 3) << i;
+    }
+    const std::string best = content::historyCardPath(2);
+    EXPECT_NE(text(best + "/text").find("★最佳"), std::string::npos) << text(best + "/text");
+    press(best);
+    EXPECT_NE(text(std::string(content::kHistoryDetailPath) + "/text").find("第77关"),
+              std::string::npos);
+    press(std::string(content::kHistoryDetailPath) + "/close");
+    EXPECT_EQ(text(content::kHistoryPageLabelPath), "第 3 / 3 页") << "back on the page it left";
+
+    press(content::kHistoryPrevPath);
+    press(content::kHistoryPrevPath);
+    press(content::kHistoryPrevPath);
+    EXPECT_EQ(text(content::kHistoryPageLabelPath), "第 1 / 3 页");
+    EXPECT_EQ(text(content::historyCardPath(0) + "/text"), newest);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ public:
     // Enters the scene as the hub's continue button does: the carry-over asks for the stored run,
     // lives through a first frame (from which it is kept across loads) and the scene loads.
     void loadContinued() {
-        world.create("save").add<leaf::save>().number = 1;
+        world.create("save").add<leaf::save>().number = leaf::save::kContinuesStoredRun;
         world.tick();
         load();
     }

@@ -147,11 +147,13 @@ TEST(CombatHeroStats, NewRunComposesSkinTalentsAndFullHealth) {
 
 TEST(CombatHeroStats, ContinuedRunKeepsItsSavedStats) {
     CombatWorld w;
-    w.carry().number = 1;
+    w.carry().number = leaf::save::kContinuesStoredRun;
     w.store->setInt(leaf::prefkey::tianfuLv(1), 3);
-    w.hero->parameter.attack = 777;
-    w.hero->parameter.health = 5;
-    w.hero->parameter.maxhealth = 900;
+    playerParameter stored;
+    stored.attack = 777;
+    stored.health = 5;
+    stored.maxhealth = 900;
+    w.hero->takeStoredRun(stored, w.hero->skills);
     w.begin();
     EXPECT_EQ(w.hero->parameter.attack, 777);
     EXPECT_EQ(w.hero->parameter.health, 5);
@@ -194,12 +196,14 @@ TEST(CombatHeroStats, PetBonusRoundsToEvenTenths) {
 TEST(CombatHeroStats, ContinuedRunDividesThePetOutOnce) {
     CombatWorld w;
     leaf::save& s = w.carry();
-    s.number = 1;
+    s.number = leaf::save::kContinuesStoredRun;
     s.petsnumber = 1;
     w.store->setFloat(leaf::prefkey::attackPush(1), 10.0f);
     w.store->setInt(leaf::prefkey::petLV(1), 1);
-    w.hero->parameter.attack = 1100;  // saved with the pet's 10 % inside
-    w.hero->parameter.maxhealth = 5000;
+    playerParameter stored;
+    stored.attack = 1100;  // saved with the pet's 10 % inside
+    stored.maxhealth = 5000;
+    w.hero->takeStoredRun(stored, w.hero->skills);
     w.begin();
     // The first frame divided 1100 back to 1000, and its tick added the 100 again.
     EXPECT_EQ(w.hero->lastattack, 100);

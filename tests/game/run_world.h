@@ -16,6 +16,7 @@
 #include "game/data/save.h"
 #include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_entry.h"
 #include "tests/helpers/small_world.h"
 
 namespace leafroad_test {
@@ -75,7 +76,8 @@ inline std::vector<leaf::SkillItem> stubSkills() {
     return skills;
 }
 
-// Builds the small run scene into `world`.
+// Builds the small run scene into `world`; the scene's entry step is left to the caller, to run
+// once any change to the scene is made.
 inline void buildStubRun(engine::World& world) {
     auto& run = addRunControl(world, Hold::Live);
     for (const char* name : {"enemy_slime", "enemy_goblin", "enemy_skeleton", "enemy_archer"})
@@ -110,7 +112,12 @@ inline void buildStubRun(engine::World& world) {
 // A world with a memory store, a captured log and the small run scene loaded.
 class RunWorld : public SmallWorld {
 public:
-    RunWorld() { world.registerScene(kStubRunScene, buildStubRun); }
+    RunWorld() {
+        world.registerScene(kStubRunScene, [](engine::World& w) {
+            buildStubRun(w);
+            leaf::enterRunScene(w);
+        });
+    }
 
     void load() { world.loadSceneNow(kStubRunScene); }
 

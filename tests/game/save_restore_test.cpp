@@ -12,6 +12,7 @@
 #include "game/data/pref_keys.h"
 #include "game/loot/equipmentcontrol.h"
 #include "game/run/PlayerSave.h"
+#include "game/run/run_entry.h"
 #include "tests/game/run_waves.h"
 #include "tests/game/run_world.h"
 #include "tests/game/save_sample.h"
@@ -158,11 +159,13 @@ TEST_F(SaveRestore, BirdsReturnWithTheirSkills) {
         rw.carry(1);
         rw.world.registerScene("continue", [&](engine::World& w) {
             buildStubRun(w);
-            if (!c.templates) return;
-            leaf::PlayerSave& restore =
-                *w.find("3")->findChild("UnitRoot")->get<leaf::PlayerSave>();
-            restore.birde_red = stubProp("birde_red");
-            restore.birde_blue = stubProp("birde_blue");
+            if (c.templates) {
+                leaf::PlayerSave& restore =
+                    *w.find("3")->findChild("UnitRoot")->get<leaf::PlayerSave>();
+                restore.birde_red = stubProp("birde_red");
+                restore.birde_blue = stubProp("birde_blue");
+            }
+            leaf::enterRunScene(w);
         });
         rw.world.loadSceneNow("continue");
         EXPECT_EQ(countNamed(rw.world, "birde_red(Clone)"), c.reds);
@@ -232,6 +235,7 @@ TEST_F(SaveRestore, ABareRunClearsTheWarehousePagesCardCount) {
         engine::GameObject& page = w.create("equipment");
         page.add<leaf::equipmentcontrol>().itemnumber = kFilledBefore;
         w.find("3")->findChild("UnitRoot")->get<leaf::PlayerSave>()->equipment = page.handle();
+        leaf::enterRunScene(w);
     });
     const auto filledAfterEntry = [this] {
         rw.world.loadSceneNow("entry");

@@ -12,6 +12,7 @@
 #include "game/combat/playerFSM.h"
 #include "game/run/PlayerSave.h"
 #include "game/run/gamecontrol.h"
+#include "game/run/run_entry.h"
 #include "game/skills/skillManager.h"
 #include "tests/game/run_world.h"
 #include "tests/helpers/small_world.h"
@@ -62,9 +63,9 @@ public:
         shop->skill4 = namedTemplate("skill4");
         shop->skill5 = namedTemplate("skill5");
         shop->playerskills = {1, 2, 3, 4, 5};
-        // The run save's creation hook clears the coins of a scene entered without the hub's
-        // carry-over; let it run now, before a test sets them.
-        world.awakePending();
+        // The scene's entry clears the coins of a scene entered without the hub's carry-over;
+        // let it run now, before a test sets them.
+        leaf::enterRunScene(world);
     }
 
     leaf::playerParameter& stats() { return hero->parameter; }
