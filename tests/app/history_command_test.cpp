@@ -84,9 +84,11 @@ TEST(HistoryCommand, AHeadlessRunIsListedReplayedAndExported) {
 TEST(HistoryCommand, TheBuiltInPlayerPlaysInTheWindowWithAutoplay) {
     TempDir dir;
     const std::string data = (dir / "data").string();
-    // Closed after a few seconds, as its window's close button closes it.
+    // Closed after a while, as its window's close button closes it. The player needs about three
+    // seconds of the window's real clock to take a talent and have the run kept; the rest is room
+    // for a machine busy with the rest of the suite.
     runGame({"--autoplay", "--scene", "playscence", "--data-dir", data},
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", 6);
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", 20);
     const ProgramRun list = runGame({"history", "--data-dir", data});
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_TRUE(testing::internal::RE::PartialMatch(
