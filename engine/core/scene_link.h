@@ -29,10 +29,10 @@ enum class LinkFrom : uint8_t {
 // own), a template's copy after its recipe ran (enemies, arrows, pooled pages: their links
 // resolve when they are made, never earlier), and an object made by hand at the world's next
 // wake-up. A behaviour the builder wakes before its build ends (by showing its object) takes
-// what its links find by then, and the end of the build tries the rest. A link whose name finds no object, or an object without what the link wants, writes
-// one log line naming the behaviour, its object and the name, and is kept in
-// World::linkFailures; the link then answers nothing and the rule does nothing, as rules do when
-// a precondition fails.
+// what its links find by then, and the end of the build tries the rest. A link whose name finds
+// no object, or an object without what the link wants, writes one log line naming the behaviour,
+// its object and the name, and is kept in World::linkFailures; the link then answers nothing and
+// the rule does nothing, as rules do when a precondition fails.
 //
 // A link keeps the object it found, shown or hidden: `get` answers while that object lives,
 // `shown` only while it is also shown (as World::find answers only shown objects).

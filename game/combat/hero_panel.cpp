@@ -53,10 +53,13 @@ void HeroPanel::show(const engine::Ref<engine::UiText>& label, PanelLabel place,
         key = engine::bit_cast<uint32_t>(value);
     else
         key = value;
-    ShownValue& shown = shown_[place];
-    if (shown.label == label.owner() && shown.value == key) return;
-    shown = {label.owner(), key};
-    t->text = format();
+    if (changed(shown_[place], label.owner(), key)) t->text = format();
+}
+
+bool HeroPanel::changed(ShownValue& shown, engine::ObjectHandle label, int64_t value) {
+    if (shown.label == label && shown.value == value) return false;
+    shown = {label, value};
+    return true;
 }
 
 void HeroPanel::writeChestCounter() {
@@ -71,11 +74,7 @@ void HeroPanel::writeLevel(const playerFSM& h) {
     const auto lvText = [&] { return std::to_string(level); };
     if (engine::GameObject* tag = h.Lvshow.get())
         if (auto* text = tag->get<engine::WorldText>()) {
-            ShownValue& shown = shown_[kLevelTag];
-            if (shown.label != h.Lvshow || shown.value != level) {
-                shown = {h.Lvshow, level};
-                text->text = "LV" + lvText();
-            }
+            if (changed(shown_[kLevelTag], h.Lvshow, level)) text->text = "LV" + lvText();
         }
     show(h.lv, kLevelLabel, level, [&] { return "等级：" + lvText(); });
 }
@@ -153,7 +152,9 @@ void HeroPanel::showTools() {
         if (j < h->toolnumber.size()) {
             const engine::Ref<engine::UiText>& counter = h->toolnumber[j];
             if (engine::GameObject* o = counter.owner().get()) o->setActive(skill.skillLV >= 2);
-            if (skill.skillLV >= 2) setText(counter, "X" + std::to_string(skill.skillLV));
+            if (shownCounts_.size() <= j) shownCounts_.resize(j + 1);
+            if (skill.skillLV >= 2 && changed(shownCounts_[j], counter.owner(), skill.skillLV))
+                setText(counter, "X" + std::to_string(skill.skillLV));
         }
         ++j;
     }

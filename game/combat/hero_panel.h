@@ -74,10 +74,14 @@ private:
     template <class Value, class Format>
     void show(const engine::Ref<engine::UiText>& label, PanelLabel place, Value value,
               Format format);
+    // Keeps `value` as what `label` shows; false when it already showed it.
+    static bool changed(ShownValue& shown, engine::ObjectHandle label, int64_t value);
 
     engine::Ref<playerFSM> hero_;
     std::vector<ToolSlot> toolSlots_;
     std::array<ShownValue, kPanelLabels> shown_{};
+    // What each tool slot's level counter ("X3") last showed, by slot.
+    std::vector<ShownValue> shownCounts_;
 };
 
 }  // namespace leaf
